@@ -1,0 +1,51 @@
+# Front door: `make run` starts the editor, `make test` runs every test.
+# Each target installs the Debian packages it is missing first.
+
+JOBS        ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+CMAKE_BUILD  = cmake --build $(1) --parallel $(JOBS)
+
+.PHONY: all build run test bench fuzz screenshot package install deps clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQWL_TESTS=OFF
+	$(call CMAKE_BUILD,build)
+
+run: build
+	@scripts/run-editor build/bin/quorix-weapon-loader
+
+test: deps
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DQWL_SANITIZE=ON
+	$(call CMAKE_BUILD,build-test)
+	cd build-test && ctest --output-on-failure --parallel $(JOBS)
+
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQWL_TESTS=OFF -DQWL_BENCH=ON
+	$(call CMAKE_BUILD,build-bench)
+	@for b in build-bench/bin/bench_*; do echo "== $$b"; "$$b" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true || exit 1; done
+
+fuzz:
+	@scripts/install-deps fuzz
+	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQWL_TESTS=OFF -DQWL_FUZZ=ON
+	cmake --build build-fuzz --parallel $(JOBS) --target fuzz_loadout
+	mkdir -p build-fuzz/corpus
+	build-fuzz/bin/fuzz_loadout -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus fuzz/corpus
+
+screenshot: build
+	@scripts/install-deps screenshot
+	@scripts/screenshot build/bin/quorix-weapon-loader docs/screenshot.png
+
+package: build
+	@scripts/install-deps package
+	cd build && cpack -G DEB
+
+install: build
+	cmake --install build
+
+clean:
+	rm -rf build build-test build-bench build-fuzz

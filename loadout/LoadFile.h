@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "PylonBlock.h"
+#include "PylonGroups.h"
+
+namespace loadout {
+
+using BlockSet = std::array<TPylonBlock, GroupCount>;
+
+/** where each group's 96-byte block lies, in bytes from the start of the file */
+inline constexpr std::array<std::int64_t, GroupCount> BlockOffset{354, 466, 578, 690, 802};
+
+/** a file shorter than this cannot hold all five blocks */
+inline constexpr std::int64_t MinFileSize = 802 + 96;
+
+enum class FileStatus {
+  Ok,
+  CannotOpen,  // missing, empty path, not writable, or not a regular file
+  TooShort,    // opened, but shorter than MinFileSize; nothing read
+  IoError,     // a read, write, seek or close failed after opening
+};
+
+struct [[nodiscard]] FileResult {
+  FileStatus Status = FileStatus::Ok;
+  std::string Reason;  // for the user: the system's error text, or why the file was refused
+
+  bool Ok() const { return Status == FileStatus::Ok; }
+};
+
+/** Reads the five blocks. All or nothing: on any failure `blocks` is left as it was. */
+FileResult ReadLoadout(const std::string& path, BlockSet& blocks);
+
+/** Writes the five blocks in place into an existing file; no other byte is touched. */
+FileResult WriteLoadout(const std::string& path, const BlockSet& blocks);
+
+}  // namespace loadout

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <optional>
+#include <string>
+
+#include "Catalogue.h"
+#include "LoadFile.h"
+
+namespace loadout {
+
+enum class AddOutcome { Added, AlreadyPresent, GroupFull };
+
+/** The editor's whole in-memory state; groups are 0..4, slots are searched from 0 upwards. */
+struct TLoadout {
+  BlockSet Blocks{};
+  int CheckedCount = 0;
+  int CurrentGroup = 0;
+  std::array<int, GroupCount> RackCount{};
+  std::string FileName;
+  // The path the blocks were last read from, so Save never writes them into another file.
+  std::optional<std::string> ReadFrom;
+
+  /** the lowest slot of group g holding id, if any */
+  std::optional<int> FindSlot(int g, int id) const;
+  std::optional<int> FindFreeSlot(int g) const;
+
+  /** catalogue indexes the weapon list checks for group g; never outside 0..202 */
+  std::bitset<WeaponCount> GroupMarks(int g) const;
+
+  /** stores id in the lowest free slot with rack count 3, unless present or full */
+  AddOutcome AddWeapon(int g, int id);
+  /** clears the first slot holding id; false when there was none */
+  bool RemoveWeapon(int g, int id);
+  /** sets the rack count of the first slot holding id; false when there was none */
+  bool SetRacks(int g, int id, int n);
+
+  /**
+   * What the rack boxes show for id, per group: for groups 0 and 4, 1 ("on") when any
+   * slot holds id, else 0; for groups 1 to 3, 0..3 positions from the highest matching
+   * slot whose rack count is 1..3.
+   */
+  std::array<int, GroupCount> RackDisplay(int id) const;
+
+  /** true when the blocks in memory were read from FileName and may be saved there */
+  bool MayWriteTo(const std::string& path) const { return ReadFrom && *ReadFrom == path; }
+};
+
+}  // namespace loadout

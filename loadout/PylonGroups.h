@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace loadout {
+
+// A pylon group is one pylon or a symmetric pair; its index is its block's index.
+inline constexpr int GroupCount = 5;
+
+struct PylonGroup {
+  int LeftPylon;   // 1..5: the pylon whose boxes feed the rack counter
+  int RightPylon;  // 6..9, the mirrored partner; 0 for pylon 5, which has none
+  int Positions;   // rack boxes per pylon: 1 or 3
+};
+
+inline constexpr std::array<PylonGroup, GroupCount> PylonGroups{{
+    {1, 9, 1},
+    {2, 8, 3},
+    {3, 7, 3},
+    {4, 6, 3},
+    {5, 0, 1},
+}};
+
+/** the group a pylon 1..9 belongs to */
+constexpr int GroupOfPylon(int pylon) { return pylon <= 5 ? pylon - 1 : 9 - pylon; }
+
+/** the mirrored pylon across the aircraft, or 0 for pylon 5 */
+constexpr int PartnerPylon(int pylon) { return pylon == 5 ? 0 : 10 - pylon; }
+
+/** "Pylon<p><k>", the name of the rack box at position k of pylon p */
+std::string RackBoxName(int pylon, int position);
+
+/** "Label<p>", the name of pylon p's number label */
+std::string PylonLabelName(int pylon);
+
+}  // namespace loadout

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QListWidget>
+#include <QStringList>
+
+namespace ui {
+
+/**
+ * A list of entries with check marks. Click() runs after every left-button click on an
+ * entry (after the click toggled the mark, if it fell on the mark) and after every change
+ * of the selected entry made by the user from the keyboard. Space toggles the selected
+ * entry's mark without running Click(). Marks set by the program run nothing.
+ */
+class CheckListBox : public QListWidget {
+  Q_OBJECT
+
+ public:
+  explicit CheckListBox(QWidget* parent = nullptr);
+
+  void SetItems(const QStringList& texts);
+  void SetItemHeight(int pixels);
+
+  int Count() const { return count(); }
+  bool Checked(int index) const;
+  void SetChecked(int index, bool checked);
+  /** the selected entry, or -1 */
+  int ItemIndex() const;
+
+ signals:
+  void Click();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void OnCurrentRowChanged();
+
+  bool mouseSelecting_ = false;
+  bool pressedOnItem_ = false;
+  int itemHeight_ = 13;
+};
+
+}  // namespace ui

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+
+namespace ui {
+
+/** maps "MS Sans Serif", which Linux lacks, to an installed sans-serif font; call once at start */
+void MapWindowsFonts();
+
+/** "MS Sans Serif" at the given point size */
+QFont WindowsFont(int points, bool bold = false);
+
+/** "MS Sans Serif" whose character height (the em, without leading) is the given pixels */
+QFont WindowsFontByCharHeight(int pixels, bool bold = false);
+
+/** "MS Sans Serif" whose cell height (ascent plus descent) comes closest to the given pixels */
+QFont WindowsFontByCellHeight(int pixels, bool bold = false);
+
+}  // namespace ui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+
+/**
+ * An open-file dialog: Qt's own, not the desktop's, so it behaves alike everywhere.
+ * It accepts a typed name of a file that does not exist. While it runs, the
+ * program's other windows take no input.
+ */
+class OpenDialog : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit OpenDialog(QObject* parent = nullptr);
+
+  void SetTitle(const QString& title) { title_ = title; }
+  /** one file type: its name and the patterns it matches, in any letter case */
+  void SetFilter(const QString& name, const QStringList& patterns);
+
+  /** runs the dialog modally; true when the user pressed Open */
+  bool Execute();
+
+  /** full path of the chosen file after Open; after Cancel, the previous value */
+  QString FileName() const { return fileName_; }
+  /** the directory the dialog starts in; never set, so empty */
+  QString InitialDir() const { return initialDir_; }
+
+ private:
+  QString title_;
+  QString filterName_;
+  QStringList patterns_;
+  QString fileName_;
+  QString initialDir_;
+};
+
+}  // namespace ui
