@@ -1,0 +1,1 @@
+// Holds the pictures' resources; the library needs one source of its own.
