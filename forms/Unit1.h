@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <bitset>
+
+#include "loadout/Loadout.h"
+
+class QCheckBox;
+class QPushButton;
+class TForm2;
+
+namespace ui {
+class CheckListBox;
+class Label;
+class OpenDialog;
+class Picture;
+}  // namespace ui
+
+/**
+ * The main window: the aircraft with its rack boxes, the pylon numbers, the weapon list
+ * and the Read, Update and Save commands. It owns the program's one load-out.
+ */
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  /** the help window that the show handler opens */
+  void SetHelpWindow(TForm2* helpWindow) { helpWindow_ = helpWindow; }
+
+  const loadout::TLoadout& Loadout() const { return Loadout_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Building the window.
+  void CreateControls();
+  void CreatePictures();
+  void CreatePylonLabels();
+  void CreateRackBoxes();
+  void CreateButtons();
+  void CreateWeaponList();
+
+  // Show handler.
+  void FormShow();
+  void ChooseFile();
+
+  // Rack boxes.
+  QCheckBox* Box(int pylon, int position) const;
+  void EnableGroupBoxes(int g, bool e1, bool e2, bool e3);
+  void CheckGroupBoxes(int g, bool c1, bool c2, bool c3);
+  void RecountRacks();
+  void ShowRacks(int id);
+  void PylonBoxClick(int pylon, int position);
+
+  // Pylon selection and weapon list.
+  void SelectGroup(int g);
+  void FillWeaponList(const std::bitset<loadout::WeaponCount>& marks);
+  int CountCheckedEntries() const;
+  void RefuseWeapon(int index);
+  void CheckListBox1Click();
+
+  // Commands.
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+
+  void Label1Click() { SelectGroup(0); }
+  void Label2Click() { SelectGroup(1); }
+  void Label3Click() { SelectGroup(2); }
+  void Label4Click() { SelectGroup(3); }
+  void Label5Click() { SelectGroup(4); }
+  void Label6Click() { SelectGroup(3); }
+  void Label7Click() { SelectGroup(2); }
+  void Label8Click() { SelectGroup(1); }
+  void Label9Click() { SelectGroup(0); }
+
+  void Pylon11Click() { PylonBoxClick(1, 1); }
+  void Pylon21Click() { PylonBoxClick(2, 1); }
+  void Pylon22Click() { PylonBoxClick(2, 2); }
+  void Pylon23Click() { PylonBoxClick(2, 3); }
+  void Pylon31Click() { PylonBoxClick(3, 1); }
+  void Pylon32Click() { PylonBoxClick(3, 2); }
+  void Pylon33Click() { PylonBoxClick(3, 3); }
+  void Pylon41Click() { PylonBoxClick(4, 1); }
+  void Pylon42Click() { PylonBoxClick(4, 2); }
+  void Pylon43Click() { PylonBoxClick(4, 3); }
+  void Pylon51Click() { PylonBoxClick(5, 1); }
+  void Pylon61Click() { PylonBoxClick(6, 1); }
+  void Pylon62Click() { PylonBoxClick(6, 2); }
+  void Pylon63Click() { PylonBoxClick(6, 3); }
+  void Pylon71Click() { PylonBoxClick(7, 1); }
+  void Pylon72Click() { PylonBoxClick(7, 2); }
+  void Pylon73Click() { PylonBoxClick(7, 3); }
+  void Pylon81Click() { PylonBoxClick(8, 1); }
+  void Pylon82Click() { PylonBoxClick(8, 2); }
+  void Pylon83Click() { PylonBoxClick(8, 3); }
+  void Pylon91Click() { PylonBoxClick(9, 1); }
+
+  ui::Picture* Image1 = nullptr;
+  std::array<ui::Label*, 10> PylonLabels_{};  // Label1..Label9 at their pylon numbers
+  ui::Label* Label10 = nullptr;
+  ui::Picture* Image2 = nullptr;
+  std::array<std::array<QCheckBox*, 3>, 10> RackBoxes_{};  // [pylon][position - 1]
+  QPushButton* Button1 = nullptr;
+  ui::CheckListBox* CheckListBox1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  ui::OpenDialog* OpenDialog1 = nullptr;
+
+  TForm2* helpWindow_ = nullptr;
+  loadout::TLoadout Loadout_;
+};

@@ -1,0 +1,48 @@
+// Read, Update and Save: the only places where the blocks meet the file.
+#include "forms/NativePath.h"
+#include "forms/Unit1.h"
+#include "ui/CheckListBox.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+QString ReadFailureText(const loadout::FileResult& result) {
+  QString text = "Error reading file quorix4.wld\nSelect quorix4.wld and click Read button";
+  // A file that could not be opened keeps the classic two lines; any other refusal says why.
+  if (result.Status != loadout::FileStatus::CannotOpen)
+    text += "\n" + QString::fromLocal8Bit(result.Reason);
+  return text;
+}
+
+}  // namespace
+
+void TForm1::Button1Click() {
+  const loadout::FileResult result = loadout::ReadLoadout(Loadout_.FileName, Loadout_.Blocks);
+  if (result.Ok()) {
+    Loadout_.ReadFrom = Loadout_.FileName;
+    return;
+  }
+  ui::ShowMessageBox(ReadFailureText(result), "ERROR");
+  ChooseFile();
+}
+
+void TForm1::Button3Click() {
+  const int index = CheckListBox1->ItemIndex();
+  if (index < 0) return;
+  const int g = Loadout_.CurrentGroup;
+  Loadout_.SetRacks(g, index + 1, Loadout_.RackCount[g]);
+}
+
+void TForm1::Button2Click() {
+  const QString path = FromNativePath(Loadout_.FileName);
+  // Never write blocks into a file they were not read from: that would overwrite its
+  // load-out with zeros or with another file's data.
+  if (!Loadout_.MayWriteTo(Loadout_.FileName)) {
+    ui::ShowMessageBox("Nothing has been read from " + path + "\nClick Read before Save", "ERROR");
+    return;
+  }
+  const loadout::FileResult result = loadout::WriteLoadout(Loadout_.FileName, Loadout_.Blocks);
+  if (!result.Ok())
+    ui::ShowMessageBox("Error writing file " + path + "\n" + QString::fromLocal8Bit(result.Reason),
+                       "ERROR");
+}

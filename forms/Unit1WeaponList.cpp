@@ -1,0 +1,68 @@
+// Pylon selection and the weapon list: a label chooses the group the list edits; a click
+// in the list adds or removes the clicked weapon and shows where it is loaded.
+#include "forms/Unit1.h"
+#include "ui/CheckListBox.h"
+#include "ui/Label.h"
+#include "ui/MessageBox.h"
+
+namespace {
+constexpr int MaxWeaponsPerGroup = loadout::SlotCount;
+}
+
+void TForm1::SelectGroup(int g) {
+  for (int other = 0; other < loadout::GroupCount; ++other) {
+    const bool on = other == g;
+    EnableGroupBoxes(other, on, on, on);
+  }
+  FillWeaponList(Loadout_.GroupMarks(g));
+  Loadout_.CurrentGroup = g;
+}
+
+void TForm1::FillWeaponList(const std::bitset<loadout::WeaponCount>& marks) {
+  for (int index = 0; index < loadout::WeaponCount; ++index) CheckListBox1->SetChecked(index, false);
+  for (int index = 0; index < loadout::WeaponCount; ++index)
+    if (marks[index]) CheckListBox1->SetChecked(index, true);
+}
+
+int TForm1::CountCheckedEntries() const {
+  int checked = 0;
+  for (int index = 0; index < loadout::WeaponCount; ++index)
+    checked += CheckListBox1->Checked(index) ? 1 : 0;
+  return checked;
+}
+
+// The box lets the window keep working while it is up, so the entry is unchecked only
+// once the user has closed it.
+void TForm1::RefuseWeapon(int index) {
+  ui::ShowMessageBox("You canot assign moer than 32 weapons pre pylon !", "Error");
+  CheckListBox1->SetChecked(index, false);
+}
+
+void TForm1::CheckListBox1Click() {
+  const int index = CheckListBox1->ItemIndex();
+  if (index < 0) return;
+  Label10->setText(QString::fromStdString(loadout::WeaponText(index)));
+  Label10->adjustSize();
+  Loadout_.CheckedCount = CountCheckedEntries();
+  const bool checked = CheckListBox1->Checked(index);
+  if (checked && Loadout_.CheckedCount > MaxWeaponsPerGroup) {
+    RefuseWeapon(index);
+    return;
+  }
+
+  const int id = index + 1;
+  const int g = Loadout_.CurrentGroup;
+  ShowRacks(id);
+  if (checked) {
+    // Marks can differ from the block (after Read, or with slots the list cannot show),
+    // so a group may be full although fewer than 32 entries are checked.
+    if (Loadout_.AddWeapon(g, id) == loadout::AddOutcome::GroupFull) {
+      RefuseWeapon(index);
+      return;
+    }
+  } else {
+    Loadout_.RemoveWeapon(g, id);
+    for (int group = 0; group < loadout::GroupCount; ++group) CheckGroupBoxes(group, false, false, false);
+  }
+  ShowRacks(id);
+}
