@@ -14,10 +14,10 @@ constexpr bool IsCatalogueId(int id) { return id >= 1 && id <= WeaponCount; }
 /** the id as two upper-case hexadecimal digits, "01" to "CB"; id must be a catalogue id */
 std::string WeaponCode(int id);
 
-/** the weapon's name as the simulator spells it; index 0..202 */
+/** the weapon's name as the simulator spells it; index 0..202, empty for any other */
 std::string_view WeaponName(int index);
 
-/** what the weapon list shows: code, five spaces, name; index 0..202 */
+/** what the weapon list shows: code, five spaces, name; index 0..202, empty for any other */
 std::string WeaponText(int index);
 
 }  // namespace loadout

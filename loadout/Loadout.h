@@ -12,7 +12,11 @@ namespace loadout {
 
 enum class AddOutcome { Added, AlreadyPresent, GroupFull };
 
-/** The editor's whole in-memory state; groups are 0..4, slots are searched from 0 upwards. */
+/**
+ * The editor's whole in-memory state; groups are 0..4, slots are searched from 0 upwards.
+ * Callers pass groups 0..4; any other group has no slots: nothing is found, marked or changed.
+ * Ids compare as signed 16-bit; an id outside that range matches nothing and cannot be added.
+ */
 struct TLoadout {
   BlockSet Blocks{};
   int CheckedCount = 0;
@@ -29,7 +33,7 @@ struct TLoadout {
   /** catalogue indexes the weapon list checks for group g; never outside 0..202 */
   std::bitset<WeaponCount> GroupMarks(int g) const;
 
-  /** stores id in the lowest free slot with rack count 3, unless present or full */
+  /** stores id in the lowest free slot with rack count 3, unless present or full (or unstorable: GroupFull) */
   AddOutcome AddWeapon(int g, int id);
   /** clears the first slot holding id; false when there was none */
   bool RemoveWeapon(int g, int id);
