@@ -1,0 +1,90 @@
+#include "Answerer.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace guitest {
+
+Answerer::Answerer() {
+  timer_.setInterval(5);
+  connect(&timer_, &QTimer::timeout, this, &Answerer::Poll);
+  timer_.start();
+}
+
+Answerer::~Answerer() = default;
+
+void Answerer::ChooseFile(const QString& path) { script_.push_back({Step::Choose, path, {}}); }
+void Answerer::CancelDialog() { script_.push_back({Step::Cancel, {}, {}}); }
+void Answerer::CloseBox(std::function<void()> whileUp) {
+  script_.push_back({Step::Close, {}, std::move(whileUp)});
+}
+
+void Answerer::Clear() {
+  script_.clear();
+  boxes_.clear();
+  dialogsSeen_ = 0;
+}
+
+Answerer::Step Answerer::Next(Step::Kind fallback) {
+  if (script_.empty()) return {fallback, {}, {}};
+  Step step = std::move(script_.front());
+  script_.pop_front();
+  return step;
+}
+
+// Re-entrant on purpose: an action run while a box is up may open another box, whose
+// own loop then polls again.
+void Answerer::Poll() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (!widget->isVisible()) continue;
+    if (AnswerDialog(widget) || AnswerBox(widget)) break;
+  }
+}
+
+bool Answerer::AnswerDialog(QWidget* widget) {
+  auto* dialog = qobject_cast<QFileDialog*>(widget);
+  if (!dialog || dialog->property("guitest-answered").toBool()) return false;
+  dialog->setProperty("guitest-answered", true);
+  ++dialogsSeen_;
+  const Step step = Next(Step::Cancel);
+  if (step.kind != Step::Choose) {
+    dialog->reject();
+    return true;
+  }
+  // Type the name as a user would, then press Return.
+  auto* nameEdit = dialog->findChild<QLineEdit*>("fileNameEdit");
+  if (nameEdit) {
+    nameEdit->setFocus();
+    nameEdit->clear();
+    QTest::keyClicks(nameEdit, step.path);
+    QTest::keyClick(nameEdit, Qt::Key_Return);
+  }
+  if (dialog->isVisible()) {
+    dialog->selectFile(step.path);
+    QMetaObject::invokeMethod(dialog, "accept");
+  }
+  return true;
+}
+
+bool Answerer::AnswerBox(QWidget* widget) {
+  auto* box = qobject_cast<QMessageBox*>(widget);
+  if (!box || box->property("guitest-answered").toBool()) return false;
+  box->setProperty("guitest-answered", true);
+  boxes_.push_back({box->windowTitle(), box->text(), int(box->icon()), int(box->buttons().size()),
+                    box->parentWidget() != nullptr});
+  const Step step = Next(Step::Close);
+  if (step.whileUp) step.whileUp();
+  QAbstractButton* ok = box->button(QMessageBox::Ok);
+  if (!ok && !box->buttons().isEmpty()) ok = box->buttons().first();
+  if (ok)
+    QTest::mouseClick(ok, Qt::LeftButton);
+  else
+    box->done(0);
+  return true;
+}
+
+}  // namespace guitest

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace guitest {
+
+/** What a message box showed before it was answered. */
+struct SeenBox {
+  QString caption;
+  QString text;
+  int icon = 0;         // QMessageBox::Icon
+  int buttonCount = 0;
+  bool hadParent = false;
+};
+
+/**
+ * Answers the boxes and file dialogs the program opens, in the order they come: a file
+ * dialog takes the next scripted path (or Cancel), a message box is closed with OK after
+ * an optional action runs while it is up. Boxes nobody scripted are recorded and closed,
+ * so a test fails on its checks instead of hanging.
+ */
+class Answerer : public QObject {
+ public:
+  Answerer();
+  ~Answerer() override;
+
+  /** the next file dialog gets this path typed in and Open pressed */
+  void ChooseFile(const QString& path);
+  /** the next file dialog is cancelled */
+  void CancelDialog();
+  /** the next message box is closed with OK; `whileUp` runs first, with the box still open */
+  void CloseBox(std::function<void()> whileUp = {});
+
+  const std::vector<SeenBox>& Boxes() const { return boxes_; }
+  int DialogsSeen() const { return dialogsSeen_; }
+  bool AllUsed() const { return script_.empty(); }
+  void Clear();
+
+ private:
+  struct Step {
+    enum Kind { Choose, Cancel, Close } kind;
+    QString path;
+    std::function<void()> whileUp;
+  };
+
+  void Poll();
+  bool AnswerDialog(QWidget* widget);
+  bool AnswerBox(QWidget* widget);
+  Step Next(Step::Kind fallback);
+
+  QTimer timer_;
+  std::deque<Step> script_;
+  std::vector<SeenBox> boxes_;
+  int dialogsSeen_ = 0;
+};
+
+}  // namespace guitest
