@@ -38,6 +38,9 @@ class CheckListBox : public QListWidget {
 
   bool mouseSelecting_ = false;
   bool pressedOnItem_ = false;
+  int pressedRow_ = -1;
+  /** a left press selected a new entry; reported at its release */
+  bool selectedByPress_ = false;
   int itemHeight_ = 13;
 };
 

@@ -1,1 +1,17 @@
-// placeholder
+#include "ui/Label.h"
+
+#include <QMouseEvent>
+
+namespace ui {
+
+Label::Label(QWidget* parent) : QLabel(parent) {}
+
+// A click is a left-button release that stays inside the label.
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit Click();
+  }
+}
+
+}  // namespace ui
