@@ -1,0 +1,156 @@
+// File failures that need another process: a user without write permission, a file-size limit,
+// and a closed standard input. Each runs in a forked child whose exit code carries the outcome.
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <string>
+
+#include "loadout/LoadFile.h"
+#include "tests/support/RandomBlocks.h"
+#include "tests/support/TempLoadFile.h"
+
+namespace {
+
+using loadout::BlockSet;
+using loadout::FileResult;
+using loadout::FileStatus;
+using testsupport::RandomBlocks;
+using testsupport::TempLoadFile;
+
+// Exit codes of the children.
+constexpr int Passed = 0;
+constexpr int WrongOutcome = 1;
+constexpr int SetupFailed = 2;
+
+/** runs `child` in a forked process and gives its exit code, or -1 when it did not exit */
+template <typename Child>
+int ExitCodeOf(Child child) {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(child());
+  if (pid < 0) return -1;
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+constexpr uid_t Nobody = 65534;
+
+// As root every file is writable, so the child becomes nobody; anyone else is already bound
+// by the file's mode.
+bool DropToNobody() {
+  if (::geteuid() != 0) return true;
+  return ::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
+}
+
+struct ModeCase {
+  const char* Name;
+  mode_t Mode;
+  bool MayOpen;
+};
+
+class FileModeForOtherUser : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(FileModeForOtherUser, DecidesWhetherReadAndWriteMayOpen) {
+  const ModeCase c = GetParam();
+  const BlockSet stored = RandomBlocks(40);
+  TempLoadFile file(1024, stored, 41);
+  ASSERT_TRUE(file.Made());
+  ASSERT_EQ(::chmod(file.Directory().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(file.Path().c_str(), c.Mode), 0);
+
+  const int code = ExitCodeOf([&] {
+    if (!DropToNobody()) return SetupFailed;
+    // The file must be reachable, so that only its mode can stop the open.
+    const int probe = ::open(file.Path().c_str(), O_RDONLY | O_CLOEXEC);
+    if (probe < 0) return SetupFailed;
+    ::close(probe);
+
+    const BlockSet before = RandomBlocks(42);
+    BlockSet blocks = before;
+    const FileResult read = loadout::ReadLoadout(file.Path(), blocks);
+    const FileResult write = loadout::WriteLoadout(file.Path(), RandomBlocks(43));
+    const bool asExpected =
+        c.MayOpen ? read.Ok() && blocks == stored && write.Ok()
+                  : read.Status == FileStatus::CannotOpen && read.Reason == std::strerror(EACCES) &&
+                        blocks == before && write.Status == FileStatus::CannotOpen;
+    return asExpected ? Passed : WrongOutcome;
+  });
+
+  EXPECT_EQ(code, Passed);
+  if (!c.MayOpen) {
+    EXPECT_EQ(file.Bytes(), file.Original());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FileModeForOtherUser,
+                         ::testing::Values(ModeCase{"ReadOnlyForOthers", 0644, false},
+                                           ModeCase{"ReadOnlyForAll", 0444, false},
+                                           ModeCase{"WritableForAll", 0666, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct SizeLimitCase {
+  const char* Name;
+  std::size_t FileSize;
+  rlim_t Limit;
+};
+
+class WriteUnderFileSizeLimit : public ::testing::TestWithParam<SizeLimitCase> {};
+
+TEST_P(WriteUnderFileSizeLimit, FailsWithTheSystemsReasonAndKeepsTheRest) {
+  const SizeLimitCase c = GetParam();
+  TempLoadFile file(c.FileSize, RandomBlocks(50), 51);
+  ASSERT_TRUE(file.Made());
+
+  const int code = ExitCodeOf([&] {
+    const rlimit limit{c.Limit, c.Limit};
+    if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+      return SetupFailed;
+    }
+    const FileResult result = loadout::WriteLoadout(file.Path(), RandomBlocks(52));
+    return result.Status == FileStatus::IoError && result.Reason == std::strerror(EFBIG) ? Passed
+                                                                                         : WrongOutcome;
+  });
+
+  EXPECT_EQ(code, Passed);
+  EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
+  EXPECT_LE(file.Bytes().size(), std::max<std::size_t>(c.FileSize, c.Limit));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, WriteUnderFileSizeLimit,
+    ::testing::Values(SizeLimitCase{"BeforeTheFirstBlock", 300, 300},
+                      SizeLimitCase{"InsideTheSecondBlock", 400, 500},
+                      SizeLimitCase{"AtTheLastByte", 0, 897}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(LoadFile, WorksWhenTheFileGetsDescriptorZero) {
+  const BlockSet stored = RandomBlocks(60);
+  TempLoadFile file(1024, stored, 61);
+  ASSERT_TRUE(file.Made());
+  const BlockSet written = RandomBlocks(62);
+
+  const int code = ExitCodeOf([&] {
+    ::close(0);
+    const int probe = ::open("/dev/null", O_RDONLY);
+    if (probe != 0 || ::close(probe) != 0) return SetupFailed;
+    BlockSet blocks{};
+    const bool read = loadout::ReadLoadout(file.Path(), blocks).Ok() && blocks == stored;
+    const bool write = loadout::WriteLoadout(file.Path(), written).Ok();
+    // Descriptor 0 must be free again: it was used and closed, not leaked.
+    const int next = ::open("/dev/null", O_RDONLY);
+    return read && write && next == 0 ? Passed : WrongOutcome;
+  });
+
+  EXPECT_EQ(code, Passed);
+  for (int g = 0; g < loadout::GroupCount; ++g) EXPECT_EQ(file.BlockAt(g), written[g]) << "group " << g;
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "loadout/LoadFile.h"
+#include "tests/support/RandomBlocks.h"
+#include "tests/support/TempLoadFile.h"
+
+namespace {
+
+using loadout::BlockSet;
+using loadout::FileResult;
+using loadout::FileStatus;
+using testsupport::RandomBlocks;
+using testsupport::TempDir;
+using testsupport::TempLoadFile;
+
+void OverwriteBytes(const std::string& path, std::size_t offset, const std::vector<std::uint8_t>& bytes) {
+  std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+  file.seekp(static_cast<std::streamoff>(offset));
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(file.good());
+}
+
+BlockSet ReadOrFail(const std::string& path) {
+  BlockSet blocks{};
+  const FileResult result = loadout::ReadLoadout(path, blocks);
+  EXPECT_TRUE(result.Ok()) << result.Reason;
+  return blocks;
+}
+
+TEST(ReadLoadout, FindsTheFirstAndLastBlockAtTheirOffsets) {
+  TempLoadFile file(898);
+  ASSERT_TRUE(file.Made());
+  OverwriteBytes(file.Path(), 354, {0x01, 0x00});  // group 0, slot 0: id 1
+  OverwriteBytes(file.Path(), 418, {3});           // group 0, slot 0: 3 racks
+  OverwriteBytes(file.Path(), 802 + 62, {0xFE, 0xFF});  // group 4, slot 31: id -2
+  OverwriteBytes(file.Path(), 897, {0xAB});             // group 4, slot 31: racks
+
+  const BlockSet blocks = ReadOrFail(file.Path());
+  EXPECT_EQ(blocks[0].WeaponId[0], 1);
+  EXPECT_EQ(blocks[0].Racks[0], 3);
+  EXPECT_EQ(blocks[4].WeaponId[31], -2);
+  EXPECT_EQ(blocks[4].Racks[31], 0xAB);
+}
+
+class ReadWholeFile : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(ReadWholeFile, GivesTheFiveBlocksAndWritesNothing) {
+  const BlockSet stored = RandomBlocks(11);
+  TempLoadFile file(GetParam(), stored, 5);
+  ASSERT_TRUE(file.Made());
+  EXPECT_EQ(ReadOrFail(file.Path()), stored);
+  EXPECT_EQ(file.Bytes(), file.Original());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReadWholeFile, ::testing::Values(898, 1024, 100000));
+
+class ReadShortFile : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(ReadShortFile, IsRefusedAndLeavesEveryBlockAsItWas) {
+  TempLoadFile file(GetParam(), RandomBlocks(3));
+  ASSERT_TRUE(file.Made());
+  const BlockSet before = RandomBlocks(4);
+  BlockSet blocks = before;
+
+  const FileResult result = loadout::ReadLoadout(file.Path(), blocks);
+
+  EXPECT_EQ(result.Status, FileStatus::TooShort);
+  EXPECT_EQ(result.Reason,
+            "the file holds " + std::to_string(GetParam()) + " bytes and at least 898 are needed");
+  EXPECT_EQ(blocks, before);
+  EXPECT_EQ(file.Bytes(), file.Original());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReadShortFile, ::testing::Values(0, 1, 353, 500, 897));
+
+// Paths that are no load data file; both operations refuse them at once, without blocking.
+struct Unusable {
+  const char* Name;
+  std::string (*Make)(const TempDir& dir);
+  const char* Reason;
+};
+
+std::string Missing(const TempDir& dir) { return dir.File("missing.wld"); }
+std::string EmptyPath(const TempDir&) { return ""; }
+std::string Directory(const TempDir& dir) { return dir.Path(); }
+std::string Fifo(const TempDir& dir) {
+  const std::string path = dir.File("fifo.wld");
+  return ::mkfifo(path.c_str(), 0666) == 0 ? path : "";
+}
+std::string Device(const TempDir&) { return "/dev/null"; }
+
+class UnusablePath : public ::testing::TestWithParam<Unusable> {};
+
+TEST_P(UnusablePath, ReadFailsAndKeepsTheBlocks) {
+  const TempDir dir;
+  const std::string path = GetParam().Make(dir);
+  const BlockSet before = RandomBlocks(8);
+  BlockSet blocks = before;
+
+  const FileResult result = loadout::ReadLoadout(path, blocks);
+
+  EXPECT_EQ(result.Status, FileStatus::CannotOpen);
+  EXPECT_EQ(result.Reason, GetParam().Reason);
+  EXPECT_EQ(blocks, before);
+}
+
+TEST_P(UnusablePath, WriteFailsAndCreatesNothing) {
+  const TempDir dir;
+  const std::string path = GetParam().Make(dir);
+
+  const FileResult result = loadout::WriteLoadout(path, RandomBlocks(8));
+
+  EXPECT_EQ(result.Status, FileStatus::CannotOpen);
+  EXPECT_EQ(result.Reason, GetParam().Reason);
+  struct stat status {};
+  EXPECT_NE(::stat(dir.File("missing.wld").c_str(), &status), 0) << "the file was created";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, UnusablePath,
+    ::testing::Values(Unusable{"Missing", Missing, "No such file or directory"},
+                      Unusable{"EmptyPath", EmptyPath, "No such file or directory"},
+                      Unusable{"Directory", Directory, "Is a directory"},
+                      Unusable{"Fifo", Fifo, "not a regular file"},
+                      Unusable{"Device", Device, "not a regular file"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+class WriteFile : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(WriteFile, PutsTheBlocksInPlaceAndNothingElse) {
+  TempLoadFile file(GetParam(), RandomBlocks(1), 9);
+  ASSERT_TRUE(file.Made());
+  const BlockSet blocks = RandomBlocks(2);
+
+  const FileResult result = loadout::WriteLoadout(file.Path(), blocks);
+
+  ASSERT_TRUE(result.Ok()) << result.Reason;
+  for (int g = 0; g < loadout::GroupCount; ++g) EXPECT_EQ(file.BlockAt(g), blocks[g]) << "group " << g;
+  EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
+  EXPECT_EQ(file.Bytes().size(), std::max<std::size_t>(GetParam(), 898));
+}
+
+// Shorter files grow to 898 bytes; what lay beyond their end outside the blocks stays a hole.
+INSTANTIATE_TEST_SUITE_P(Sizes, WriteFile, ::testing::Values(0, 400, 897, 898, 2000));
+
+TEST(WriteLoadout, NeverTouchesByte450OrAnyGap) {
+  TempLoadFile file(1000, {}, 21);
+  ASSERT_TRUE(file.Made());
+  const std::uint8_t byte450 = file.Original()[450];
+  ASSERT_TRUE(loadout::WriteLoadout(file.Path(), RandomBlocks(22)).Ok());
+  EXPECT_EQ(file.Bytes()[450], byte450);
+  EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
+}
+
+TEST(ReadThenWrite, LeavesTheFileByteForByteIdentical) {
+  TempLoadFile file(4096, RandomBlocks(30), 31);
+  ASSERT_TRUE(file.Made());
+  const BlockSet blocks = ReadOrFail(file.Path());
+  ASSERT_TRUE(loadout::WriteLoadout(file.Path(), blocks).Ok());
+  EXPECT_EQ(file.Bytes(), file.Original());
+}
+
+int LowestFreeDescriptor() {
+  const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  ::close(fd);
+  return fd;
+}
+
+TEST(LoadFile, LeavesNoDescriptorOpenOnAnyPath) {
+  TempLoadFile good(1024);
+  TempLoadFile tooShort(100);
+  ASSERT_TRUE(good.Made() && tooShort.Made());
+  const int lowest = LowestFreeDescriptor();
+  BlockSet blocks{};
+  for (const std::string& path : {good.Path(), tooShort.Path(), good.Directory(), std::string("/dev/null")}) {
+    static_cast<void>(loadout::ReadLoadout(path, blocks));
+    static_cast<void>(loadout::WriteLoadout(path, blocks));
+    EXPECT_EQ(LowestFreeDescriptor(), lowest) << path;
+  }
+}
+
+}  // namespace

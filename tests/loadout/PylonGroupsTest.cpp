@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "loadout/PylonGroups.h"
+
+namespace {
+
+TEST(PylonGroups, ControlNames) {
+  EXPECT_EQ(loadout::RackBoxName(3, 2), "Pylon32");
+  EXPECT_EQ(loadout::RackBoxName(9, 1), "Pylon91");
+  EXPECT_EQ(loadout::PylonLabelName(5), "Label5");
+}
+
+// Each pylon, its group and its partner across the aircraft.
+struct PylonCase {
+  int Pylon;
+  int Group;
+  int Partner;
+};
+
+class PylonOfGroup : public ::testing::TestWithParam<PylonCase> {};
+
+TEST_P(PylonOfGroup, GroupAndPartner) {
+  const PylonCase c = GetParam();
+  EXPECT_EQ(loadout::GroupOfPylon(c.Pylon), c.Group);
+  EXPECT_EQ(loadout::PartnerPylon(c.Pylon), c.Partner);
+  const loadout::PylonGroup& group = loadout::PylonGroups[static_cast<std::size_t>(c.Group)];
+  EXPECT_TRUE(group.LeftPylon == c.Pylon || group.RightPylon == c.Pylon);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPylons, PylonOfGroup,
+                         ::testing::Values(PylonCase{1, 0, 9}, PylonCase{2, 1, 8}, PylonCase{3, 2, 7},
+                                           PylonCase{4, 3, 6}, PylonCase{5, 4, 0}, PylonCase{6, 3, 4},
+                                           PylonCase{7, 2, 3}, PylonCase{8, 1, 2}, PylonCase{9, 0, 1}));
+
+TEST(PylonGroups, OuterAndCentreGroupsHaveOneBoxTheOthersThree) {
+  const int expected[] = {1, 3, 3, 3, 1};
+  for (std::size_t g = 0; g < loadout::PylonGroups.size(); ++g) {
+    EXPECT_EQ(loadout::PylonGroups[g].Positions, expected[g]) << "group " << g;
+  }
+}
+
+}  // namespace
