@@ -1,0 +1,68 @@
+// An exception escaping a handler is shown in a stop box, and only that handler ends.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <stdexcept>
+
+#include "SeenBox.h"
+#include "UiTestMain.h"
+#include "WhenShown.h"
+
+class ExceptionDisplayTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void exceptionInHandlerIsShownAndProgramGoesOn_data();
+  void exceptionInHandlerIsShownAndProgramGoesOn();
+};
+
+void ExceptionDisplayTest::exceptionInHandlerIsShownAndProgramGoesOn_data() {
+  QTest::addColumn<bool>("standard");
+  QTest::addColumn<QString>("expectedText");
+  QTest::newRow("std::exception shows what()") << true << QStringLiteral("Range check error");
+  QTest::newRow("anything else is unknown") << false << QStringLiteral("Unknown exception");
+}
+
+void ExceptionDisplayTest::exceptionInHandlerIsShownAndProgramGoesOn() {
+  QFETCH(bool, standard);
+  QFETCH(QString, expectedText);
+
+  QPushButton button(QStringLiteral("Throw"));
+  int runs = 0;
+  bool secondRunFinished = false;
+  connect(&button, &QPushButton::clicked, [&] {
+    ++runs;
+    if (runs == 1) {
+      if (standard) throw std::runtime_error("Range check error");
+      throw 42;
+    }
+    secondRunFinished = true;
+  });
+  button.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&button));
+
+  uitest::SeenBox seen;
+  uitest::WhenShown<QMessageBox>([&seen](QMessageBox* box) {
+    seen = uitest::Describe(box);
+    uitest::PressOk(box);
+  });
+  QTest::mouseClick(&button, Qt::LeftButton);
+
+  QVERIFY(seen.seen);
+  QCOMPARE(seen.icon, QMessageBox::Critical);
+  QCOMPARE(seen.caption, QCoreApplication::applicationName());
+  QCOMPARE(seen.text, expectedText);
+  QCOMPARE(seen.buttons, 1);
+  QVERIFY(seen.okButton);
+  QVERIFY(!seen.hasParent);
+
+  // The program goes on: the same button works again, and shows nothing this time.
+  QVERIFY(!button.isDown());
+  QTest::mouseClick(&button, Qt::LeftButton);
+  QCOMPARE(runs, 2);
+  QVERIFY(secondRunFinished);
+  QCOMPARE(uitest::LiveBoxes(), 0);
+}
+
+UI_TEST_MAIN(ExceptionDisplayTest)
+#include "ExceptionDisplayTest.moc"

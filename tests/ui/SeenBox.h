@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+namespace uitest {
+
+/** What a message box showed while it was up, recorded before it was closed. */
+struct SeenBox {
+  bool seen = false;
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+  bool okButton = false;
+  bool hasParent = true;
+  Qt::TextFormat format = Qt::AutoText;
+};
+
+inline SeenBox Describe(QMessageBox* box) {
+  return {true,
+          box->windowTitle(),
+          box->text(),
+          box->icon(),
+          int(box->buttons().size()),
+          box->button(QMessageBox::Ok) != nullptr,
+          box->parentWidget() != nullptr,
+          box->textFormat()};
+}
+
+inline void PressOk(QMessageBox* box) {
+  QAbstractButton* ok = box->button(QMessageBox::Ok);
+  if (ok != nullptr)
+    QTest::mouseClick(ok, Qt::LeftButton);
+  else
+    box->done(0);
+}
+
+/** message boxes that still exist, shown or not */
+inline int LiveBoxes() {
+  int count = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (qobject_cast<QMessageBox*>(widget) != nullptr) ++count;
+  return count;
+}
+
+}  // namespace uitest

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace uitest {
+
+/** a left click delivered to the target's window as the platform delivers it, so a modal window blocks it */
+inline void ClickThroughWindow(QWidget* target) {
+  QWidget* window = target->window();
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                    target->mapTo(window, target->rect().center()));
+}
+
+}  // namespace uitest
