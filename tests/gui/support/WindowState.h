@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QList>
+#include <QStringList>
+
+#include "loadout/PylonGroups.h"
+#include "tests/gui/support/Editor.h"
+#include "ui/CheckListBox.h"
+
+namespace guitest {
+
+/** the names of all 21 rack boxes, pylon by pylon */
+inline QStringList AllRackBoxNames() {
+  QStringList names;
+  for (int pylon = 1; pylon <= 9; ++pylon) {
+    const int positions = loadout::PylonGroups[loadout::GroupOfPylon(pylon)].Positions;
+    for (int position = 1; position <= positions; ++position)
+      names << QString::fromStdString(loadout::RackBoxName(pylon, position));
+  }
+  return names;
+}
+
+/** the rack boxes that are checked, as "Pylon<p><k>" in pylon order */
+inline QStringList CheckedBoxes(const Editor& editor) {
+  QStringList names;
+  for (const QString& name : AllRackBoxNames())
+    if (editor.Box(name)->isChecked()) names << name;
+  return names;
+}
+
+/** the rack boxes that are enabled, as "Pylon<p><k>" in pylon order */
+inline QStringList EnabledBoxes(const Editor& editor) {
+  QStringList names;
+  for (const QString& name : AllRackBoxNames())
+    if (editor.Box(name)->isEnabled()) names << name;
+  return names;
+}
+
+/** the texts of the checked list entries, in list order */
+inline QStringList MarkedTexts(const Editor& editor) {
+  QStringList texts;
+  const ui::CheckListBox* list = editor.List();
+  for (int index = 0; index < list->Count(); ++index)
+    if (list->Checked(index)) texts << list->item(index)->text();
+  return texts;
+}
+
+/** the indexes of the checked list entries, in list order */
+inline QList<int> MarkedIndexes(const Editor& editor) {
+  QList<int> indexes;
+  const ui::CheckListBox* list = editor.List();
+  for (int index = 0; index < list->Count(); ++index)
+    if (list->Checked(index)) indexes << index;
+  return indexes;
+}
+
+}  // namespace guitest
