@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <utility>
 
 namespace guitest {
 
@@ -23,10 +24,15 @@ void Answerer::CloseBox(std::function<void()> whileUp) {
   script_.push_back({Step::Close, {}, std::move(whileUp)});
 }
 
+void Answerer::WhileNextDialogUp(std::function<void(QFileDialog&)> check) {
+  dialogCheck_ = std::move(check);
+}
+
 void Answerer::Clear() {
   script_.clear();
   boxes_.clear();
   dialogsSeen_ = 0;
+  dialogCheck_ = {};
 }
 
 Answerer::Step Answerer::Next(Step::Kind fallback) {
@@ -50,6 +56,7 @@ bool Answerer::AnswerDialog(QWidget* widget) {
   if (!dialog || dialog->property("guitest-answered").toBool()) return false;
   dialog->setProperty("guitest-answered", true);
   ++dialogsSeen_;
+  if (dialogCheck_) std::exchange(dialogCheck_, {})(*dialog);
   const Step step = Next(Step::Cancel);
   if (step.kind != Step::Choose) {
     dialog->reject();

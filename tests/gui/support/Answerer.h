@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QFileDialog;
 class QWidget;
 
 namespace guitest {
@@ -37,6 +38,8 @@ class Answerer : public QObject {
   void CancelDialog();
   /** the next message box is closed with OK; `whileUp` runs first, with the box still open */
   void CloseBox(std::function<void()> whileUp = {});
+  /** `check` runs once, with the next file dialog up, before that dialog is answered */
+  void WhileNextDialogUp(std::function<void(QFileDialog&)> check);
 
   const std::vector<SeenBox>& Boxes() const { return boxes_; }
   int DialogsSeen() const { return dialogsSeen_; }
@@ -58,6 +61,7 @@ class Answerer : public QObject {
   QTimer timer_;
   std::deque<Step> script_;
   std::vector<SeenBox> boxes_;
+  std::function<void(QFileDialog&)> dialogCheck_;
   int dialogsSeen_ = 0;
 };
 
