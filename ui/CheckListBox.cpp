@@ -64,32 +64,43 @@ int CheckListBox::ItemIndex() const {
   return current.row();
 }
 
-// A press on no entry changes nothing. A left press that selects an entry is reported
-// once, at its release, after the release has toggled the mark.
+// Only the left button acts, and only on an entry. Qt's own press on a check mark
+// toggles without selecting, so the pressed entry is selected here first. A press that
+// selects an entry is reported once, at its release, after the release toggled the mark.
 void CheckListBox::mousePressEvent(QMouseEvent* event) {
-  const QPoint point = event->position().toPoint();
-  pressedRow_ = row(itemAt(point));
-  pressedOnItem_ = pressedRow_ >= 0;
+  pressedRow_ = row(itemAt(event->position().toPoint()));
+  pressedOnItem_ = event->button() == Qt::LeftButton && pressedRow_ >= 0;
   if (!pressedOnItem_) {
     event->accept();
     return;
   }
-  mouseSelecting_ = event->button() == Qt::LeftButton;
+  mouseSelecting_ = true;
+  if (ItemIndex() != pressedRow_) setCurrentRow(pressedRow_);
   QListWidget::mousePressEvent(event);
   mouseSelecting_ = false;
 }
 
 void CheckListBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (!pressedOnItem_) {
+  if (!pressedOnItem_ || event->button() != Qt::LeftButton) {
     event->accept();
     return;
   }
-  const bool onPressedEntry = row(itemAt(event->position().toPoint())) == pressedRow_;
+  const int releasedRow = row(itemAt(event->position().toPoint()));
   const bool selectedByPress = selectedByPress_;
   selectedByPress_ = false;
-  QListWidget::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && (onPressedEntry || selectedByPress)) emit Click();
+  if (releasedRow >= 0) {
+    QListWidget::mouseReleaseEvent(event);
+  } else {
+    // Qt would select what lies under the release, which is nothing here, and so drop
+    // the selection; the entry the press selected stays selected instead.
+    setState(NoState);
+    event->accept();
+  }
+  if (releasedRow == pressedRow_ || selectedByPress) emit Click();
 }
+
+// Qt would let the release after a double click pass without toggling the mark.
+void CheckListBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
 // Only a newly selected entry counts: keyboard focus alone makes an entry current
 // without selecting it.

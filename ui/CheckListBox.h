@@ -32,6 +32,8 @@ class CheckListBox : public QListWidget {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  /** the second press of a double click is a press like the first */
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   void OnCurrentRowChanged();
