@@ -1,0 +1,398 @@
+// Pylon selection and the weapon list: which marks and boxes a label shows, how list clicks
+// add and remove weapons, the 32-weapon limit, and what the Space key and text clicks do.
+#include <QTest>
+#include <functional>
+
+#include "loadout/Catalogue.h"
+#include "tests/gui/support/Blocks.h"
+#include "tests/gui/support/Editor.h"
+#include "tests/gui/support/GuiTestMain.h"
+#include "tests/gui/support/WindowState.h"
+#include "tests/support/TempLoadFile.h"
+#include "ui/CheckListBox.h"
+#include "ui/Label.h"
+
+using guitest::Block;
+using guitest::Describe;
+
+Q_DECLARE_METATYPE(loadout::TPylonBlock)
+
+namespace {
+
+const QString LimitText = "You canot assign moer than 32 weapons pre pylon !";
+
+QString Text(int index) { return QString::fromStdString(loadout::WeaponText(index)); }
+
+// `count` slots from slot 0 holding first, first + step, ...
+loadout::TPylonBlock Sequence(int first, int count, int step = 1, int racks = 3) {
+  loadout::TPylonBlock block;
+  for (int k = 0; k < count; ++k) {
+    block.WeaponId.at(static_cast<std::size_t>(k)) = static_cast<std::int16_t>(first + k * step);
+    block.Racks.at(static_cast<std::size_t>(k)) = static_cast<std::uint8_t>(racks);
+  }
+  return block;
+}
+
+QStringList Names(const QString& boxes) {
+  QStringList names;
+  for (const QString& box : boxes.split(' ', Qt::SkipEmptyParts)) names << "Pylon" + box;
+  return names;
+}
+
+// Checks that the one box seen is the limit message, shown the way the program shows it.
+void VerifyLimitBox(guitest::Editor& editor) {
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  const guitest::SeenBox& box = editor.Answers().Boxes().front();
+  QCOMPARE(box.caption, QString("Error"));
+  QCOMPARE(box.text, LimitText);
+  QCOMPARE(box.icon, 0);
+  QCOMPARE(box.buttonCount, 1);
+  QVERIFY(!box.hadParent);
+}
+
+// A fresh load data file holding `blocks`, with the editor started on it and Read done.
+struct Session {
+  explicit Session(const loadout::BlockSet& blocks) : file(1100, blocks, 23) {
+    editor.StartAndRead(QString::fromStdString(file.Path()));
+  }
+  testsupport::TempLoadFile file;
+  guitest::Editor editor;
+};
+
+}  // namespace
+
+class WeaponList : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void labelShowsItsGroup_data();
+  void labelShowsItsGroup();
+  void checkingStoresInLowestFreeSlotWithThreeRacks();
+  void uncheckingClearsOnlyTheFirstOfTwoEqualIds();
+  void thirtyThirdMarkIsRefused();
+  void fullGroupRefusesAnyWeapon_data();
+  void fullGroupRefusesAnyWeapon();
+  void textClickLeavesMarkAndBlock_data();
+  void textClickLeavesMarkAndBlock();
+  void spaceTogglesOnlyTheMark();
+  void labelClickWhileLimitBoxIsUp();
+  void rackBoxClickWhileLimitBoxIsUp();
+};
+
+// ---------------------------------------------------------------- pylon-number labels
+
+namespace {
+
+// Duplicates, ids of 0 and below and ids above 203 in every group but 3.
+loadout::BlockSet LabelBlocks() {
+  loadout::BlockSet blocks{};
+  blocks[0] = Block({{0, 10, 3}, {1, 10, 3}, {2, -3, 3}, {4, 204, 3}});
+  blocks[1] = Block({{0, 9, 1}, {5, 9, 3}, {7, 203, 2}});
+  blocks[2] = Block({{0, 2, 3}, {1, 32767, 3}, {3, 42, 2}});
+  blocks[3] = Block({{0, 1, 3}, {1, 5, 3}, {2, 88, 3}});
+  blocks[4] = Block({{0, -1, 3}, {1, -32768, 1}, {2, 204, 3}});
+  return blocks;
+}
+
+}  // namespace
+
+void WeaponList::labelShowsItsGroup_data() {
+  QTest::addColumn<int>("pylon");
+  QTest::addColumn<int>("group");
+  QTest::addColumn<QStringList>("marks");
+  QTest::addColumn<QString>("enabled");
+
+  const QStringList group0{"0A     AA-11"};
+  const QStringList group1{"09     AIM-54", Text(202)};
+  const QStringList group2{"02     AIM-9P", "2A     stinger"};
+  const QStringList group3{"01     AIM-7", "05     MK-82", "58     BOFORS 40mm"};
+  QTest::newRow("Label1") << 1 << 0 << group0 << "11 91";
+  QTest::newRow("Label2") << 2 << 1 << group1 << "21 22 23 81 82 83";
+  QTest::newRow("Label3") << 3 << 2 << group2 << "31 32 33 71 72 73";
+  QTest::newRow("Label4") << 4 << 3 << group3 << "41 42 43 61 62 63";
+  QTest::newRow("Label5") << 5 << 4 << QStringList() << "51";
+  QTest::newRow("Label6") << 6 << 3 << group3 << "41 42 43 61 62 63";
+  QTest::newRow("Label7") << 7 << 2 << group2 << "31 32 33 71 72 73";
+  QTest::newRow("Label8") << 8 << 1 << group1 << "21 22 23 81 82 83";
+  QTest::newRow("Label9") << 9 << 0 << group0 << "11 91";
+}
+
+void WeaponList::labelShowsItsGroup() {
+  QFETCH(int, pylon);
+  QFETCH(int, group);
+  QFETCH(QStringList, marks);
+  QFETCH(QString, enabled);
+  Session s(LabelBlocks());
+  guitest::Editor& editor = s.editor;
+  // First select an entry (group 0 does not carry it), so boxes and Label10 show something.
+  editor.ClickText(41);
+  const QStringList boxesBefore = guitest::CheckedBoxes(editor);
+  QCOMPARE(boxesBefore, Names("31 32 71 72"));
+
+  editor.ClickPylonLabel(pylon);
+
+  QCOMPARE(guitest::MarkedTexts(editor), marks);
+  QCOMPARE(guitest::EnabledBoxes(editor), Names(enabled));
+  QCOMPARE(editor.Model().CurrentGroup, group);
+  QCOMPARE(guitest::CheckedBoxes(editor), boxesBefore);
+  QCOMPARE(editor.Label10()->text(), QString("2A     stinger"));
+  QCOMPARE(editor.List()->ItemIndex(), 41);
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(LabelBlocks()));
+  QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
+}
+
+// ---------------------------------------------------------------- adding and removing
+
+void WeaponList::checkingStoresInLowestFreeSlotWithThreeRacks() {
+  loadout::BlockSet blocks{};
+  // Slot 2 is the first free one, with a rack byte left over from an earlier weapon.
+  blocks[1] = Block({{0, 9, 3}, {1, 30, 1}, {2, 0, 9}, {3, 7, 2}});
+  blocks[4] = Block({{0, 5, 0}});
+  Session s(blocks);
+  guitest::Editor& editor = s.editor;
+
+  editor.ClickPylonLabel(2);
+  editor.ClickMark(4);
+
+  QVERIFY(editor.Checked(4));
+  QCOMPARE(Describe(editor.Model().Blocks[1]), QString("0:9/3 1:30/1 2:5/3 3:7/2"));
+  QCOMPARE(guitest::CheckedBoxes(editor), Names("21 22 23 51 81 82 83"));
+  QCOMPARE(editor.Model().RackCount[1], 3);
+  editor.ClickSave();
+  QVERIFY(editor.Answers().Boxes().empty());
+  QCOMPARE(Describe(s.file.BlockAt(1)), QString("0:9/3 1:30/1 2:5/3 3:7/2"));
+  QCOMPARE(Describe(s.file.BlockAt(4)), Describe(blocks[4]));
+  QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
+}
+
+void WeaponList::uncheckingClearsOnlyTheFirstOfTwoEqualIds() {
+  loadout::BlockSet blocks{};
+  blocks[1] = Block({{0, 9, 1}, {5, 9, 3}});
+  Session s(blocks);
+  guitest::Editor& editor = s.editor;
+  editor.ClickPylonLabel(2);
+  QVERIFY(editor.Checked(8));
+
+  editor.ClickMark(8);
+
+  QVERIFY(!editor.Checked(8));
+  QCOMPARE(Describe(editor.Model().Blocks[1]), QString("5:9/3"));
+  QCOMPARE(guitest::CheckedBoxes(editor), Names("21 22 23 81 82 83"));
+  // The group still carries the weapon in slot 5, so the next label click marks it again.
+  editor.ClickPylonLabel(8);
+  QVERIFY(editor.Checked(8));
+  editor.ClickSave();
+  QCOMPARE(Describe(s.file.BlockAt(1)), QString("5:9/3"));
+  QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
+}
+
+// ---------------------------------------------------------------- the 32-weapon limit
+
+void WeaponList::thirtyThirdMarkIsRefused() {
+  loadout::BlockSet blocks{};
+  blocks[2] = Sequence(1, 31);  // ids 1..31 in slots 0..30
+  blocks[4] = Block({{0, 100, 3}, {1, 101, 3}});
+  Session s(blocks);
+  guitest::Editor& editor = s.editor;
+  editor.ClickPylonLabel(3);
+
+  editor.ClickMark(99);  // the 32nd mark is allowed and takes slot 31
+  QVERIFY(editor.Answers().Boxes().empty());
+  QCOMPARE(editor.Model().Blocks[2].WeaponId[31], 100);
+  QCOMPARE(guitest::CheckedBoxes(editor), Names("31 32 33 51 71 72 73"));
+  const loadout::TPylonBlock full = editor.Model().Blocks[2];
+
+  editor.Answers().CloseBox();
+  editor.ClickMark(100);
+  VerifyLimitBox(editor);
+  QVERIFY(!editor.Checked(100));
+  QCOMPARE(editor.Label10()->text(), Text(100));
+  QCOMPARE(Describe(editor.Model().Blocks[2]), Describe(full));
+  QCOMPARE(guitest::CheckedBoxes(editor), Names("31 32 33 51 71 72 73"));
+  QCOMPARE(editor.Model().RackCount[2], 3);
+
+  // Unchecking one frees its slot, and the next weapon goes there.
+  editor.ClickMark(6);
+  QCOMPARE(editor.Model().Blocks[2].WeaponId[6], 0);
+  editor.ClickMark(100);
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QVERIFY(editor.Checked(100));
+  QCOMPARE(editor.Model().Blocks[2].WeaponId[6], 101);
+  QCOMPARE(editor.Model().Blocks[2].Racks[6], 3);
+  QCOMPARE(guitest::MarkedIndexes(editor).size(), 32);
+
+  editor.ClickSave();
+  QCOMPARE(Describe(s.file.BlockAt(2)), Describe(editor.Model().Blocks[2]));
+  QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
+}
+
+void WeaponList::fullGroupRefusesAnyWeapon_data() {
+  QTest::addColumn<loadout::TPylonBlock>("block");
+  QTest::addColumn<int>("marks");
+
+  QTest::newRow("negative ids") << Sequence(-1, 32, -1) << 0;
+  QTest::newRow("ids above 203") << Sequence(204, 32) << 0;
+  QTest::newRow("ids at both ends of the range") << [] {
+    loadout::TPylonBlock block = Sequence(-32768, 32);
+    for (int k = 0; k < 32; k += 2) block.WeaponId.at(std::size_t(k)) = std::int16_t(32767 - k);
+    return block;
+  }() << 0;
+  QTest::newRow("each id twice") << [] {
+    loadout::TPylonBlock block = Sequence(1, 32);
+    for (int k = 16; k < 32; ++k) block.WeaponId.at(std::size_t(k)) = std::int16_t(k - 15);
+    return block;
+  }() << 16;
+}
+
+void WeaponList::fullGroupRefusesAnyWeapon() {
+  QFETCH(loadout::TPylonBlock, block);
+  QFETCH(int, marks);
+  loadout::BlockSet blocks{};
+  blocks[3] = block;
+  Session s(blocks);
+  guitest::Editor& editor = s.editor;
+  editor.ClickPylonLabel(4);
+  QCOMPARE(guitest::MarkedIndexes(editor).size(), marks);
+
+  editor.Answers().CloseBox();
+  editor.ClickMark(150);
+
+  VerifyLimitBox(editor);
+  QVERIFY(!editor.Checked(150));
+  QCOMPARE(Describe(editor.Model().Blocks[3]), Describe(block));
+  // What the list cannot show goes back to the file exactly as it came.
+  editor.ClickSave();
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QVERIFY(s.file.Bytes() == s.file.Original());
+}
+
+// ---------------------------------------------------------------- clicks that change no mark
+
+namespace {
+
+loadout::BlockSet TextBlocks() {
+  loadout::BlockSet blocks{};
+  blocks[2] = Block({{0, 2, 3}, {1, 42, 2}});
+  blocks[4] = Block({{0, 5, 0}});
+  return blocks;
+}
+
+}  // namespace
+
+void WeaponList::textClickLeavesMarkAndBlock_data() {
+  QTest::addColumn<int>("index");
+  QTest::addColumn<bool>("marked");
+  QTest::addColumn<QString>("boxes");
+
+  QTest::newRow("marked entry") << 41 << true << "31 32 71 72";
+  QTest::newRow("unmarked entry carried elsewhere") << 4 << false << "51";
+  QTest::newRow("unmarked entry carried nowhere") << 150 << false << "";
+}
+
+void WeaponList::textClickLeavesMarkAndBlock() {
+  QFETCH(int, index);
+  QFETCH(bool, marked);
+  QFETCH(QString, boxes);
+  Session s(TextBlocks());
+  guitest::Editor& editor = s.editor;
+  editor.ClickPylonLabel(7);
+
+  editor.ClickText(index);
+
+  QCOMPARE(editor.Checked(index), marked);
+  QCOMPARE(editor.List()->ItemIndex(), index);
+  QCOMPARE(editor.Label10()->text(), Text(index));
+  QCOMPARE(guitest::CheckedBoxes(editor), Names(boxes));
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(TextBlocks()));
+}
+
+void WeaponList::spaceTogglesOnlyTheMark() {
+  Session s(TextBlocks());
+  guitest::Editor& editor = s.editor;
+  editor.ClickPylonLabel(3);
+  editor.ClickText(41);
+  const QStringList boxes = guitest::CheckedBoxes(editor);
+
+  editor.PressSpace();
+  QVERIFY(!editor.Checked(41));
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(TextBlocks()));
+  QCOMPARE(guitest::CheckedBoxes(editor), boxes);
+  editor.ClickPylonLabel(3);  // marks come back from the block
+  QVERIFY(editor.Checked(41));
+
+  // A mark set by Space takes effect at the next click on its entry.
+  editor.ClickText(4);
+  editor.PressSpace();
+  QVERIFY(editor.Checked(4));
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(TextBlocks()));
+  editor.ClickText(4);
+  QVERIFY(editor.Checked(4));
+  QCOMPARE(Describe(editor.Model().Blocks[2]), QString("0:2/3 1:42/2 2:5/3"));
+  QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
+}
+
+// ---------------------------------------------------------------- the window while the box is up
+
+namespace {
+
+loadout::BlockSet FullBlocks() {
+  loadout::BlockSet blocks{};
+  blocks[2] = Sequence(1, 32);
+  blocks[4] = Block({{0, 150, 3}});
+  return blocks;
+}
+
+// Checks a 33rd entry on group 2 and runs `whileUp` while the limit box is up; true when
+// the refused entry was still checked at that moment.
+bool RefuseWhile(guitest::Editor& editor, const std::function<void()>& whileUp) {
+  bool checkedWhileUp = false;
+  editor.Answers().CloseBox([&] {
+    checkedWhileUp = editor.Checked(100);
+    whileUp();
+  });
+  editor.ClickMark(100);
+  return checkedWhileUp;
+}
+
+}  // namespace
+
+void WeaponList::labelClickWhileLimitBoxIsUp() {
+  Session s(FullBlocks());
+  guitest::Editor& editor = s.editor;
+  editor.ClickPylonLabel(3);
+  int groupWhileUp = -1;
+
+  QVERIFY(RefuseWhile(editor, [&] {
+    editor.ClickPylonLabel(5);
+    groupWhileUp = editor.Model().CurrentGroup;
+  }));
+
+  VerifyLimitBox(editor);
+  QCOMPARE(groupWhileUp, 4);
+  QCOMPARE(guitest::EnabledBoxes(editor), Names("51"));
+  QCOMPARE(guitest::MarkedIndexes(editor), QList<int>{149});
+  QVERIFY(!editor.Checked(100));
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(FullBlocks()));
+}
+
+void WeaponList::rackBoxClickWhileLimitBoxIsUp() {
+  Session s(FullBlocks());
+  guitest::Editor& editor = s.editor;
+  editor.ClickPylonLabel(3);
+  int countWhileUp = -1;
+
+  QVERIFY(RefuseWhile(editor, [&] {
+    editor.ClickBox(3, 1);
+    countWhileUp = editor.Model().RackCount[2];
+  }));
+
+  VerifyLimitBox(editor);
+  QCOMPARE(countWhileUp, 1);
+  QCOMPARE(guitest::CheckedBoxes(editor), Names("31 71"));
+  QVERIFY(!editor.Checked(100));
+  QCOMPARE(guitest::MarkedIndexes(editor).size(), 32);
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(FullBlocks()));
+}
+
+QWL_GUI_TEST_MAIN(WeaponList)
+#include "tst_weaponlist.moc"
