@@ -1,0 +1,279 @@
+// The main window's handlers driven by simulated clicks on the real window, and start-up of
+// both windows beside a bare Qt window holding the same controls, all on Qt's offscreen
+// platform.
+//
+// Start-up runs the show handler, whose file dialog cannot be left out, so the dialog is
+// cancelled the moment it shows, and the bare window runs and cancels the same dialog: both
+// sides carry the same dialog cost. The dialog alone and both sides without it (the editor
+// only built, not shown) are measured too, so its share can be taken out.
+#include <benchmark/benchmark.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "loadout/Catalogue.h"
+#include "tests/gui/support/Editor.h"
+#include "tests/support/TempLoadFile.h"
+#include "ui/Application.h"
+#include "ui/CheckListBox.h"
+#include "ui/OpenDialog.h"
+
+namespace {
+
+// Carried by groups 1 to 4 with three racks, so every list click on it in group 0 checks
+// and unchecks all 21 rack boxes.
+constexpr int SharedWeapon = 5;
+
+loadout::BlockSet BenchLoadout() {
+  loadout::BlockSet blocks{};
+  for (int g = 1; g < loadout::GroupCount; ++g) {
+    for (int slot = 0; slot < 20; ++slot) {
+      blocks[g].WeaponId[slot] = std::int16_t(slot == 0 ? SharedWeapon : 20 * g + slot);
+      blocks[g].Racks[slot] = 3;
+    }
+  }
+  blocks[0].WeaponId[0] = 1;
+  blocks[0].Racks[0] = 1;
+  return blocks;
+}
+
+/** cancels every file dialog as soon as it shows, ahead of any scripted answer */
+class InstantCancel : public QObject {
+ public:
+  InstantCancel() { qApp->installEventFilter(this); }
+  ~InstantCancel() override { qApp->removeEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* dialog = qobject_cast<QFileDialog*>(watched);
+    if (dialog && event->type() == QEvent::Show) {
+      dialog->setProperty("guitest-answered", true);
+      QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
+/** the editor started on a real file and read, for the handler benchmarks */
+struct Session {
+  testsupport::TempLoadFile file{1024, BenchLoadout(), 7};
+  guitest::Editor editor;
+
+  Session() { editor.StartAndRead(QString::fromStdString(file.Path())); }
+};
+
+std::unique_ptr<Session> theSession;
+
+Session& TheSession() {
+  if (!theSession) theSession = std::make_unique<Session>();
+  return *theSession;
+}
+
+void SettleEvents(benchmark::State& state) {
+  state.PauseTiming();
+  QCoreApplication::processEvents();
+  state.ResumeTiming();
+}
+
+// --- handlers --------------------------------------------------------------------------
+
+void BM_PylonLabelClick(benchmark::State& state) {
+  guitest::Editor& editor = TheSession().editor;
+  int pylon = 2;
+  for (auto _ : state) {
+    editor.ClickPylonLabel(pylon);
+    pylon = pylon == 2 ? 3 : 2;
+    SettleEvents(state);
+  }
+}
+
+/** the shared weapon's mark in group 0, clicked by the mouse */
+struct SharedWeaponMark {
+  guitest::Editor& editor;
+  QPoint point;
+  explicit SharedWeaponMark(guitest::Editor& e) : editor(e) {
+    editor.ClickPylonLabel(1);
+    point = editor.MarkPoint(SharedWeapon - 1);  // scrolls the entry into view once
+    if (editor.Checked(SharedWeapon - 1)) Click();
+  }
+  void Click() { QTest::mouseClick(editor.List()->viewport(), Qt::LeftButton, {}, point); }
+  bool Loaded() const { return editor.Model().FindSlot(0, SharedWeapon).has_value(); }
+};
+
+/** adds and removes the shared weapon in turn; `timeAdd` chooses which click is timed */
+void ListClicks(benchmark::State& state, bool timeAdd) {
+  SharedWeaponMark mark(TheSession().editor);
+  bool steady = true;
+  const auto click = [&](bool timed, bool loadedAfter) {
+    if (!timed) state.PauseTiming();
+    mark.Click();
+    if (timed) state.PauseTiming();
+    steady = steady && mark.Loaded() == loadedAfter;
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  };
+  for (auto _ : state) {
+    click(timeAdd, true);
+    click(!timeAdd, false);
+    if (!steady) {
+      state.SkipWithError("the clicks did not add and remove the weapon");
+      break;
+    }
+  }
+}
+
+void BM_ListClickAdds(benchmark::State& state) { ListClicks(state, true); }
+void BM_ListClickRemoves(benchmark::State& state) { ListClicks(state, false); }
+
+// For comparison: an add and a remove with the window repainted after each, as a user sees it.
+void BM_ListClickPairRepainted(benchmark::State& state) {
+  SharedWeaponMark mark(TheSession().editor);
+  for (auto _ : state) {
+    mark.Click();
+    QCoreApplication::processEvents();
+    mark.Click();
+    QCoreApplication::processEvents();
+  }
+}
+
+void BM_Read(benchmark::State& state) {
+  guitest::Editor& editor = TheSession().editor;
+  for (auto _ : state) {
+    editor.ClickRead();
+    SettleEvents(state);
+  }
+  if (!editor.Answers().Boxes().empty()) state.SkipWithError("Read or Save showed a box");
+}
+
+void BM_Save(benchmark::State& state) {
+  Session& session = TheSession();
+  for (auto _ : state) {
+    session.editor.ClickSave();
+    SettleEvents(state);
+  }
+  if (!session.editor.Answers().Boxes().empty() || !session.file.OutsideBlocksUnchanged())
+    state.SkipWithError("Save showed a box or changed bytes outside the blocks");
+}
+
+// --- start-up ---------------------------------------------------------------------------
+
+/** plain Qt widgets in the main window's numbers: 203 checkable entries, 21 boxes, 10 labels,
+    3 buttons and the two pictures, decoded from the same resources */
+class BareWindow : public QWidget {
+ public:
+  BareWindow() {
+    setFixedSize(613, 314);
+    auto* aircraft = new QLabel(this);
+    aircraft->setGeometry(168, 8, 433, 169);
+    aircraft->setPixmap(QPixmap::fromImage(QImage(":/images/aircraft.png")));
+    for (int n = 1; n <= 10; ++n) {
+      auto* label = new QLabel(QString::number(n), this);
+      label->setGeometry(100 + 48 * n, 192, 11, 20);
+    }
+    auto* banner = new QLabel(this);
+    banner->setGeometry(0, 248, 617, 65);
+    banner->setPixmap(QPixmap::fromImage(QImage(":/images/banner.png")));
+    for (int n = 0; n < 21; ++n) (new QCheckBox(this))->setGeometry(160 + 20 * n, 128, 17, 17);
+    auto* list = new QListWidget(this);
+    list->setGeometry(8, 8, 137, 233);
+    for (int index = 0; index < loadout::WeaponCount; ++index) {
+      auto* item = new QListWidgetItem(QString::fromStdString(loadout::WeaponText(index)), list);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+      item->setCheckState(Qt::Unchecked);
+    }
+    for (int n = 0; n < 3; ++n) (new QPushButton("Button", this))->setGeometry(160 + 180 * n, 216, 89, 25);
+  }
+};
+
+/** the main window's file dialog, as its show handler runs it */
+void RunFileDialog() {
+  ui::OpenDialog dialog;
+  dialog.SetTitle("Select quorix4.wld file");
+  dialog.SetFilter("Quorix 4.0 Weapons Load Data", {"*.WLD"});
+  dialog.Execute();
+}
+
+struct EditorWindows {
+  TForm1 form1;
+  TForm2 form2;
+  EditorWindows() { form1.SetHelpWindow(&form2); }
+};
+
+template <typename Windows, typename Start>
+void Startup(benchmark::State& state, Start start) {
+  InstantCancel cancel;
+  for (auto _ : state) {
+    auto windows = std::make_unique<Windows>();
+    start(*windows);
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    windows.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+void BM_StartupEditor(benchmark::State& state) {
+  Startup<EditorWindows>(state, [](EditorWindows& windows) { windows.form1.show(); });
+}
+void BM_StartupBareWithDialog(benchmark::State& state) {
+  Startup<BareWindow>(state, [](BareWindow& window) {
+    window.show();
+    RunFileDialog();
+  });
+}
+void BM_StartupBare(benchmark::State& state) {
+  Startup<BareWindow>(state, [](BareWindow& window) { window.show(); });
+}
+void BM_FileDialogAlone(benchmark::State& state) {
+  InstantCancel cancel;
+  for (auto _ : state) {
+    RunFileDialog();
+    QCoreApplication::processEvents();
+  }
+}
+void BM_BuildEditor(benchmark::State& state) {
+  Startup<EditorWindows>(state, [](EditorWindows&) {});
+}
+void BM_BuildBare(benchmark::State& state) {
+  Startup<BareWindow>(state, [](BareWindow&) {});
+}
+
+}  // namespace
+
+// Start-up first, before the handlers' session opens its windows.
+BENCHMARK(BM_StartupEditor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupBareWithDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileDialogAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildEditor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PylonLabelClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListClickAdds)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListClickRemoves)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListClickPairRepainted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Read)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+  // The benchmarks need no display; a platform chosen by the caller is kept.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QCoreApplication::setApplicationName("quorix-weapon-loader");
+  ui::Application application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  theSession.reset();
+  return 0;
+}

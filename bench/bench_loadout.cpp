@@ -1,0 +1,158 @@
+// The load-out core's file operations beside their floors (the plain system calls that do the
+// same job), and its editing operations on empty and full groups.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "loadout/Loadout.h"
+
+namespace {
+
+using loadout::BlockBytes;
+using loadout::TLoadout;
+
+// A load data file of random bytes in a fresh folder under $TMPDIR (or /tmp), for the whole run.
+class BenchFile {
+ public:
+  BenchFile() {
+    const char* root = std::getenv("TMPDIR");
+    std::string pattern = std::string(root && *root ? root : "/tmp") + "/qwl-bench-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (::mkdtemp(name.data()) == nullptr) return;
+    dir_ = name.data();
+    path_ = dir_ + "/quorix4.wld";
+    std::vector<std::uint8_t> bytes(4096);
+    std::mt19937 random(1);
+    for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random() & 0xFF);
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool written = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    if (fd < 0 || ::close(fd) != 0 || !written) path_.clear();
+  }
+  ~BenchFile() {
+    std::error_code ignored;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string dir_;
+  std::string path_;
+};
+
+const std::string& FilePath() {
+  static const BenchFile file;
+  return file.Path();
+}
+
+void BM_ReadFloor(benchmark::State& state) {
+  std::array<BlockBytes, loadout::GroupCount> blocks{};
+  for (auto _ : state) {
+    const int fd = ::open(FilePath().c_str(), O_RDWR | O_CLOEXEC);
+    for (std::size_t g = 0; g < blocks.size(); ++g) {
+      if (::pread(fd, blocks[g].data(), blocks[g].size(), loadout::BlockOffset[g]) != 96) {
+        state.SkipWithError("read failed");
+      }
+    }
+    ::close(fd);
+    benchmark::DoNotOptimize(blocks);
+  }
+}
+BENCHMARK(BM_ReadFloor);
+
+void BM_ReadLoadout(benchmark::State& state) {
+  loadout::BlockSet blocks{};
+  for (auto _ : state) {
+    if (!loadout::ReadLoadout(FilePath(), blocks).Ok()) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(blocks);
+  }
+}
+BENCHMARK(BM_ReadLoadout);
+
+void BM_WriteFloor(benchmark::State& state) {
+  std::array<BlockBytes, loadout::GroupCount> blocks{};
+  for (auto _ : state) {
+    const int fd = ::open(FilePath().c_str(), O_RDWR | O_CLOEXEC);
+    for (std::size_t g = 0; g < blocks.size(); ++g) {
+      if (::pwrite(fd, blocks[g].data(), blocks[g].size(), loadout::BlockOffset[g]) != 96) {
+        state.SkipWithError("write failed");
+      }
+    }
+    ::close(fd);
+  }
+}
+BENCHMARK(BM_WriteFloor);
+
+void BM_WriteLoadout(benchmark::State& state) {
+  const loadout::BlockSet blocks{};
+  for (auto _ : state) {
+    if (!loadout::WriteLoadout(FilePath(), blocks).Ok()) state.SkipWithError("write failed");
+  }
+}
+BENCHMARK(BM_WriteLoadout);
+
+// Every group's 32 slots taken by the ids 1..32, so searches run to the last slot.
+TLoadout Model(bool full) {
+  TLoadout model;
+  if (!full) return model;
+  for (loadout::TPylonBlock& block : model.Blocks) {
+    for (std::size_t k = 0; k < loadout::SlotCount; ++k) {
+      block.WeaponId[k] = static_cast<std::int16_t>(k + 1);
+      block.Racks[k] = 2;
+    }
+  }
+  return model;
+}
+
+constexpr int Group = 2;
+constexpr int LastSlotId = 32;
+
+// Empty: the weapon lands in slot 0, which is cleared again. Full: no slot, nothing changes.
+void BM_AddWeapon(benchmark::State& state, bool full) {
+  TLoadout model = Model(full);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(model.AddWeapon(Group, 100));
+    model.Blocks[Group].WeaponId[0] = full ? 1 : 0;
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK_CAPTURE(BM_AddWeapon, EmptyGroup, false);
+BENCHMARK_CAPTURE(BM_AddWeapon, FullGroup, true);
+
+// Empty: nothing to find. Full: the last slot is cleared, then put back.
+void BM_RemoveWeapon(benchmark::State& state, bool full) {
+  TLoadout model = Model(full);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(model.RemoveWeapon(Group, LastSlotId));
+    model.Blocks[Group].WeaponId[31] = full ? LastSlotId : 0;
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK_CAPTURE(BM_RemoveWeapon, EmptyGroup, false);
+BENCHMARK_CAPTURE(BM_RemoveWeapon, FullGroup, true);
+
+void BM_RackDisplay(benchmark::State& state, bool full) {
+  const TLoadout model = Model(full);
+  for (auto _ : state) benchmark::DoNotOptimize(model.RackDisplay(LastSlotId));
+}
+BENCHMARK_CAPTURE(BM_RackDisplay, EmptyGroups, false);
+BENCHMARK_CAPTURE(BM_RackDisplay, FullGroups, true);
+
+void BM_GroupMarks(benchmark::State& state, bool full) {
+  const TLoadout model = Model(full);
+  for (auto _ : state) benchmark::DoNotOptimize(model.GroupMarks(Group));
+}
+BENCHMARK_CAPTURE(BM_GroupMarks, EmptyGroup, false);
+BENCHMARK_CAPTURE(BM_GroupMarks, FullGroup, true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
