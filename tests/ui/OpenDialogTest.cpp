@@ -1,0 +1,229 @@
+// The open dialog: typed names, Cancel, the listing of load data files in any letter
+// case, its start directory and its modality.
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "UiTestMain.h"
+#include "WhenShown.h"
+#include "WindowClick.h"
+#include "ui/OpenDialog.h"
+
+namespace {
+
+const QString kDialogName = QStringLiteral("OpenDialog1");
+const QString kTitle = QStringLiteral("Select quorix4.wld file");
+const QString kTypeName = QStringLiteral("Quorix 4.0 Weapons Load Data");
+
+struct SeenDialog {
+  bool seen = false;
+  QString title;
+  QStringList nameFilters;
+  QString directory;
+  bool modal = false;
+  bool resizable = false;
+  QStringList listedFiles;
+};
+
+SeenDialog Describe(QFileDialog* dialog) {
+  SeenDialog seen;
+  seen.seen = true;
+  seen.title = dialog->windowTitle();
+  seen.nameFilters = dialog->nameFilters();
+  seen.directory = dialog->directory().absolutePath();
+  seen.modal = QApplication::activeModalWidget() == dialog;
+  seen.resizable = dialog->isSizeGripEnabled() && dialog->minimumSize() != dialog->maximumSize();
+  return seen;
+}
+
+// The files (not directories) the dialog's list shows, once it has shown `expected` rows
+// or given up waiting for them.
+QStringList ListedFiles(QFileDialog* dialog, int expected) {
+  auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+  if (view == nullptr) return {QStringLiteral("<no list view>")};
+  QAbstractItemModel* model = view->model();
+  // On timeout the rows so far are what the test sees.
+  (void)QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) >= expected; }, 3000);
+  QStringList files;
+  for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+    const QString name = model->index(row, 0, view->rootIndex()).data().toString();
+    if (QFileInfo(QDir::current().filePath(name)).isFile()) files << name;
+  }
+  files.sort();
+  return files;
+}
+
+void TypeNameAndReturn(QFileDialog* dialog, const QString& name) {
+  auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (edit == nullptr) {
+    dialog->reject();
+    return;
+  }
+  // A refused name brings up a box of the dialog's own; close it so the test fails
+  // instead of hanging.
+  QTimer::singleShot(500, dialog, [dialog] {
+    for (QMessageBox* box : dialog->findChildren<QMessageBox*>())
+      if (box->isVisible()) box->reject();
+  });
+  edit->setFocus();
+  QTest::keyClicks(edit, name);
+  QTest::keyClick(edit, Qt::Key_Return);
+  if (dialog->isVisible()) dialog->reject();  // the name was refused; the test sees no Open
+}
+
+void PressCancel(QFileDialog* dialog) {
+  auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+  QPushButton* cancel = buttons != nullptr ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
+  if (cancel != nullptr)
+    QTest::mouseClick(cancel, Qt::LeftButton);
+  else
+    dialog->reject();
+}
+
+void WhenDialogShown(std::function<void(QFileDialog*)> act) {
+  uitest::WhenShown<QFileDialog>(std::move(act),
+                                 [](QFileDialog* dialog) { return dialog->objectName() == kDialogName; });
+}
+
+void MakeFile(const QString& name) {
+  QFile file(QDir::current().filePath(name));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+}  // namespace
+
+class OpenDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void acceptsATypedNameThatDoesNotExistAndBlocksOtherWindows();
+  void cancelKeepsThePreviousName();
+  void listsLoadDataFilesInAnyLetterCase();
+  void opensInTheWorkingDirectoryEachTime();
+
+ private:
+  void Configure(ui::OpenDialog& dialog);
+
+  QString previousDirectory_;
+  std::unique_ptr<QTemporaryDir> workDir_;
+};
+
+void OpenDialogTest::init() {
+  previousDirectory_ = QDir::currentPath();
+  workDir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(workDir_->isValid());
+  QVERIFY(QDir::setCurrent(workDir_->path()));
+}
+
+void OpenDialogTest::cleanup() {
+  QDir::setCurrent(previousDirectory_);
+  workDir_.reset();
+}
+
+void OpenDialogTest::Configure(ui::OpenDialog& dialog) {
+  dialog.setObjectName(kDialogName);
+  dialog.SetTitle(kTitle);
+  dialog.SetFilter(kTypeName, {QStringLiteral("*.WLD")});
+}
+
+void OpenDialogTest::acceptsATypedNameThatDoesNotExistAndBlocksOtherWindows() {
+  QPushButton other(QStringLiteral("Other"));
+  int otherClicks = 0;
+  connect(&other, &QPushButton::clicked, [&otherClicks] { ++otherClicks; });
+  other.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&other));
+
+  ui::OpenDialog dialog;
+  Configure(dialog);
+  SeenDialog seen;
+  WhenDialogShown([&](QFileDialog* shown) {
+    seen = Describe(shown);
+    uitest::ClickThroughWindow(&other);
+    TypeNameAndReturn(shown, QStringLiteral("new.wld"));
+  });
+
+  QVERIFY(dialog.Execute());
+  QVERIFY(seen.seen);
+  QCOMPARE(dialog.FileName(), QDir::current().absoluteFilePath(QStringLiteral("new.wld")));
+  QVERIFY(!QFileInfo::exists(dialog.FileName()));  // only named, never created
+  QCOMPARE(dialog.InitialDir(), QString());
+  QCOMPARE(seen.title, kTitle);
+  QCOMPARE(seen.nameFilters, QStringList{kTypeName + QStringLiteral(" (*.WLD)")});
+  QVERIFY(seen.modal);
+  QCOMPARE(otherClicks, 0);
+  QVERIFY(seen.resizable);
+}
+
+void OpenDialogTest::cancelKeepsThePreviousName() {
+  ui::OpenDialog dialog;
+  Configure(dialog);
+
+  WhenDialogShown(PressCancel);
+  QVERIFY(!dialog.Execute());
+  QCOMPARE(dialog.FileName(), QString());  // empty the first time
+
+  MakeFile(QStringLiteral("quorix4.wld"));
+  WhenDialogShown([](QFileDialog* shown) { TypeNameAndReturn(shown, QStringLiteral("quorix4.wld")); });
+  QVERIFY(dialog.Execute());
+  const QString chosen = QDir::current().absoluteFilePath(QStringLiteral("quorix4.wld"));
+  QCOMPARE(dialog.FileName(), chosen);
+
+  WhenDialogShown(PressCancel);
+  QVERIFY(!dialog.Execute());
+  QCOMPARE(dialog.FileName(), chosen);
+}
+
+void OpenDialogTest::listsLoadDataFilesInAnyLetterCase() {
+  MakeFile(QStringLiteral("x.wld"));
+  MakeFile(QStringLiteral("Y.WLD"));
+  MakeFile(QStringLiteral("z.txt"));
+  MakeFile(QStringLiteral("wld"));
+  QVERIFY(QDir::current().mkdir(QStringLiteral("folder")));
+
+  ui::OpenDialog dialog;
+  Configure(dialog);
+  QStringList listed;
+  WhenDialogShown([&listed](QFileDialog* shown) {
+    listed = ListedFiles(shown, 3);  // the two files and the folder
+    shown->reject();
+  });
+  QVERIFY(!dialog.Execute());
+  QCOMPARE(listed, (QStringList{QStringLiteral("Y.WLD"), QStringLiteral("x.wld")}));
+}
+
+void OpenDialogTest::opensInTheWorkingDirectoryEachTime() {
+  ui::OpenDialog dialog;
+  Configure(dialog);
+  QString firstStart;
+  WhenDialogShown([&firstStart](QFileDialog* shown) {
+    firstStart = Describe(shown).directory;
+    PressCancel(shown);
+  });
+  dialog.Execute();
+  QCOMPARE(firstStart, QDir::currentPath());
+
+  QTemporaryDir elsewhere;
+  QVERIFY(QDir::setCurrent(elsewhere.path()));
+  QString secondStart;
+  WhenDialogShown([&secondStart](QFileDialog* shown) {
+    secondStart = Describe(shown).directory;
+    PressCancel(shown);
+  });
+  dialog.Execute();
+  QCOMPARE(secondStart, QDir::currentPath());
+  QVERIFY(QDir::setCurrent(workDir_->path()));
+}
+
+UI_TEST_MAIN(OpenDialogTest)
+#include "OpenDialogTest.moc"
