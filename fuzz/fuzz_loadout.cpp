@@ -2,7 +2,7 @@
 //
 // Input layout: two bytes of file size (little-endian, taken modulo 1401), that many file bytes
 // (zero where the input ends early), then five-byte edits: kind, group, id low, id high, value.
-// The kind's low bits pick the operation, its bits 5-6 where the id comes from.
+// The kind's low five bits pick the operation (modulo 5), its bits 5-6 where the id comes from.
 //
 // Checked: a read is all or nothing; an edit changes at most one slot of its own group and no
 // other field; marks match the group's catalogue ids; rack displays stay in range; the write
@@ -256,7 +256,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t idHigh = in.Byte();
     const int value = static_cast<std::int8_t>(in.Byte()) * 5;  // racks from -640 to 635
     const int id = IdFrom(model, kind, g, idLow, idHigh);
-    switch (kind % 5) {
+    switch ((kind & 0x1F) % 5) {
       case 0: Add(model, g, id); break;
       case 1: Remove(model, g, id); break;
       case 2: SetRacks(model, g, id, value); break;
