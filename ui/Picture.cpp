@@ -12,8 +12,8 @@ void Picture::SetImage(const QImage& image, bool transparent) {
   image_ = image;
   pixmap_ = QPixmap::fromImage(image_);
   if (transparent && !image_.isNull()) {
-    const QRgb background = image_.pixel(0, image_.height() - 1);
-    pixmap_.setMask(QBitmap::fromImage(image_.createMaskFromColor(background, Qt::MaskOutColor)));
+    const QColor background = image_.pixelColor(0, image_.height() - 1);
+    pixmap_.setMask(pixmap_.createMaskFromColor(background, Qt::MaskInColor));
   }
   update();
 }
