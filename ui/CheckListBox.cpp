@@ -43,7 +43,7 @@ void CheckListBox::SetItems(const QStringList& texts) {
 
 void CheckListBox::SetItemHeight(int pixels) {
   itemHeight_ = pixels;
-  static_cast<FixedHeightDelegate*>(itemDelegate())->SetHeight(pixels);
+  if (auto* delegate = dynamic_cast<FixedHeightDelegate*>(itemDelegate())) delegate->SetHeight(pixels);
   doItemsLayout();
 }
 
@@ -82,6 +82,7 @@ void CheckListBox::mousePressEvent(QMouseEvent* event) {
 
 void CheckListBox::mouseReleaseEvent(QMouseEvent* event) {
   if (!pressedOnItem_ || event->button() != Qt::LeftButton) {
+    setState(NoState);
     event->accept();
     return;
   }

@@ -9,7 +9,8 @@ namespace ui {
  * A list of entries with check marks. Click() runs after every left-button click on an
  * entry (after the click toggled the mark, if it fell on the mark) and after every change
  * of the selected entry made by the user from the keyboard. Space toggles the selected
- * entry's mark without running Click(). Marks set by the program run nothing.
+ * entry's mark without running Click(). Marks set by the program run nothing. The right
+ * button and clicks on no entry change nothing; a double click is two clicks.
  */
 class CheckListBox : public QListWidget {
   Q_OBJECT

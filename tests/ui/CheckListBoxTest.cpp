@@ -20,6 +20,7 @@ enum class Action {
   ClickBelowEntries,
   DragToOther,
   ReleaseOffEntries,
+  DragOffEntries,
 };
 
 constexpr int kEntries = 8;
@@ -93,6 +94,11 @@ void CheckListBoxTest::Act(ui::CheckListBox& list, Action action, int key, int t
       QTest::mouseMove(viewport, TextPoint(list, target));
       QTest::mouseRelease(viewport, Qt::LeftButton, {}, TextPoint(list, target));
       break;
+    case Action::DragOffEntries:
+      QTest::mousePress(viewport, Qt::LeftButton, {}, TextPoint(list, target));
+      QTest::mouseMove(viewport, BelowEntries(list));
+      QTest::mouseRelease(viewport, Qt::LeftButton, {}, BelowEntries(list));
+      break;
     case Action::ReleaseOffEntries:
       QTest::mousePress(viewport, Qt::LeftButton, {}, TextPoint(list, target));
       QTest::mouseRelease(viewport, Qt::LeftButton, {}, BelowEntries(list));
@@ -153,6 +159,8 @@ void CheckListBoxTest::clickRunsAsTheUserChangesEntries_data() {
       << Action::DragToOther << noKey << none << 4 << false << false << 1 << 4;
   QTest::newRow("press on an entry, release off the entries, still runs once")
       << Action::ReleaseOffEntries << noKey << none << 5 << false << false << 1 << 5;
+  QTest::newRow("drag off the entries keeps the pressed one selected, runs once")
+      << Action::DragOffEntries << noKey << 2 << 5 << false << false << 1 << 5;
   // clang-format on
 }
 
