@@ -1,0 +1,109 @@
+#include "tests/gui/ShadowEditor.h"
+
+namespace guitest {
+
+namespace {
+
+// Groups 0 and 4 have one box per pylon, the others three.
+bool SingleBox(int g) { return g == 0 || g == 4; }
+int GroupPositions(int g) { return SingleBox(g) ? 1 : 3; }
+
+}  // namespace
+
+ShadowEditor::ShadowEditor(const loadout::BlockSet& file) : memory_(file), file_(file) {}
+
+void ShadowEditor::ClickPylonLabel(int pylon) {
+  const int g = GroupOf(pylon);
+  enabledGroup_ = g;
+  current_ = g;
+  marks_.reset();
+  for (const std::int16_t id : memory_[g].WeaponId)
+    if (id >= 1 && id <= Entries) marks_.set(id - 1);
+}
+
+ShadowEditor::ListClick ShadowEditor::ClickEntry(int index, bool onMark) {
+  if (onMark) marks_.flip(index);
+  selected_ = index;
+  checkedCount_ = int(marks_.count());
+  const bool checked = marks_[index];
+  if (checked && checkedCount_ > MarkLimit) {
+    marks_.reset(index);
+    return ListClick::RefusedAtLimit;
+  }
+
+  const int id = index + 1;
+  loadout::TPylonBlock& block = memory_[current_];
+  ListClick outcome = ListClick::NoChange;
+  if (checked && !FirstSlot(current_, id)) {
+    const std::optional<int> free = FirstSlot(current_, 0);
+    if (!free) {
+      ShowRacks(id);
+      marks_.reset(index);
+      return ListClick::RefusedFull;
+    }
+    block.WeaponId[*free] = std::int16_t(id);
+    block.Racks[*free] = 3;
+    outcome = ListClick::Added;
+  } else if (!checked) {
+    if (const std::optional<int> slot = FirstSlot(current_, id)) {
+      block.WeaponId[*slot] = 0;
+      block.Racks[*slot] = 0;
+      outcome = ListClick::Removed;
+    }
+  }
+  ShowRacks(id);
+  return outcome;
+}
+
+void ShadowEditor::PressSpace() {
+  if (selected_ >= 0) marks_.flip(selected_);
+}
+
+void ShadowEditor::ClickBox(int pylon, int position) {
+  const int g = GroupOf(pylon);
+  if (g != enabledGroup_) return;  // a disabled box takes no click
+  boxes_[g][position - 1] = !boxes_[g][position - 1];
+}
+
+void ShadowEditor::ClickUpdate() {
+  if (selected_ < 0) return;
+  if (const std::optional<int> slot = FirstSlot(current_, selected_ + 1))
+    memory_[current_].Racks[*slot] = std::uint8_t(RackCount(current_));
+}
+
+int ShadowEditor::RackCount(int g) const {
+  int count = 0;
+  for (int k = 0; k < GroupPositions(g); ++k) count += boxes_[g][k] ? 1 : 0;
+  return count;
+}
+
+bool ShadowEditor::BoxChecked(int pylon, int position) const {
+  return boxes_[GroupOf(pylon)][position - 1];
+}
+
+bool ShadowEditor::BoxEnabled(int pylon, int /*position*/) const {
+  return GroupOf(pylon) == enabledGroup_;
+}
+
+std::optional<int> ShadowEditor::FirstSlot(int g, int id) const {
+  for (int k = 0; k < loadout::SlotCount; ++k)
+    if (memory_[g].WeaponId[k] == id) return k;
+  return std::nullopt;
+}
+
+// One box shows that any slot holds the weapon; three boxes show the rack count of the
+// last slot holding it with a count of 1 to 3.
+void ShadowEditor::ShowRacks(int id) {
+  for (int g = 0; g < loadout::GroupCount; ++g) {
+    int shown = 0;
+    for (int k = 0; k < loadout::SlotCount; ++k) {
+      if (memory_[g].WeaponId[k] != id) continue;
+      const int racks = memory_[g].Racks[k];
+      if (SingleBox(g)) shown = 1;
+      else if (racks >= 1 && racks <= 3) shown = racks;
+    }
+    boxes_[g] = {shown >= 1, shown >= 2, shown >= 3};
+  }
+}
+
+}  // namespace guitest

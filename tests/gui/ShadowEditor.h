@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <optional>
+
+#include "loadout/LoadFile.h"
+
+namespace guitest {
+
+/**
+ * What the editor should hold and show after each user action, worked out here on its own
+ * from the editing rules and not with the editor's model, so that a walk comparing the two
+ * catches wrong writes and not only crashes. Knows the blocks in memory and in the file, the
+ * list's marks and selection, and the rack boxes' checked and enabled states.
+ */
+class ShadowEditor {
+ public:
+  static constexpr int Entries = 203;
+  static constexpr int MarkLimit = 32;
+
+  enum class ListClick { Added, Removed, NoChange, RefusedAtLimit, RefusedFull };
+
+  /** as after start-up and a successful Read of a file holding these blocks */
+  explicit ShadowEditor(const loadout::BlockSet& file);
+
+  // The user's actions.
+  void ClickPylonLabel(int pylon);
+  /** a click on entry `index`, on its mark (which toggles it) or on its text */
+  ListClick ClickEntry(int index, bool onMark);
+  /** toggles the selected entry's mark; the list must have a selected entry */
+  void PressSpace();
+  void ClickBox(int pylon, int position);
+  void ClickUpdate();
+  void ClickSave() { file_ = memory_; }
+  void ClickRead() { memory_ = file_; }
+
+  const loadout::BlockSet& Memory() const { return memory_; }
+  const loadout::BlockSet& File() const { return file_; }
+  const std::bitset<Entries>& Marks() const { return marks_; }
+  int Selected() const { return selected_; }
+  int CurrentGroup() const { return current_; }
+  int CheckedCount() const { return checkedCount_; }
+  int RackCount(int g) const;
+  bool BoxChecked(int pylon, int position) const;
+  bool BoxEnabled(int pylon, int position) const;
+
+  /** the pylons' groups, positions and partners, as the window lays them out */
+  static int GroupOf(int pylon) { return pylon <= 5 ? pylon - 1 : 9 - pylon; }
+  static int Positions(int pylon) { return pylon == 1 || pylon == 5 || pylon == 9 ? 1 : 3; }
+
+ private:
+  std::optional<int> FirstSlot(int g, int id) const;
+  void ShowRacks(int id);
+
+  loadout::BlockSet memory_;
+  loadout::BlockSet file_;
+  std::bitset<Entries> marks_;
+  int selected_ = -1;
+  int current_ = 0;
+  int checkedCount_ = 0;
+  int enabledGroup_ = -1;  // none until the first pylon-number click
+  std::array<std::array<bool, 3>, loadout::GroupCount> boxes_{};
+};
+
+}  // namespace guitest

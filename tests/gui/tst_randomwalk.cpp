@@ -1,0 +1,390 @@
+// A seeded random walk of user actions on the real main window and a real file. After each
+// action the window, the model and the file are checked against rules that must always hold
+// and against a shadow editor that works out on its own what they should hold.
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <random>
+
+#include "loadout/Catalogue.h"
+#include "tests/gui/ShadowEditor.h"
+#include "tests/gui/support/Editor.h"
+#include "tests/gui/support/GuiTestMain.h"
+#include "tests/support/TempLoadFile.h"
+#include "ui/CheckListBox.h"
+#include "ui/Label.h"
+
+namespace {
+
+// Fixed, so that a failure can be replayed; printed at the start of the walk.
+constexpr std::uint32_t WalkSeed = 0x51A7E4u;
+constexpr int WalkSteps = 5000;
+constexpr std::uint32_t FileSeed = 4;
+
+using guitest::ShadowEditor;
+
+void Put(loadout::TPylonBlock& block, int slot, int id, int racks) {
+  block.WeaponId[slot] = std::int16_t(id);
+  block.Racks[slot] = std::uint8_t(racks);
+}
+
+// A plausible load-out with the oddities real files hold: an id twice in one group, a negative
+// id and one beyond the catalogue, and a group whose slots are all taken by 31 distinct marks.
+loadout::BlockSet StartingLoadout() {
+  loadout::BlockSet blocks{};
+  Put(blocks[0], 0, 1, 1);
+  Put(blocks[0], 1, 42, 1);
+  Put(blocks[0], 2, 5, 1);
+  Put(blocks[1], 0, 9, 3);
+  Put(blocks[1], 1, 5, 2);
+  Put(blocks[1], 2, 1, 3);
+  Put(blocks[1], 3, 88, 2);
+  Put(blocks[1], 5, 9, 3);
+  for (int slot = 0; slot < 30; ++slot) Put(blocks[2], slot, slot + 2, slot % 3 + 1);
+  Put(blocks[2], 30, -7, 3);
+  Put(blocks[2], 31, 4, 2);
+  Put(blocks[3], 0, 1, 3);
+  Put(blocks[3], 1, 5, 3);
+  Put(blocks[3], 2, 88, 2);
+  Put(blocks[3], 4, 250, 1);
+  Put(blocks[4], 0, 5, 1);
+  Put(blocks[4], 1, 100, 1);
+  return blocks;
+}
+
+struct Action {
+  enum Kind { Label, Mark, Text, Space, Box, Update, Save, Read } kind;
+  int first = 0;   // pylon, or entry index
+  int second = 0;  // rack position
+
+  QString Describe() const {
+    switch (kind) {
+      case Label: return QString("click label %1").arg(first);
+      case Mark: return QString("click mark of entry %1").arg(first);
+      case Text: return QString("click text of entry %1").arg(first);
+      case Space: return "press Space";
+      case Box: return QString("click Pylon%1%2").arg(first).arg(second);
+      case Update: return "click Update";
+      case Save: return "click Save";
+      case Read: return "click Read";
+    }
+    return {};
+  }
+};
+
+QString SlotText(const loadout::TPylonBlock& block, int slot) {
+  return QString("id %1 racks %2").arg(block.WeaponId[slot]).arg(block.Racks[slot]);
+}
+
+/** empty when the block sets agree, else where they first differ */
+QString BlocksDifference(const loadout::BlockSet& actual, const loadout::BlockSet& expected) {
+  for (int g = 0; g < loadout::GroupCount; ++g)
+    for (int slot = 0; slot < loadout::SlotCount; ++slot)
+      if (actual[g].WeaponId[slot] != expected[g].WeaponId[slot] ||
+          actual[g].Racks[slot] != expected[g].Racks[slot])
+        return QString("group %1 slot %2 holds %3, expected %4")
+            .arg(g)
+            .arg(slot)
+            .arg(SlotText(actual[g], slot), SlotText(expected[g], slot));
+  return {};
+}
+
+class Walk {
+ public:
+  Walk(guitest::Editor& editor, testsupport::TempLoadFile& file)
+      : editor_(editor), file_(file), shadow_(StartingLoadout()), rng_(WalkSeed) {}
+
+  Action Next();
+  /** performs the action on the window and the shadow; empty when every check holds */
+  QString Do(const Action& action);
+  /** the checks that hold after any action */
+  QString CheckAlways() const;
+
+  int BoxesSeen() const { return int(editor_.Answers().Boxes().size()); }
+
+  /** how often each case came up, so a walk that stopped reaching one shows */
+  struct Tally {
+    std::array<int, 5> listClicks{};  // by ShadowEditor::ListClick
+    int boxChanges = 0;
+    int rackUpdates = 0;
+    int saves = 0;
+    int reads = 0;
+  };
+  const Tally& Counts() const { return tally_; }
+
+ private:
+  int Pick(int n) { return int(rng_() % std::uint32_t(n)); }
+  int PickEntry();
+  bool UpdateChangesRacks() const;
+
+  QString CheckBoxes() const;
+  QString CheckList() const;
+  QString CheckModel() const;
+  QString CheckNoNewDuplicates() const;
+  QString CheckFile() const;
+  QString CheckListClick(int index, ShadowEditor::ListClick outcome, int boxesBefore) const;
+  QString CheckMarksAreGroupMarks() const;
+
+  guitest::Editor& editor_;
+  testsupport::TempLoadFile& file_;
+  ShadowEditor shadow_;
+  std::mt19937 rng_;
+  Tally tally_;
+};
+
+// Half the list clicks go to random entries, the rest mostly to checked ones, so that the
+// groups both fill to the limit and empty again.
+int Walk::PickEntry() {
+  const int way = Pick(20);
+  if (way < 10) return Pick(ShadowEditor::Entries);
+  const std::bitset<ShadowEditor::Entries>& marks = shadow_.Marks();
+  if (way < 17 && marks.any()) {
+    int nth = Pick(int(marks.count()));
+    for (int index = 0; index < ShadowEditor::Entries; ++index)
+      if (marks[index] && nth-- == 0) return index;
+  }
+  // an id that is loaded somewhere, so the boxes show it across groups
+  const loadout::TPylonBlock& block = shadow_.Memory()[Pick(loadout::GroupCount)];
+  const int id = block.WeaponId[Pick(loadout::SlotCount)];
+  return loadout::IsCatalogueId(id) ? id - 1 : Pick(ShadowEditor::Entries);
+}
+
+bool Walk::UpdateChangesRacks() const {
+  ShadowEditor after = shadow_;
+  after.ClickUpdate();
+  return BlocksDifference(after.Memory(), shadow_.Memory()).size() > 0;
+}
+
+Action Walk::Next() {
+  const int roll = Pick(100);
+  if (roll < 10) return {Action::Label, 1 + Pick(9)};
+  if (roll < 40) return {Action::Mark, PickEntry()};
+  if (roll < 55) return {Action::Text, PickEntry()};
+  if (roll < 63 && shadow_.Selected() >= 0) return {Action::Space};
+  if (roll < 85) {
+    const int pylon = 1 + Pick(9);
+    return {Action::Box, pylon, 1 + Pick(ShadowEditor::Positions(pylon))};
+  }
+  if (roll < 93) return {Action::Update};
+  if (roll < 97) return {Action::Save};
+  return {Action::Read};
+}
+
+QString Walk::Do(const Action& action) {
+  const int boxesBefore = BoxesSeen();
+  QString error;
+  switch (action.kind) {
+    case Action::Label:
+      editor_.ClickPylonLabel(action.first);
+      shadow_.ClickPylonLabel(action.first);
+      error = CheckMarksAreGroupMarks();
+      break;
+    case Action::Mark:
+    case Action::Text: {
+      const bool onMark = action.kind == Action::Mark;
+      if (onMark)
+        editor_.ClickMark(action.first);
+      else
+        editor_.ClickText(action.first);
+      const ShadowEditor::ListClick outcome = shadow_.ClickEntry(action.first, onMark);
+      ++tally_.listClicks[std::size_t(outcome)];
+      error = CheckListClick(action.first, outcome, boxesBefore);
+      break;
+    }
+    case Action::Space:
+      editor_.PressSpace();
+      shadow_.PressSpace();
+      break;
+    case Action::Box:
+      editor_.ClickBox(action.first, action.second);
+      tally_.boxChanges += shadow_.BoxEnabled(action.first, action.second) ? 1 : 0;
+      shadow_.ClickBox(action.first, action.second);
+      break;
+    case Action::Update:
+      editor_.ClickUpdate();
+      tally_.rackUpdates += UpdateChangesRacks() ? 1 : 0;
+      shadow_.ClickUpdate();
+      break;
+    case Action::Save:
+      editor_.ClickSave();
+      shadow_.ClickSave();
+      ++tally_.saves;
+      error = CheckFile();
+      break;
+    case Action::Read:
+      editor_.ClickRead();
+      shadow_.ClickRead();
+      ++tally_.reads;
+      error = CheckFile();
+      break;
+  }
+  QCoreApplication::processEvents();
+  if (error.isEmpty() && action.kind != Action::Mark && action.kind != Action::Text &&
+      BoxesSeen() != boxesBefore)
+    error = "a message box came up: " + editor_.Answers().Boxes().back().text;
+  return error.isEmpty() ? CheckAlways() : error;
+}
+
+QString Walk::CheckAlways() const {
+  for (const QString& error : {CheckBoxes(), CheckList(), CheckModel(), CheckNoNewDuplicates()})
+    if (!error.isEmpty()) return error;
+  return {};
+}
+
+QString Walk::CheckBoxes() const {
+  const loadout::TLoadout& model = editor_.Model();
+  for (int pylon = 1; pylon <= 9; ++pylon) {
+    for (int position = 1; position <= ShadowEditor::Positions(pylon); ++position) {
+      const QCheckBox* box = editor_.Box(pylon, position);
+      const QString name = QString("Pylon%1%2").arg(pylon).arg(position);
+      if (pylon <= 4 && box->isChecked() != editor_.Box(10 - pylon, position)->isChecked())
+        return name + " and its partner disagree";
+      if (box->isChecked() != shadow_.BoxChecked(pylon, position))
+        return name + (box->isChecked() ? " is checked" : " is unchecked") + ", expected otherwise";
+      if (box->isEnabled() != shadow_.BoxEnabled(pylon, position))
+        return name + (box->isEnabled() ? " is enabled" : " is disabled") + ", expected otherwise";
+    }
+  }
+  for (int g = 0; g < loadout::GroupCount; ++g) {
+    int checkedLeft = 0;
+    for (int position = 1; position <= ShadowEditor::Positions(g + 1); ++position)
+      checkedLeft += editor_.Box(g + 1, position)->isChecked() ? 1 : 0;
+    if (model.RackCount[g] != checkedLeft)
+      return QString("RackCount[%1] is %2 with %3 left boxes checked")
+          .arg(g)
+          .arg(model.RackCount[g])
+          .arg(checkedLeft);
+  }
+  return {};
+}
+
+QString Walk::CheckList() const {
+  const ui::CheckListBox* list = editor_.List();
+  for (int index = 0; index < ShadowEditor::Entries; ++index)
+    if (list->Checked(index) != shadow_.Marks()[index])
+      return QString("entry %1 is %2, expected otherwise")
+          .arg(index)
+          .arg(list->Checked(index) ? "checked" : "unchecked");
+  if (list->ItemIndex() != shadow_.Selected())
+    return QString("entry %1 is selected, expected %2").arg(list->ItemIndex()).arg(shadow_.Selected());
+  return {};
+}
+
+QString Walk::CheckModel() const {
+  const loadout::TLoadout& model = editor_.Model();
+  if (const QString difference = BlocksDifference(model.Blocks, shadow_.Memory()); !difference.isEmpty())
+    return "in memory, " + difference;
+  if (model.CurrentGroup != shadow_.CurrentGroup())
+    return QString("CurrentGroup is %1, expected %2").arg(model.CurrentGroup).arg(shadow_.CurrentGroup());
+  return {};
+}
+
+// An id may stand twice in a group only where the file had it twice: the editor never adds
+// one that is there.
+QString Walk::CheckNoNewDuplicates() const {
+  static const loadout::BlockSet start = StartingLoadout();
+  const auto count = [](const loadout::TPylonBlock& block, int id) {
+    int n = 0;
+    for (const std::int16_t held : block.WeaponId) n += held == id ? 1 : 0;
+    return n;
+  };
+  const loadout::TLoadout& model = editor_.Model();
+  for (int g = 0; g < loadout::GroupCount; ++g)
+    for (const std::int16_t id : model.Blocks[g].WeaponId)
+      if (id != 0 && count(model.Blocks[g], id) > std::max(1, count(start[g], id)))
+        return QString("group %1 holds id %2 %3 times").arg(g).arg(id).arg(count(model.Blocks[g], id));
+  return {};
+}
+
+QString Walk::CheckFile() const {
+  if (const std::string changes = file_.OutsideBlocksChanges(); !changes.empty())
+    return "outside the blocks: " + QString::fromStdString(changes);
+  loadout::BlockSet inFile;
+  for (int g = 0; g < loadout::GroupCount; ++g) inFile[g] = file_.BlockAt(g);
+  if (const QString difference = BlocksDifference(inFile, shadow_.File()); !difference.isEmpty())
+    return "in the file, " + difference;
+  return {};
+}
+
+QString Walk::CheckListClick(int index, ShadowEditor::ListClick outcome, int boxesBefore) const {
+  const QString expectedText = QString::fromStdString(loadout::WeaponText(index));
+  if (editor_.Label10()->text() != expectedText)
+    return "Label10 shows \"" + editor_.Label10()->text() + "\", expected \"" + expectedText + "\"";
+  if (editor_.Model().CheckedCount != shadow_.CheckedCount())
+    return QString("CheckedCount is %1, expected %2").arg(editor_.Model().CheckedCount).arg(shadow_.CheckedCount());
+  const bool refused = outcome == ShadowEditor::ListClick::RefusedAtLimit ||
+                       outcome == ShadowEditor::ListClick::RefusedFull;
+  if (BoxesSeen() != boxesBefore + (refused ? 1 : 0))
+    return QString("%1 message boxes came up, expected %2").arg(BoxesSeen() - boxesBefore).arg(refused ? 1 : 0);
+  if (refused) {
+    const guitest::SeenBox& box = editor_.Answers().Boxes().back();
+    if (box.caption != "Error" || box.text != "You canot assign moer than 32 weapons pre pylon !")
+      return "the refusal box said \"" + box.caption + "\": \"" + box.text + "\"";
+  }
+  return {};
+}
+
+QString Walk::CheckMarksAreGroupMarks() const {
+  const std::bitset<loadout::WeaponCount> marks = editor_.Model().GroupMarks(editor_.Model().CurrentGroup);
+  for (int index = 0; index < loadout::WeaponCount; ++index)
+    if (editor_.List()->Checked(index) != marks[index])
+      return QString("after the label click entry %1 differs from GroupMarks").arg(index);
+  return {};
+}
+
+}  // namespace
+
+class RandomWalkTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void walkKeepsWindowModelAndFileInStep();
+};
+
+void RandomWalkTest::walkKeepsWindowModelAndFileInStep() {
+  qInfo("random walk: seed 0x%X, %d steps", WalkSeed, WalkSteps);
+  testsupport::TempLoadFile file(1024, StartingLoadout(), FileSeed);
+  QVERIFY(file.Made());
+  guitest::Editor editor;
+  editor.StartAndRead(QString::fromStdString(file.Path()));
+  QCOMPARE(editor.Answers().DialogsSeen(), 1);
+  QVERIFY2(editor.Answers().Boxes().empty(), "Read of the walk's file failed");
+
+  Walk walk(editor, file);
+  QString error = walk.CheckAlways();
+  QVERIFY2(error.isEmpty(), qPrintable("after Read: " + error));
+  std::deque<QString> recent;
+  for (int step = 1; step <= WalkSteps; ++step) {
+    const Action action = walk.Next();
+    recent.push_back(QString("%1: %2").arg(step).arg(action.Describe()));
+    if (recent.size() > 12) recent.pop_front();
+    error = walk.Do(action);
+    if (!error.isEmpty()) {
+      QStringList trail(recent.begin(), recent.end());
+      QFAIL(qPrintable(QString("step %1 (%2): %3\nlast actions:\n  %4")
+                           .arg(step)
+                           .arg(action.Describe(), error, trail.join("\n  "))));
+    }
+  }
+  QCOMPARE(editor.Answers().DialogsSeen(), 1);
+
+  const Walk::Tally& counts = walk.Counts();
+  using Click = ShadowEditor::ListClick;
+  const auto clicks = [&counts](Click outcome) { return counts.listClicks[std::size_t(outcome)]; };
+  qInfo("random walk: list clicks %d added, %d removed, %d unchanged, %d refused at 32 marks, "
+        "%d refused by a full group; %d box changes, %d rack updates, %d saves, %d reads",
+        clicks(Click::Added), clicks(Click::Removed), clicks(Click::NoChange),
+        clicks(Click::RefusedAtLimit), clicks(Click::RefusedFull), counts.boxChanges,
+        counts.rackUpdates, counts.saves, counts.reads);
+  for (const Click outcome : {Click::Added, Click::Removed, Click::NoChange, Click::RefusedAtLimit,
+                              Click::RefusedFull})
+    QVERIFY2(clicks(outcome) > 0, "the walk no longer reaches every outcome of a list click");
+  QVERIFY(counts.boxChanges > 0 && counts.rackUpdates > 0 && counts.saves > 0 && counts.reads > 0);
+}
+
+QWL_GUI_TEST_MAIN(RandomWalkTest)
+#include "tst_randomwalk.moc"
