@@ -143,6 +143,8 @@ void TForm1::CreateWeaponList() {
   CheckListBox1->setObjectName("CheckListBox1");
   CheckListBox1->setAccessibleName("Weapons");
   CheckListBox1->setGeometry(8, 8, 137, 233);
+  // Long names are cut at the edge, as in a classic list box, rather than scrolled to.
+  CheckListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   CheckListBox1->SetItemHeight(13);
   QStringList texts;
   for (int index = 0; index < loadout::WeaponCount; ++index)

@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -111,6 +112,7 @@ class OpenDialogTest : public QObject {
   void cancelKeepsThePreviousName();
   void listsLoadDataFilesInAnyLetterCase();
   void opensInTheWorkingDirectoryEachTime();
+  void leavesNoSettingsBehind();
 
  private:
   void Configure(ui::OpenDialog& dialog);
@@ -223,6 +225,19 @@ void OpenDialogTest::opensInTheWorkingDirectoryEachTime() {
   dialog.Execute();
   QCOMPARE(secondStart, QDir::currentPath());
   QVERIFY(QDir::setCurrent(workDir_->path()));
+}
+
+// The program keeps no settings, though Qt's dialog records its history when it closes.
+void OpenDialogTest::leavesNoSettingsBehind() {
+  MakeFile(QStringLiteral("quorix4.wld"));
+  ui::OpenDialog dialog;
+  Configure(dialog);
+  WhenDialogShown([](QFileDialog* shown) { TypeNameAndReturn(shown, QStringLiteral("quorix4.wld")); });
+  QVERIFY(dialog.Execute());
+
+  QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
+  qtSettings.sync();
+  QVERIFY2(!QFileInfo::exists(qtSettings.fileName()), qPrintable(qtSettings.fileName()));
 }
 
 UI_TEST_MAIN(OpenDialogTest)
