@@ -67,7 +67,8 @@ TPylonBlock BlockIn(const std::vector<std::uint8_t>& file, std::size_t start) {
   return block;
 }
 
-// One scratch file for the whole run; every input rewrites it.
+// One scratch file for the whole run; every input rewrites it. It is unlinked at once and
+// reached through its descriptor's name, so that no exit path of the fuzzer leaves it behind.
 std::string ScratchPath() {
   static std::string path;
   if (path.empty()) {
@@ -76,9 +77,8 @@ std::string ScratchPath() {
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
-    Check(fd >= 0 && ::close(fd) == 0, "cannot make a scratch file");
-    path = name.data();
-    std::atexit([] { ::unlink(path.c_str()); });
+    Check(fd >= 0 && ::unlink(name.data()) == 0, "cannot make a scratch file");
+    path = "/proc/self/fd/" + std::to_string(fd);
   }
   return path;
 }
