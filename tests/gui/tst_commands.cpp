@@ -1,0 +1,469 @@
+// Read, Update and Save from the buttons: what reaches the file, what stays in memory, and
+// what the user is told when the file cannot be read or written.
+#include <fcntl.h>
+#include <sys/fsuid.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#include "tests/gui/support/Blocks.h"
+#include "tests/gui/support/Editor.h"
+#include "tests/gui/support/GuiTestMain.h"
+#include "tests/gui/support/WindowState.h"
+#include "tests/support/RandomBlocks.h"
+#include "tests/support/TempLoadFile.h"
+#include "ui/CheckListBox.h"
+#include "ui/Label.h"
+
+using guitest::Block;
+using guitest::Describe;
+
+namespace {
+
+const QString ReadFailure = "Error reading file quorix4.wld\nSelect quorix4.wld and click Read button";
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+loadout::BlockSet SomeBlocks() {
+  loadout::BlockSet blocks{};
+  blocks[0] = Block({{0, 1, 3}, {3, 0, 9}});
+  blocks[1] = Block({{0, 30, 3}, {1, 9, 2}, {2, 0, 7}});
+  blocks[2] = Block({{0, 2, 3}, {1, 42, 2}});
+  blocks[3] = Block({{1, 88, 1}, {4, 0, 5}});
+  blocks[4] = Block({{0, 5, 1}});
+  return blocks;
+}
+
+// Checks that the only box seen so far is an "ERROR" box with this text, as the program shows it.
+void VerifyErrorBox(guitest::Editor& editor, const QString& text) {
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  const guitest::SeenBox& box = editor.Answers().Boxes().front();
+  QCOMPARE(box.caption, QString("ERROR"));
+  QCOMPARE(box.text, text);
+  QCOMPARE(box.icon, 0);
+  QCOMPARE(box.buttonCount, 1);
+  QVERIFY(!box.hadParent);
+}
+
+QString NothingRead(const std::string& path) {
+  return "Nothing has been read from " + Q(path) + "\nClick Read before Save";
+}
+
+QString WriteFailure(const std::string& path, int error) {
+  return "Error writing file " + Q(path) + "\n" + SystemReason(error);
+}
+
+// Takes write access to the file away for this process. Root passes over file modes, so as
+// root the file-system user becomes "nobody" for the time being (per thread; the handlers
+// run on this one).
+class WriteAccessTaken {
+ public:
+  explicit WriteAccessTaken(const testsupport::TempLoadFile& file) : file_(file) {
+    ::chmod(file_.Directory().c_str(), 0755);
+    ::chmod(file_.Path().c_str(), 0444);
+    if (::geteuid() == 0) {
+      ::setfsuid(Nobody);
+      asNobody_ = ::setfsuid(static_cast<uid_t>(-1)) == Nobody;
+    }
+  }
+  ~WriteAccessTaken() { Restore(); }
+
+  /** true when opening the file for writing really fails */
+  bool Taken() const {
+    const int fd = ::open(file_.Path().c_str(), O_RDWR);
+    if (fd >= 0) ::close(fd);
+    return fd < 0 && errno == EACCES;
+  }
+
+  void Restore() {
+    if (asNobody_) ::setfsuid(0);
+    asNobody_ = false;
+    ::chmod(file_.Path().c_str(), 0644);
+  }
+
+ private:
+  static constexpr uid_t Nobody = 65534;
+  const testsupport::TempLoadFile& file_;
+  bool asNobody_ = false;
+};
+
+// Lets no write reach past `limit` bytes of any file, the way a full quota would fail it.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limit) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    set_ = ::getrlimit(RLIMIT_FSIZE, &previous_) == 0;
+    rlimit lowered = previous_;
+    lowered.rlim_cur = limit;
+    set_ = set_ && ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+  }
+  ~FileSizeLimit() { Lift(); }
+
+  bool Set() const { return set_; }
+  void Lift() {
+    if (set_) ::setrlimit(RLIMIT_FSIZE, &previous_);
+    set_ = false;
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = SIG_DFL;
+  bool set_ = false;
+};
+
+ino_t Inode(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+bool Exists(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0;
+}
+
+// Checks weapon 5 on group 2 and lowers its racks to 2, so memory differs from the file.
+void Edit(guitest::Editor& editor) {
+  editor.ClickPylonLabel(3);
+  editor.ClickMark(4);
+  editor.ClickBox(3, 3);
+  editor.ClickUpdate();
+}
+
+loadout::BlockSet EditedBlocks() {
+  loadout::BlockSet blocks = SomeBlocks();
+  blocks[2] = Block({{0, 2, 3}, {1, 42, 2}, {2, 5, 2}});
+  return blocks;
+}
+
+}  // namespace
+
+class Commands : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void readFailureShowsBoxThenDialog_data();
+  void readFailureShowsBoxThenDialog();
+  void shortFileIsRefused();
+  void readOnlyFileIsRefused();
+  void readKeepsTheView();
+  void saveWritesInPlace();
+  void readThenSaveLeavesTheFileAsItWas();
+  void saveReportsDeletedFile();
+  void saveReportsWriteFailure();
+  void saveRefusedBeforeAnyRead();
+  void saveRefusedAfterOnlyAFailedRead();
+  void saveRefusedForAnotherFileChosenAfterAFailedRead();
+  void updateWithNothingSelectedDoesNothing();
+  void updateChangesOnlyTheCurrentGroup();
+};
+
+// ---------------------------------------------------------------- Read
+
+void Commands::readFailureShowsBoxThenDialog_data() {
+  QTest::addColumn<QString>("name");  // in the test's folder; empty: the start dialog is cancelled
+  QTest::newRow("start dialog cancelled") << "";
+  QTest::newRow("missing file") << "missing.wld";
+  QTest::newRow("a pipe") << "pipe.wld";
+}
+
+void Commands::readFailureShowsBoxThenDialog() {
+  QFETCH(QString, name);
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 3);
+  QVERIFY(file.Made());
+  testsupport::TempDir other;
+  const std::string path = name.isEmpty() ? std::string() : other.File(name.toStdString());
+  if (name == "pipe.wld") QCOMPARE(::mkfifo(path.c_str(), 0644), 0);
+  guitest::Editor editor;
+  editor.Start(Q(path));
+  QCOMPARE(editor.Model().FileName, path);
+
+  editor.Answers().CloseBox();
+  editor.Answers().ChooseFile(Q(file.Path()));
+  editor.ClickRead();
+
+  VerifyErrorBox(editor, ReadFailure);
+  QCOMPARE(editor.Answers().DialogsSeen(), 2);
+  QCOMPARE(editor.Model().FileName, file.Path());
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(loadout::BlockSet{}));
+
+  editor.ClickRead();
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
+}
+
+void Commands::shortFileIsRefused() {
+  // The first block fits into the short file, yet nothing of it may be taken.
+  testsupport::TempLoadFile shortFile(500, SomeBlocks(), 5);
+  testsupport::TempLoadFile file(1024, EditedBlocks(), 6);
+  QVERIFY(shortFile.Made() && file.Made());
+  guitest::Editor editor;
+  editor.Start(Q(shortFile.Path()));
+
+  editor.Answers().CloseBox();
+  editor.Answers().ChooseFile(Q(file.Path()));
+  editor.ClickRead();
+
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  const QString text = editor.Answers().Boxes().front().text;
+  QVERIFY2(text.startsWith(ReadFailure + "\n"), qPrintable(text));
+  const QString reason = text.mid(ReadFailure.size() + 1);
+  QVERIFY2(reason.contains("500") && reason.contains("898"), qPrintable(reason));
+  QCOMPARE(editor.Answers().DialogsSeen(), 2);
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(loadout::BlockSet{}));
+  QVERIFY(shortFile.Bytes() == shortFile.Original());
+
+  editor.ClickRead();
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+  QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
+}
+
+void Commands::readOnlyFileIsRefused() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 8);
+  QVERIFY(file.Made());
+  guitest::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  Edit(editor);
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+
+  WriteAccessTaken readOnly(file);
+  if (!readOnly.Taken()) QSKIP("cannot take write access to a file away from this process");
+  editor.Answers().CloseBox();
+  editor.Answers().ChooseFile(Q(file.Path()));
+  editor.ClickRead();
+  VerifyErrorBox(editor, ReadFailure);
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+
+  // Save cannot write either, and says so; once the file is writable again it can.
+  editor.Answers().Clear();
+  editor.ClickSave();
+  VerifyErrorBox(editor, WriteFailure(file.Path(), EACCES));
+  readOnly.Restore();
+  QVERIFY(file.Bytes() == file.Original());
+  editor.ClickSave();
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  for (int g = 0; g < loadout::GroupCount; ++g)
+    QCOMPARE(Describe(file.BlockAt(g)), Describe(EditedBlocks()[std::size_t(g)]));
+  QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
+}
+
+void Commands::readKeepsTheView() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 9);
+  QVERIFY(file.Made());
+  guitest::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  editor.ClickPylonLabel(2);
+  editor.ClickText(29);
+  editor.ClickBox(2, 2);
+  const QList<int> marks = guitest::MarkedIndexes(editor);
+  const QStringList checked = guitest::CheckedBoxes(editor);
+  const QStringList enabled = guitest::EnabledBoxes(editor);
+  const QString label10 = editor.Label10()->text();
+
+  loadout::BlockSet changed{};
+  changed[1] = Block({{4, 150, 1}});
+  QVERIFY(file.WriteBlocks(changed));
+  editor.ClickRead();
+
+  QVERIFY(editor.Answers().Boxes().empty());
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(changed));
+  QCOMPARE(guitest::MarkedIndexes(editor), marks);
+  QCOMPARE(guitest::CheckedBoxes(editor), checked);
+  QCOMPARE(guitest::EnabledBoxes(editor), enabled);
+  QCOMPARE(editor.Label10()->text(), label10);
+  QCOMPARE(editor.Model().CurrentGroup, 1);
+  QCOMPARE(editor.List()->ItemIndex(), 29);
+  // Until a label is clicked the old marks stand, and a click on a marked entry asserts it.
+  editor.ClickText(29);
+  QCOMPARE(Describe(editor.Model().Blocks[1]), QString("0:30/3 4:150/1"));
+  editor.ClickPylonLabel(8);
+  QCOMPARE(guitest::MarkedIndexes(editor), QList<int>({29, 149}));
+  QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
+}
+
+// ---------------------------------------------------------------- Save
+
+void Commands::saveWritesInPlace() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 10);
+  QVERIFY(file.Made());
+  const ino_t inode = Inode(file.Path());
+  guitest::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  Edit(editor);
+
+  editor.ClickSave();
+
+  QVERIFY(editor.Answers().Boxes().empty());
+  QCOMPARE(Inode(file.Path()), inode);
+  for (int g = 0; g < loadout::GroupCount; ++g)
+    QCOMPARE(Describe(file.BlockAt(g)), Describe(EditedBlocks()[std::size_t(g)]));
+  QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
+
+  editor.ClickMark(4);  // memory moves on; Read brings back what was saved
+  editor.ClickRead();
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+}
+
+void Commands::readThenSaveLeavesTheFileAsItWas() {
+  // Ids over the whole 16-bit range and any rack byte, as a damaged or foreign file has them.
+  testsupport::TempLoadFile file(1200, testsupport::RandomBlocks(77), 11);
+  QVERIFY(file.Made());
+  guitest::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  for (int pylon = 1; pylon <= 9; ++pylon) editor.ClickPylonLabel(pylon);
+
+  editor.ClickSave();
+
+  QVERIFY(editor.Answers().Boxes().empty());
+  QVERIFY(file.Bytes() == file.Original());
+}
+
+void Commands::saveReportsDeletedFile() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 12);
+  QVERIFY(file.Made());
+  guitest::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  Edit(editor);
+  QCOMPARE(std::remove(file.Path().c_str()), 0);
+
+  editor.ClickSave();
+
+  VerifyErrorBox(editor, WriteFailure(file.Path(), ENOENT));
+  QVERIFY(!Exists(file.Path()));
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+  // The blocks are still there to be saved once the file is back.
+  QVERIFY(file.WriteBlocks(SomeBlocks()));
+  editor.ClickSave();
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QCOMPARE(Describe(file.BlockAt(2)), Describe(EditedBlocks()[2]));
+  QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
+}
+
+void Commands::saveReportsWriteFailure() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 13);
+  QVERIFY(file.Made());
+  guitest::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  Edit(editor);
+
+  {
+    // Writes stop in the middle of the third block.
+    FileSizeLimit limit(600);
+    QVERIFY(limit.Set());
+    editor.Answers().CloseBox([&limit] { limit.Lift(); });
+    editor.ClickSave();
+  }
+
+  VerifyErrorBox(editor, WriteFailure(file.Path(), EFBIG));
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+  QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
+  editor.ClickSave();
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  for (int g = 0; g < loadout::GroupCount; ++g)
+    QCOMPARE(Describe(file.BlockAt(g)), Describe(EditedBlocks()[std::size_t(g)]));
+  QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
+}
+
+void Commands::saveRefusedBeforeAnyRead() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 14);
+  QVERIFY(file.Made());
+  guitest::Editor editor;
+  editor.Start(Q(file.Path()));
+  editor.ClickPylonLabel(3);
+  editor.ClickMark(4);
+
+  editor.ClickSave();
+
+  VerifyErrorBox(editor, NothingRead(file.Path()));
+  QVERIFY(file.Bytes() == file.Original());
+}
+
+void Commands::saveRefusedAfterOnlyAFailedRead() {
+  testsupport::TempLoadFile shortFile(500, SomeBlocks(), 15);
+  QVERIFY(shortFile.Made());
+  guitest::Editor editor;
+  editor.Start(Q(shortFile.Path()));
+  editor.Answers().CloseBox();
+  editor.Answers().ChooseFile(Q(shortFile.Path()));
+  editor.ClickRead();
+  editor.Answers().Clear();
+
+  editor.ClickSave();
+
+  VerifyErrorBox(editor, NothingRead(shortFile.Path()));
+  QVERIFY(shortFile.Bytes() == shortFile.Original());
+}
+
+void Commands::saveRefusedForAnotherFileChosenAfterAFailedRead() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 16);
+  testsupport::TempLoadFile other(1024, EditedBlocks(), 17);
+  QVERIFY(file.Made() && other.Made());
+  guitest::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  const std::string away = file.Path() + ".away";
+  QCOMPARE(std::rename(file.Path().c_str(), away.c_str()), 0);
+  editor.Answers().CloseBox();
+  editor.Answers().ChooseFile(Q(other.Path()));
+  editor.ClickRead();
+  QCOMPARE(std::rename(away.c_str(), file.Path().c_str()), 0);
+  editor.Answers().Clear();
+
+  editor.ClickSave();
+
+  VerifyErrorBox(editor, NothingRead(other.Path()));
+  QVERIFY(other.Bytes() == other.Original());
+  QVERIFY(file.Bytes() == file.Original());
+  // Once the chosen file has been read, Save goes ahead.
+  editor.ClickRead();
+  editor.ClickSave();
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QVERIFY(other.Bytes() == other.Original());
+}
+
+// ---------------------------------------------------------------- Update
+
+void Commands::updateWithNothingSelectedDoesNothing() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 18);
+  QVERIFY(file.Made());
+  guitest::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  editor.ClickPylonLabel(2);
+  editor.ClickBox(2, 1);
+  QCOMPARE(editor.List()->ItemIndex(), -1);
+  QCOMPARE(editor.Model().RackCount[1], 1);
+
+  editor.ClickUpdate();
+
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  editor.ClickSave();
+  QVERIFY(file.Bytes() == file.Original());
+}
+
+void Commands::updateChangesOnlyTheCurrentGroup() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 19);
+  QVERIFY(file.Made());
+  guitest::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  editor.ClickPylonLabel(2);
+  editor.ClickText(29);  // weapon 30, carried by group 1 only
+  editor.ClickPylonLabel(4);
+  editor.ClickBox(4, 1);
+  QCOMPARE(editor.Model().RackCount[3], 1);
+
+  editor.ClickUpdate();
+
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  editor.ClickSave();
+  QVERIFY(file.Bytes() == file.Original());
+}
+
+QWL_GUI_TEST_MAIN(Commands)
+#include "tst_commands.moc"
