@@ -1,5 +1,6 @@
 // Pylon selection and the weapon list: which marks and boxes a label shows, how list clicks
 // add and remove weapons, the 32-weapon limit, and what the Space key and text clicks do.
+#include <QApplication>
 #include <QTest>
 #include <functional>
 
@@ -343,15 +344,17 @@ loadout::BlockSet FullBlocks() {
 }
 
 // Checks a 33rd entry on group 2 and runs `whileUp` while the limit box is up; true when
-// the refused entry was still checked at that moment.
+// at that moment nothing blocked the main window and the refused entry was still checked.
+// (Simulated clicks pass even a modal box, so the window's state is checked directly.)
 bool RefuseWhile(guitest::Editor& editor, const std::function<void()>& whileUp) {
-  bool checkedWhileUp = false;
+  bool freeWhileUp = false;
   editor.Answers().CloseBox([&] {
-    checkedWhileUp = editor.Checked(100);
+    freeWhileUp = QApplication::activeModalWidget() == nullptr && editor.Form1().isEnabled() &&
+                  editor.Checked(100);
     whileUp();
   });
   editor.ClickMark(100);
-  return checkedWhileUp;
+  return freeWhileUp;
 }
 
 }  // namespace
