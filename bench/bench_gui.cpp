@@ -2,10 +2,11 @@
 // both windows beside a bare Qt window holding the same controls, all on Qt's offscreen
 // platform.
 //
-// Start-up runs the show handler, whose file dialog cannot be left out, so the dialog is
-// cancelled the moment it shows, and the bare window runs and cancels the same dialog: both
-// sides carry the same dialog cost. The dialog alone and both sides without it (the editor
-// only built, not shown) are measured too, so its share can be taken out.
+// Start-up without the file dialog: the main window's first show event is held back from it,
+// so its show handler does not run, and the bench does what that handler does besides the
+// dialog (shows the help window, disables the rack boxes). For comparison, start-up with the
+// show handler and its dialog, cancelled the moment it shows, beside the bare window running
+// and cancelling the same dialog, and the dialog alone.
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
@@ -16,10 +17,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWidget>
 #include <memory>
 
+#include "forms/HelpText.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "loadout/Catalogue.h"
@@ -79,7 +83,10 @@ Session& TheSession() {
   return *theSession;
 }
 
+// Repaints and other posted work, untimed, now and then: the handlers are measured, and the
+// window still gets drawn so that nothing piles up.
 void SettleEvents(benchmark::State& state) {
+  if (state.iterations() % 32 != 0) return;
   state.PauseTiming();
   QCoreApplication::processEvents();
   state.ResumeTiming();
@@ -119,12 +126,12 @@ void ListClicks(benchmark::State& state, bool timeAdd) {
     mark.Click();
     if (timed) state.PauseTiming();
     steady = steady && mark.Loaded() == loadedAfter;
-    QCoreApplication::processEvents();
     state.ResumeTiming();
   };
   for (auto _ : state) {
     click(timeAdd, true);
     click(!timeAdd, false);
+    SettleEvents(state);
     if (!steady) {
       state.SkipWithError("the clicks did not add and remove the weapon");
       break;
@@ -195,6 +202,21 @@ class BareWindow : public QWidget {
   }
 };
 
+/** the bare window beside a plain second window with the help text and a button, to show how
+    much of the editor's start-up is its help window, which the bare window lacks */
+struct BareWindowWithHelp {
+  BareWindow main;
+  QWidget help;
+  BareWindowWithHelp() {
+    help.resize(298, 419);
+    auto* text = new QPlainTextEdit(&help);
+    text->setGeometry(8, 16, 273, 337);
+    text->setReadOnly(true);
+    text->setPlainText(HelpText().join('\n'));
+    (new QPushButton("OK", &help))->setGeometry(8, 360, 273, 25);
+  }
+};
+
 /** the main window's file dialog, as its show handler runs it */
 void RunFileDialog() {
   ui::OpenDialog dialog;
@@ -209,9 +231,26 @@ struct EditorWindows {
   EditorWindows() { form1.SetHelpWindow(&form2); }
 };
 
+/** keeps the main window's first show event from it, so that its show handler does not run */
+class HoldBackShowHandler : public QObject {
+ public:
+  HoldBackShowHandler() { qApp->installEventFilter(this); }
+  ~HoldBackShowHandler() override { qApp->removeEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return event->type() == QEvent::Show && qobject_cast<TForm1*>(watched) != nullptr;
+  }
+};
+
+/** what the show handler does besides running the dialog */
+void ShowHandlerWithoutDialog(EditorWindows& windows) {
+  windows.form2.Show();
+  for (QCheckBox* box : windows.form1.findChildren<QCheckBox*>()) box->setEnabled(false);
+}
+
+// Built, shown and drawn; taking them down is not timed.
 template <typename Windows, typename Start>
 void Startup(benchmark::State& state, Start start) {
-  InstantCancel cancel;
   for (auto _ : state) {
     auto windows = std::make_unique<Windows>();
     start(*windows);
@@ -224,16 +263,33 @@ void Startup(benchmark::State& state, Start start) {
 }
 
 void BM_StartupEditor(benchmark::State& state) {
+  HoldBackShowHandler holdBack;
+  Startup<EditorWindows>(state, [](EditorWindows& windows) {
+    ShowHandlerWithoutDialog(windows);
+    windows.form1.show();
+  });
+}
+void BM_StartupBare(benchmark::State& state) {
+  HoldBackShowHandler holdBack;  // the same filter on every event, for the same cost
+  Startup<BareWindow>(state, [](BareWindow& window) { window.show(); });
+}
+void BM_StartupBareWithHelp(benchmark::State& state) {
+  HoldBackShowHandler holdBack;
+  Startup<BareWindowWithHelp>(state, [](BareWindowWithHelp& windows) {
+    windows.help.show();
+    windows.main.show();
+  });
+}
+void BM_StartupEditorWithDialog(benchmark::State& state) {
+  InstantCancel cancel;
   Startup<EditorWindows>(state, [](EditorWindows& windows) { windows.form1.show(); });
 }
 void BM_StartupBareWithDialog(benchmark::State& state) {
+  InstantCancel cancel;
   Startup<BareWindow>(state, [](BareWindow& window) {
     window.show();
     RunFileDialog();
   });
-}
-void BM_StartupBare(benchmark::State& state) {
-  Startup<BareWindow>(state, [](BareWindow& window) { window.show(); });
 }
 void BM_FileDialogAlone(benchmark::State& state) {
   InstantCancel cancel;
@@ -242,28 +298,28 @@ void BM_FileDialogAlone(benchmark::State& state) {
     QCoreApplication::processEvents();
   }
 }
-void BM_BuildEditor(benchmark::State& state) {
-  Startup<EditorWindows>(state, [](EditorWindows&) {});
-}
-void BM_BuildBare(benchmark::State& state) {
-  Startup<BareWindow>(state, [](BareWindow&) {});
-}
+void BM_BuildEditor(benchmark::State& state) { Startup<EditorWindows>(state, [](EditorWindows&) {}); }
+void BM_BuildBare(benchmark::State& state) { Startup<BareWindow>(state, [](BareWindow&) {}); }
 
 }  // namespace
 
+// Fixed iteration counts keep the run short: untimed repaints and teardowns would otherwise
+// multiply the time the library spends reaching its minimum timed duration.
 // Start-up first, before the handlers' session opens its windows.
-BENCHMARK(BM_StartupEditor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupBareWithDialog)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupBare)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FileDialogAlone)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildEditor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildBare)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PylonLabelClick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ListClickAdds)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ListClickRemoves)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ListClickPairRepainted)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Read)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartupEditor)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_StartupBare)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_StartupBareWithHelp)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_StartupEditorWithDialog)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_StartupBareWithDialog)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_FileDialogAlone)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_BuildEditor)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_BuildBare)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_PylonLabelClick)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_ListClickAdds)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_ListClickRemoves)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_ListClickPairRepainted)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_Read)->Unit(benchmark::kMicrosecond)->Iterations(5000);
+BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond)->Iterations(5000);
 
 int main(int argc, char** argv) {
   // The benchmarks need no display; a platform chosen by the caller is kept.
