@@ -42,8 +42,6 @@ Answerer::Step Answerer::Next(Step::Kind fallback) {
   return step;
 }
 
-// Re-entrant on purpose: an action run while a box is up may open another box, whose
-// own loop then polls again.
 void Answerer::Poll() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (!widget->isVisible()) continue;
@@ -83,14 +81,17 @@ bool Answerer::AnswerBox(QWidget* widget) {
   box->setProperty("guitest-answered", true);
   boxes_.push_back({box->windowTitle(), box->text(), int(box->icon()), int(box->buttons().size()),
                     box->parentWidget() != nullptr});
-  const Step step = Next(Step::Close);
-  if (step.whileUp) step.whileUp();
-  QAbstractButton* ok = box->button(QMessageBox::Ok);
-  if (!ok && !box->buttons().isEmpty()) ok = box->buttons().first();
-  if (ok)
-    QTest::mouseClick(ok, Qt::LeftButton);
-  else
-    box->done(0);
+  // Answered from a timer of its own, so that the polling timer is free again while the
+  // action runs: a box the action opens is then answered too.
+  QTimer::singleShot(0, box, [box, step = Next(Step::Close)] {
+    if (step.whileUp) step.whileUp();
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (!ok && !box->buttons().isEmpty()) ok = box->buttons().first();
+    if (ok)
+      QTest::mouseClick(ok, Qt::LeftButton);
+    else
+      box->done(0);
+  });
   return true;
 }
 
