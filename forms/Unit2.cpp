@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QMoveEvent>
 #include <QShowEvent>
 #include <QTextOption>
 #include <QWindow>
@@ -57,6 +58,12 @@ void TForm2::Show() {
 void TForm2::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!sized_) FitOuterSize();
+}
+
+// A window manager adds its frame after the window is shown, and moves the window as it does.
+void TForm2::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (!sized_ && isVisible()) FitOuterSize();
 }
 
 // The window's size is given for its outer frame; the frame is known only once it is shown.
