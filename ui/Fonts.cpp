@@ -24,9 +24,10 @@ int CellHeight(const QFont& font) {
 }  // namespace
 
 void MapWindowsFonts() {
-  // Tried in order where "MS Sans Serif" itself is not installed.
-  QFont::insertSubstitutions(kWindowsFamily, {QStringLiteral("DejaVu Sans"),
-                                              QStringLiteral("Liberation Sans"),
+  // Tried in order where "MS Sans Serif" itself is not installed. Liberation Sans keeps
+  // Arial's widths, close to the classic font's, so texts fit the controls drawn for it.
+  QFont::insertSubstitutions(kWindowsFamily, {QStringLiteral("Liberation Sans"),
+                                              QStringLiteral("DejaVu Sans"),
                                               QStringLiteral("Sans Serif")});
 }
 
