@@ -1,20 +1,31 @@
 #include "ui/Picture.h"
 
-#include <QBitmap>
 #include <QPainter>
 
 namespace ui {
 
+namespace {
+
+// The image with every pixel of its bottom-left colour made fully transparent.
+QImage WithoutBackground(const QImage& image) {
+  QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QRgb background = result.pixel(0, result.height() - 1);
+  for (int y = 0; y < result.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+    for (int x = 0; x < result.width(); ++x)
+      if (line[x] == background) line[x] = 0;
+  }
+  return result;
+}
+
+}  // namespace
+
 Picture::Picture(QWidget* parent) : QWidget(parent) {}
 
-// The mask is built once here, so painting only copies pixels.
+// Transparency is worked out once here, so painting only copies pixels.
 void Picture::SetImage(const QImage& image, bool transparent) {
   image_ = image;
-  pixmap_ = QPixmap::fromImage(image_);
-  if (transparent && !image_.isNull()) {
-    const QColor background = image_.pixelColor(0, image_.height() - 1);
-    pixmap_.setMask(pixmap_.createMaskFromColor(background, Qt::MaskInColor));
-  }
+  shown_ = transparent && !image.isNull() ? WithoutBackground(image) : image;
   update();
 }
 
@@ -24,9 +35,9 @@ QPoint Picture::Offset() const {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
-  if (pixmap_.isNull()) return;
+  if (shown_.isNull()) return;
   QPainter painter(this);
-  painter.drawPixmap(Offset(), pixmap_);
+  painter.drawImage(Offset(), shown_);
 }
 
 }  // namespace ui

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 
 namespace ui {
@@ -27,7 +26,7 @@ class Picture : public QWidget {
 
  private:
   QImage image_;
-  QPixmap pixmap_;
+  QImage shown_;  // what is painted: the image, with its background cleared when transparent
 };
 
 }  // namespace ui
