@@ -1,5 +1,6 @@
 # Front door: `make run` starts the editor, `make test` runs every test.
 # Each target installs the Debian packages it is missing first.
+# Benchmarks interleave their repetitions, so a ratio to a floor is not skewed by drift.
 
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
@@ -27,7 +28,7 @@ test: deps
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQWL_TESTS=OFF -DQWL_BENCH=ON
 	$(call CMAKE_BUILD,build-bench)
-	@for b in build-bench/bin/bench_*; do echo "== $$b"; "$$b" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true || exit 1; done
+	@for b in build-bench/bin/bench_*; do echo "== $$b"; "$$b" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true || exit 1; done
 
 fuzz:
 	@scripts/install-deps fuzz
