@@ -53,6 +53,7 @@ class TForm1 : public QWidget {
   QCheckBox* Box(int pylon, int position) const;
   void EnableGroupBoxes(int g, bool e1, bool e2, bool e3);
   void CheckGroupBoxes(int g, bool c1, bool c2, bool c3);
+  void UncheckAllBoxes();
   void RecountRacks();
   void ShowRacks(int id);
   void PylonBoxClick(int pylon, int position);

@@ -44,8 +44,12 @@ void TForm1::RecountRacks() {
   }
 }
 
-void TForm1::ShowRacks(int id) {
+void TForm1::UncheckAllBoxes() {
   for (int g = 0; g < GroupCount; ++g) CheckGroupBoxes(g, false, false, false);
+}
+
+void TForm1::ShowRacks(int id) {
+  UncheckAllBoxes();
   const std::array<int, GroupCount> display = Loadout_.RackDisplay(id);
   for (int g = 0; g < GroupCount; ++g) {
     const int n = display[g];

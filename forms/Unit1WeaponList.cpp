@@ -62,7 +62,7 @@ void TForm1::CheckListBox1Click() {
     }
   } else {
     Loadout_.RemoveWeapon(g, id);
-    for (int group = 0; group < loadout::GroupCount; ++group) CheckGroupBoxes(group, false, false, false);
+    UncheckAllBoxes();
   }
   ShowRacks(id);
 }
