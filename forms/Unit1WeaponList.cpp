@@ -18,10 +18,9 @@ void TForm1::SelectGroup(int g) {
   Loadout_.CurrentGroup = g;
 }
 
+// Marks set here run no handler, so each entry can take its final state at once.
 void TForm1::FillWeaponList(const std::bitset<loadout::WeaponCount>& marks) {
-  for (int index = 0; index < loadout::WeaponCount; ++index) CheckListBox1->SetChecked(index, false);
-  for (int index = 0; index < loadout::WeaponCount; ++index)
-    if (marks[index]) CheckListBox1->SetChecked(index, true);
+  for (int index = 0; index < loadout::WeaponCount; ++index) CheckListBox1->SetChecked(index, marks[index]);
 }
 
 int TForm1::CountCheckedEntries() const {
