@@ -198,7 +198,8 @@ class BareWindow : public QWidget {
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
       item->setCheckState(Qt::Unchecked);
     }
-    for (int n = 0; n < 3; ++n) (new QPushButton("Button", this))->setGeometry(160 + 180 * n, 216, 89, 25);
+    for (int n = 0; n < 3; ++n)
+      (new QPushButton("Button", this))->setGeometry(160 + 180 * n, 216, 89, 25);
   }
 };
 
@@ -298,8 +299,12 @@ void BM_FileDialogAlone(benchmark::State& state) {
     QCoreApplication::processEvents();
   }
 }
-void BM_BuildEditor(benchmark::State& state) { Startup<EditorWindows>(state, [](EditorWindows&) {}); }
-void BM_BuildBare(benchmark::State& state) { Startup<BareWindow>(state, [](BareWindow&) {}); }
+void BM_BuildEditor(benchmark::State& state) {
+  Startup<EditorWindows>(state, [](EditorWindows&) {});
+}
+void BM_BuildBare(benchmark::State& state) {
+  Startup<BareWindow>(state, [](BareWindow&) {});
+}
 
 }  // namespace
 

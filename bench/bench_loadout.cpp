@@ -34,7 +34,8 @@ class BenchFile {
     std::mt19937 random(1);
     for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random() & 0xFF);
     const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const bool written = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    const bool written =
+        fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     if (fd < 0 || ::close(fd) != 0 || !written) path_.clear();
   }
   ~BenchFile() {

@@ -117,7 +117,8 @@ void TForm1::CreateRackBoxes() {
 
 // Read, the weapon list, Save and Update, in creation order.
 void TForm1::CreateButtons() {
-  const auto makeButton = [this](const char* name, const char* caption, int left, const char* hint) {
+  const auto makeButton = [this](const char* name, const char* caption, int left,
+                                 const char* hint) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
     button->setGeometry(left, 216, 89, 25);
@@ -129,7 +130,8 @@ void TForm1::CreateButtons() {
   CreateWeaponList();
   Button2 = makeButton("Button2", "Save", 520, "Clik if You want save changed data to quorix4.wld");
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-  Button3 = makeButton("Button3", "Update", 336, "If you change number of racks on pylon, click Update");
+  Button3 =
+      makeButton("Button3", "Update", 336, "If you change number of racks on pylon, click Update");
   connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
   OpenDialog1 = new ui::OpenDialog(this);
@@ -162,7 +164,12 @@ void TForm1::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   FormShow();
   QMetaObject::invokeMethod(
-      this, [this] { raise(); activateWindow(); }, Qt::QueuedConnection);
+      this,
+      [this] {
+        raise();
+        activateWindow();
+      },
+      Qt::QueuedConnection);
 }
 
 void TForm1::FormShow() {

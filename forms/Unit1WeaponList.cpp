@@ -20,7 +20,8 @@ void TForm1::SelectGroup(int g) {
 
 // Marks set here run no handler, so each entry can take its final state at once.
 void TForm1::FillWeaponList(const std::bitset<loadout::WeaponCount>& marks) {
-  for (int index = 0; index < loadout::WeaponCount; ++index) CheckListBox1->SetChecked(index, marks[index]);
+  for (int index = 0; index < loadout::WeaponCount; ++index)
+    CheckListBox1->SetChecked(index, marks[index]);
 }
 
 int TForm1::CountCheckedEntries() const {

@@ -1,10 +1,10 @@
 #include "forms/Unit2.h"
 
 #include <QApplication>
+#include <QMoveEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QMoveEvent>
 #include <QShowEvent>
 #include <QTextOption>
 #include <QWindow>

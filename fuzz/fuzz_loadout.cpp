@@ -61,7 +61,8 @@ TPylonBlock BlockIn(const std::vector<std::uint8_t>& file, std::size_t start) {
   TPylonBlock block;
   for (std::size_t k = 0; k < loadout::SlotCount; ++k) {
     const unsigned raw = file[start + 2 * k] | (file[start + 2 * k + 1] << 8);
-    block.WeaponId[k] = static_cast<std::int16_t>(raw >= 0x8000 ? static_cast<int>(raw) - 0x10000 : raw);
+    block.WeaponId[k] =
+        static_cast<std::int16_t>(raw >= 0x8000 ? static_cast<int>(raw) - 0x10000 : raw);
     block.Racks[k] = file[start + 64 + k];
   }
   return block;
@@ -99,7 +100,8 @@ std::vector<std::uint8_t> Load(const std::string& path) {
   std::vector<std::uint8_t> bytes;
   std::FILE* file = std::fopen(path.c_str(), "rb");
   Check(file != nullptr, "cannot read the scratch file back");
-  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) bytes.push_back(static_cast<std::uint8_t>(c));
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
+    bytes.push_back(static_cast<std::uint8_t>(c));
   std::fclose(file);
   return bytes;
 }
@@ -132,7 +134,8 @@ int IdFrom(const TLoadout& model, std::uint8_t kind, int g, std::uint8_t low, st
   switch ((kind >> 5) & 3) {
     case 0: return raw16;
     case 1: return low % 206 - 1;  // around the catalogue: -1..204
-    case 2: return IsGroup(g) ? model.Blocks[static_cast<std::size_t>(g)].WeaponId[low % 32] : raw16;
+    case 2:
+      return IsGroup(g) ? model.Blocks[static_cast<std::size_t>(g)].WeaponId[low % 32] : raw16;
     default: return raw16 + (high & 1 ? 70000 : -70000);  // beyond 16 bits
   }
 }
@@ -157,7 +160,8 @@ void Add(TLoadout& model, int g, int id) {
           "add misjudged whether the weapon was present");
     return;
   }
-  Check(!before.FindSlot(g, id) && before.FindFreeSlot(g) == k, "add did not use the lowest free slot");
+  Check(!before.FindSlot(g, id) && before.FindFreeSlot(g) == k,
+        "add did not use the lowest free slot");
   const SlotValue stored = SlotAt(model, g, k);
   Check(stored.Id == id && stored.Racks == 3, "add stored something else");
 }
@@ -166,7 +170,8 @@ void Remove(TLoadout& model, int g, int id) {
   const TLoadout before = model;
   const bool removed = model.RemoveWeapon(g, id);
   const int k = ChangedSlot(before, model, g);
-  Check(removed == before.FindSlot(g, id).has_value(), "remove misjudged whether the weapon was present");
+  Check(removed == before.FindSlot(g, id).has_value(),
+        "remove misjudged whether the weapon was present");
   if (!removed) {
     Check(k < 0, "a failed remove changed a slot");
     return;
@@ -179,13 +184,15 @@ void SetRacks(TLoadout& model, int g, int id, int n) {
   const TLoadout before = model;
   const bool set = model.SetRacks(g, id, n);
   const int k = ChangedSlot(before, model, g);
-  Check(set == before.FindSlot(g, id).has_value(), "set racks misjudged whether the weapon was present");
+  Check(set == before.FindSlot(g, id).has_value(),
+        "set racks misjudged whether the weapon was present");
   if (!set) {
     Check(k < 0, "a failed set racks changed a slot");
     return;
   }
   const SlotValue stored = SlotAt(model, g, *before.FindSlot(g, id));
-  Check(stored.Id == id && stored.Racks == static_cast<std::uint8_t>(n), "set racks stored something else");
+  Check(stored.Id == id && stored.Racks == static_cast<std::uint8_t>(n),
+        "set racks stored something else");
 }
 
 void CheckMarks(const TLoadout& model, int g) {
@@ -211,7 +218,8 @@ void ReadChecked(const std::string& path, const std::vector<std::uint8_t>& file,
   const loadout::BlockSet before = model.Blocks;
   const loadout::FileResult read = loadout::ReadLoadout(path, model.Blocks);
   if (file.size() < FullSize) {
-    Check(read.Status == loadout::FileStatus::TooShort && model.Blocks == before, "a short file was read");
+    Check(read.Status == loadout::FileStatus::TooShort && model.Blocks == before,
+          "a short file was read");
     return;
   }
   Check(read.Ok(), "a whole file could not be read");
@@ -220,10 +228,12 @@ void ReadChecked(const std::string& path, const std::vector<std::uint8_t>& file,
   }
 }
 
-void WriteChecked(const std::string& path, const std::vector<std::uint8_t>& original, const TLoadout& model) {
+void WriteChecked(const std::string& path, const std::vector<std::uint8_t>& original,
+                  const TLoadout& model) {
   Check(loadout::WriteLoadout(path, model.Blocks).Ok(), "the write failed");
   const std::vector<std::uint8_t> file = Load(path);
-  Check(file.size() == std::max(original.size(), FullSize), "the write changed the file's size wrongly");
+  Check(file.size() == std::max(original.size(), FullSize),
+        "the write changed the file's size wrongly");
   for (std::size_t i = 0; i < file.size(); ++i) {
     if (InsideBlock(i)) continue;
     const std::uint8_t was = i < original.size() ? original[i] : 0;
@@ -239,7 +249,8 @@ void WriteChecked(const std::string& path, const std::vector<std::uint8_t>& orig
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Input in(data, size);
   const std::size_t low = in.Byte();
-  const std::size_t fileSize = (low | (static_cast<std::size_t>(in.Byte()) << 8)) % (MaxFileSize + 1);
+  const std::size_t fileSize =
+      (low | (static_cast<std::size_t>(in.Byte()) << 8)) % (MaxFileSize + 1);
   std::vector<std::uint8_t> file(fileSize);
   for (std::uint8_t& byte : file) byte = in.Byte();
   const std::string path = ScratchPath();

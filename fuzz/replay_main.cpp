@@ -23,7 +23,8 @@ std::vector<std::filesystem::path> InputsUnder(const std::filesystem::path& path
 bool Replay(const std::filesystem::path& input) {
   std::ifstream in(input, std::ios::binary);
   if (!in) return false;
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
   LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
   return true;
 }

@@ -47,7 +47,8 @@ struct FileKind {
 int Examine(int fd, FileKind& kind) {
   constexpr unsigned Wanted = STATX_TYPE | STATX_SIZE;
   struct statx status {};
-  if (::statx(fd, "", AT_EMPTY_PATH, Wanted, &status) == 0 && (status.stx_mask & Wanted) == Wanted) {
+  if (::statx(fd, "", AT_EMPTY_PATH, Wanted, &status) == 0 &&
+      (status.stx_mask & Wanted) == Wanted) {
     kind = {S_ISREG(status.stx_mode), static_cast<std::int64_t>(status.stx_size)};
     return 0;
   }
@@ -65,7 +66,8 @@ FileResult OpenLoadFile(const std::string& path, Descriptor& file, std::int64_t&
   file.Adopt(fd);
 
   FileKind kind;
-  if (const int error = Examine(fd, kind); error != 0) return SystemFailure(FileStatus::CannotOpen, error);
+  if (const int error = Examine(fd, kind); error != 0)
+    return SystemFailure(FileStatus::CannotOpen, error);
   if (!kind.Regular) return {FileStatus::CannotOpen, "not a regular file"};
   size = kind.Size;
   return {};
@@ -119,7 +121,8 @@ FileResult ReadLoadout(const std::string& path, BlockSet& blocks) {
   BlockSet read{};
   for (std::size_t g = 0; g < read.size(); ++g) {
     BlockBytes bytes{};
-    if (FileResult result = ReadBlock(file.Get(), BlockOffset[g], bytes); !result.Ok()) return result;
+    if (FileResult result = ReadBlock(file.Get(), BlockOffset[g], bytes); !result.Ok())
+      return result;
     read[g] = DecodeBlock(bytes);
   }
   // Every byte has arrived and nothing was written, so a failing close loses nothing.
@@ -136,7 +139,8 @@ FileResult WriteLoadout(const std::string& path, const BlockSet& blocks) {
   // A shorter file grows to hold the last block; the gaps a write skips stay unwritten holes.
   for (std::size_t g = 0; g < blocks.size(); ++g) {
     const BlockBytes bytes = EncodeBlock(blocks[g]);
-    if (FileResult result = WriteBlock(file.Get(), BlockOffset[g], bytes); !result.Ok()) return result;
+    if (FileResult result = WriteBlock(file.Get(), BlockOffset[g], bytes); !result.Ok())
+      return result;
   }
   // Some file systems report a failed write only at close; a save must not look done then.
   if (const int error = file.Close(); error != 0) return SystemFailure(FileStatus::IoError, error);

@@ -10,7 +10,8 @@ constexpr bool IsGroup(int g) { return g >= 0 && g < GroupCount; }
 
 // Slots hold signed 16-bit ids; a wider id can never be stored, so it matches nothing.
 constexpr bool FitsSlot(int id) {
-  return id >= std::numeric_limits<std::int16_t>::min() && id <= std::numeric_limits<std::int16_t>::max();
+  return id >= std::numeric_limits<std::int16_t>::min() &&
+         id <= std::numeric_limits<std::int16_t>::max();
 }
 
 constexpr bool IsRackCount(std::uint8_t racks) { return racks >= 1 && racks <= 3; }
@@ -77,8 +78,10 @@ std::array<int, GroupCount> TLoadout::RackDisplay(int id) const {
     for (std::size_t k = 0; k < SlotCount; ++k) {
       if (block.WeaponId[k] != id) continue;
       // One box shows any slot holding the weapon; three boxes show the last valid count.
-      if (singleBox) shown[g] = 1;
-      else if (IsRackCount(block.Racks[k])) shown[g] = block.Racks[k];
+      if (singleBox)
+        shown[g] = 1;
+      else if (IsRackCount(block.Racks[k]))
+        shown[g] = block.Racks[k];
     }
   }
   return shown;

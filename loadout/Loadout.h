@@ -33,7 +33,8 @@ struct TLoadout {
   /** catalogue indexes the weapon list checks for group g; never outside 0..202 */
   std::bitset<WeaponCount> GroupMarks(int g) const;
 
-  /** stores id in the lowest free slot with rack count 3, unless present or full (or unstorable: GroupFull) */
+  /** stores id in the lowest free slot with rack count 3, unless present or full (or unstorable:
+   * GroupFull) */
   AddOutcome AddWeapon(int g, int id);
   /** clears the first slot holding id; false when there was none */
   bool RemoveWeapon(int g, int id);

@@ -37,11 +37,14 @@ struct Store {
 // What each pylon group may carry: the wingtips (group 0), three pairs of wing pylons
 // from the outboard in (groups 1 to 3), and the centreline (group 4).
 constexpr Store Stores[] = {
-    {0, 0x02, 1}, {0, 0x0C, 1}, {0, 0x38, 1},                              // AIM-9P, AIM-9M, AIM-120
-    {1, 0x38, 2}, {1, 0x0C, 3}, {1, 0x04, 3}, {1, 0x05, 3},                // AIM-120, AIM-9M, AGM-65B, MK-82
-    {2, 0x05, 3}, {2, 0x06, 1}, {2, 0x04, 2}, {2, 0x44, 2}, {2, 0x48, 1},  // MK-82, MK-84, AGM-65B, GBU-12B/B, tank
-    {3, 0x06, 1}, {3, 0x48, 1}, {3, 0x44, 3}, {3, 0x05, 3},                // MK-84, 300 Gal Tank, GBU-12B/B, MK-82
-    {4, 0x48, 1}, {4, 0x46, 1},                                            // 300 Gal Tank, ALQ-131
+    {0, 0x02, 1}, {0, 0x0C, 1}, {0, 0x38, 1},  // AIM-9P, AIM-9M, AIM-120
+    {1, 0x38, 2}, {1, 0x0C, 3}, {1, 0x04, 3},
+    {1, 0x05, 3},  // AIM-120, AIM-9M, AGM-65B, MK-82
+    {2, 0x05, 3}, {2, 0x06, 1}, {2, 0x04, 2},
+    {2, 0x44, 2}, {2, 0x48, 1},  // MK-82, MK-84, AGM-65B, GBU-12B/B, tank
+    {3, 0x06, 1}, {3, 0x48, 1}, {3, 0x44, 3},
+    {3, 0x05, 3},                // MK-84, 300 Gal Tank, GBU-12B/B, MK-82
+    {4, 0x48, 1}, {4, 0x46, 1},  // 300 Gal Tank, ALQ-131
 };
 
 struct Options {

@@ -43,7 +43,8 @@ void CheckListBox::SetItems(const QStringList& texts) {
 
 void CheckListBox::SetItemHeight(int pixels) {
   itemHeight_ = pixels;
-  if (auto* delegate = dynamic_cast<FixedHeightDelegate*>(itemDelegate())) delegate->SetHeight(pixels);
+  if (auto* delegate = dynamic_cast<FixedHeightDelegate*>(itemDelegate()))
+    delegate->SetHeight(pixels);
   doItemsLayout();
 }
 

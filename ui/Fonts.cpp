@@ -26,9 +26,9 @@ int CellHeight(const QFont& font) {
 void MapWindowsFonts() {
   // Tried in order where "MS Sans Serif" itself is not installed. Liberation Sans keeps
   // Arial's widths, close to the classic font's, so texts fit the controls drawn for it.
-  QFont::insertSubstitutions(kWindowsFamily, {QStringLiteral("Liberation Sans"),
-                                              QStringLiteral("DejaVu Sans"),
-                                              QStringLiteral("Sans Serif")});
+  QFont::insertSubstitutions(kWindowsFamily,
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                              QStringLiteral("Sans Serif")});
 }
 
 QFont WindowsFont(int points, bool bold) {

@@ -99,8 +99,10 @@ void ShadowEditor::ShowRacks(int id) {
     for (int k = 0; k < loadout::SlotCount; ++k) {
       if (memory_[g].WeaponId[k] != id) continue;
       const int racks = memory_[g].Racks[k];
-      if (SingleBox(g)) shown = 1;
-      else if (racks >= 1 && racks <= 3) shown = racks;
+      if (SingleBox(g))
+        shown = 1;
+      else if (racks >= 1 && racks <= 3)
+        shown = racks;
     }
     boxes_[g] = {shown >= 1, shown >= 2, shown >= 3};
   }

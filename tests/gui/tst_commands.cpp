@@ -26,7 +26,8 @@ using guitest::Describe;
 
 namespace {
 
-const QString ReadFailure = "Error reading file quorix4.wld\nSelect quorix4.wld and click Read button";
+const QString ReadFailure =
+    "Error reading file quorix4.wld\nSelect quorix4.wld and click Read button";
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }

@@ -116,8 +116,14 @@ void LayoutTest::controls_data() {
   for (int pylon = 1; pylon <= 9; ++pylon) {
     const QString name = QString("Label%1").arg(pylon);
     row("main " + name + " pylon number", name,
-        {"Form1", "ui::Label", {labelLeft[pylon - 1], 192, 11, 20}, QString::number(pylon),
-         BoldCellPixels(20), "", LabelHint, QString("Pylon %1").arg(pylon)});
+        {"Form1",
+         "ui::Label",
+         {labelLeft[pylon - 1], 192, 11, 20},
+         QString::number(pylon),
+         BoldCellPixels(20),
+         "",
+         LabelHint,
+         QString("Pylon %1").arg(pylon)});
   }
 
   row("main Label10 selected weapon", "Label10",
@@ -138,23 +144,52 @@ void LayoutTest::controls_data() {
   for (const Rack& rack : racks) {
     const QString name = QString("Pylon%1%2").arg(rack.pylon).arg(rack.position);
     row("main " + name + " rack box", name,
-        {"Form1", "QCheckBox", {rack.left, rack.top, 17, 17}, "", Points(8), "", "",
+        {"Form1",
+         "QCheckBox",
+         {rack.left, rack.top, 17, 17},
+         "",
+         Points(8),
+         "",
+         "",
          QString("Pylon %1, rack %2").arg(rack.pylon).arg(rack.position)});
   }
 
   row("main Button1 Read", "Button1",
-      {"Form1", "QPushButton", {160, 216, 89, 25}, "Read", Points(8),
-       "Click for read weapons load data from quorix4.wld", "", "Read"});
+      {"Form1",
+       "QPushButton",
+       {160, 216, 89, 25},
+       "Read",
+       Points(8),
+       "Click for read weapons load data from quorix4.wld",
+       "",
+       "Read"});
   row("main CheckListBox1 weapon list", "CheckListBox1",
-      {"Form1", "ui::CheckListBox", {8, 8, 137, 233}, "", Points(8),
-       "If You want add new weapon ccheck checkbox, for deleting weapon uncheck checkbox", "",
+      {"Form1",
+       "ui::CheckListBox",
+       {8, 8, 137, 233},
+       "",
+       Points(8),
+       "If You want add new weapon ccheck checkbox, for deleting weapon uncheck checkbox",
+       "",
        "Weapons"});
   row("main Button2 Save", "Button2",
-      {"Form1", "QPushButton", {520, 216, 89, 25}, "Save", Points(8),
-       "Clik if You want save changed data to quorix4.wld", "", "Save"});
+      {"Form1",
+       "QPushButton",
+       {520, 216, 89, 25},
+       "Save",
+       Points(8),
+       "Clik if You want save changed data to quorix4.wld",
+       "",
+       "Save"});
   row("main Button3 Update", "Button3",
-      {"Form1", "QPushButton", {336, 216, 89, 25}, "Update", Points(8),
-       "If you change number of racks on pylon, click Update", "", "Update"});
+      {"Form1",
+       "QPushButton",
+       {336, 216, 89, 25},
+       "Update",
+       Points(8),
+       "If you change number of racks on pylon, click Update",
+       "",
+       "Update"});
 
   row("help Memo1 text", "Memo1",
       {"Form2", "QPlainTextEdit", {8, 16, 273, 337}, "", Points(8), "", "", ""});
@@ -213,12 +248,16 @@ void LayoutTest::stackingFollowsCreationOrder() {
   QStringList expected{"Image1"};
   for (int pylon = 1; pylon <= 10; ++pylon) expected << QString("Label%1").arg(pylon);
   expected << "Image2";
-  for (const char* box : {"Pylon21", "Pylon23", "Pylon22", "Pylon31", "Pylon33", "Pylon32",
-                          "Pylon41", "Pylon42", "Pylon43", "Pylon11", "Pylon51", "Pylon61",
-                          "Pylon63", "Pylon62", "Pylon71", "Pylon72", "Pylon73", "Pylon81",
-                          "Pylon82", "Pylon83", "Pylon91"})
+  for (const char* box :
+       {"Pylon21", "Pylon23", "Pylon22", "Pylon31", "Pylon33", "Pylon32", "Pylon41",
+        "Pylon42", "Pylon43", "Pylon11", "Pylon51", "Pylon61", "Pylon63", "Pylon62",
+        "Pylon71", "Pylon72", "Pylon73", "Pylon81", "Pylon82", "Pylon83", "Pylon91"})
     expected << box;
-  expected << "Button1" << "CheckListBox1" << "Button2" << "Button3" << "OpenDialog1";
+  expected << "Button1"
+           << "CheckListBox1"
+           << "Button2"
+           << "Button3"
+           << "OpenDialog1";
   QCOMPARE(names, expected);
   QVERIFY(editor.Form1().findChild<ui::OpenDialog*>("OpenDialog1"));
 }
@@ -278,11 +317,11 @@ void LayoutTest::windowsStandWhereTheyBelongWhenShown() {
 
 void LayoutTest::focusOrder() {
   guitest::Editor editor;
-  const QStringList expected{
-      "Pylon21", "Pylon23", "Pylon22", "Pylon31", "Pylon33", "Pylon32", "Pylon41",
-      "Pylon42", "Pylon43", "Pylon11", "Pylon51", "Pylon61", "Pylon63", "Pylon62",
-      "Pylon71", "Pylon72", "Pylon73", "Pylon81", "Pylon82", "Pylon83", "Pylon91",
-      "Button1", "CheckListBox1", "Button2", "Button3"};
+  const QStringList expected{"Pylon21", "Pylon23", "Pylon22",       "Pylon31", "Pylon33",
+                             "Pylon32", "Pylon41", "Pylon42",       "Pylon43", "Pylon11",
+                             "Pylon51", "Pylon61", "Pylon63",       "Pylon62", "Pylon71",
+                             "Pylon72", "Pylon73", "Pylon81",       "Pylon82", "Pylon83",
+                             "Pylon91", "Button1", "CheckListBox1", "Button2", "Button3"};
   QCOMPARE(TabStops(&editor.Form1()), expected);
 }
 
@@ -357,7 +396,8 @@ void LayoutTest::pictures_data() {
   QTest::addColumn<QPoint>("offset");
 
   QTest::newRow("Image1 aircraft, centred inside") << "Image1" << QSize(423, 169) << QPoint(5, 0);
-  QTest::newRow("Image2 banner, clipped at the edges") << "Image2" << QSize(624, 67) << QPoint(-3, -1);
+  QTest::newRow("Image2 banner, clipped at the edges")
+      << "Image2" << QSize(624, 67) << QPoint(-3, -1);
 }
 
 void LayoutTest::pictures() {

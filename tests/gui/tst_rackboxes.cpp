@@ -60,27 +60,45 @@ void RackBoxes::mirrorAndCount_data() {
   QTest::addColumn<QString>("checked");  // rack boxes checked afterwards, "32" for Pylon32
   QTest::addColumn<Counts>("counts");
 
-  QTest::newRow("Pylon72 off takes Pylon32 along") << "L3 T4 B72" << "31 33 71 73" << Counts{0, 0, 2, 0, 0};
-  QTest::newRow("Pylon32 off takes Pylon72 along") << "L3 T4 B32" << "31 33 71 73" << Counts{0, 0, 2, 0, 0};
-  QTest::newRow("Pylon62 on takes Pylon42 along") << "L6 B62" << "42 62" << Counts{0, 0, 0, 1, 0};
-  QTest::newRow("Pylon43 on takes Pylon63 along") << "L4 B43" << "43 63" << Counts{0, 0, 0, 1, 0};
-  QTest::newRow("Pylon83 on counts on pylon 2") << "L8 B83" << "23 83" << Counts{0, 1, 0, 0, 0};
-  QTest::newRow("Pylon91 on takes Pylon11 along") << "L9 B91" << "11 91" << Counts{1, 0, 0, 0, 0};
-  QTest::newRow("Pylon11 on and off") << "L1 B11 B11" << "" << Counts{0, 0, 0, 0, 0};
-  QTest::newRow("Pylon51 on") << "L5 B51" << "51" << Counts{0, 0, 0, 0, 1};
-  QTest::newRow("Pylon51 on and off") << "L5 B51 B51" << "" << Counts{0, 0, 0, 0, 0};
-  QTest::newRow("all boxes disabled before a label click") << "B31 B51" << "" << Counts{0, 0, 0, 0, 0};
-  QTest::newRow("boxes of another group disabled") << "L3 B21 B61" << "" << Counts{0, 0, 0, 0, 0};
+  QTest::newRow("Pylon72 off takes Pylon32 along") << "L3 T4 B72"
+                                                   << "31 33 71 73" << Counts{0, 0, 2, 0, 0};
+  QTest::newRow("Pylon32 off takes Pylon72 along") << "L3 T4 B32"
+                                                   << "31 33 71 73" << Counts{0, 0, 2, 0, 0};
+  QTest::newRow("Pylon62 on takes Pylon42 along") << "L6 B62"
+                                                  << "42 62" << Counts{0, 0, 0, 1, 0};
+  QTest::newRow("Pylon43 on takes Pylon63 along") << "L4 B43"
+                                                  << "43 63" << Counts{0, 0, 0, 1, 0};
+  QTest::newRow("Pylon83 on counts on pylon 2") << "L8 B83"
+                                                << "23 83" << Counts{0, 1, 0, 0, 0};
+  QTest::newRow("Pylon91 on takes Pylon11 along") << "L9 B91"
+                                                  << "11 91" << Counts{1, 0, 0, 0, 0};
+  QTest::newRow("Pylon11 on and off") << "L1 B11 B11"
+                                      << "" << Counts{0, 0, 0, 0, 0};
+  QTest::newRow("Pylon51 on") << "L5 B51"
+                              << "51" << Counts{0, 0, 0, 0, 1};
+  QTest::newRow("Pylon51 on and off") << "L5 B51 B51"
+                                      << "" << Counts{0, 0, 0, 0, 0};
+  QTest::newRow("all boxes disabled before a label click") << "B31 B51"
+                                                           << "" << Counts{0, 0, 0, 0, 0};
+  QTest::newRow("boxes of another group disabled") << "L3 B21 B61"
+                                                   << "" << Counts{0, 0, 0, 0, 0};
   QTest::newRow("list: group 1 with 2 racks, group 2 with 3")
-      << "L2 T29" << "21 22 31 32 33 71 72 73 81 82" << Counts{0, 2, 3, 0, 0};
-  QTest::newRow("list: a weapon carried nowhere clears all") << "L2 T29 T99" << "" << Counts{0, 0, 0, 0, 0};
-  QTest::newRow("list: groups 0 and 4 with rack byte 0") << "L1 T19" << "11 51 91" << Counts{1, 0, 0, 0, 1};
+      << "L2 T29"
+      << "21 22 31 32 33 71 72 73 81 82" << Counts{0, 2, 3, 0, 0};
+  QTest::newRow("list: a weapon carried nowhere clears all") << "L2 T29 T99"
+                                                             << "" << Counts{0, 0, 0, 0, 0};
+  QTest::newRow("list: groups 0 and 4 with rack byte 0") << "L1 T19"
+                                                         << "11 51 91" << Counts{1, 0, 0, 0, 1};
   QTest::newRow("list: highest slot with 1 to 3 racks decides")
-      << "L4 T39" << "41 42 61 62" << Counts{0, 0, 0, 2, 0};
-  QTest::newRow("list: rack byte 0 on pylons 2 to 8 shows nothing") << "L4 T40" << "" << Counts{0, 0, 0, 0, 0};
-  QTest::newRow("list redraws boxes set by hand") << "L6 B61 B63 T19" << "11 51 91" << Counts{1, 0, 0, 0, 1};
+      << "L4 T39"
+      << "41 42 61 62" << Counts{0, 0, 0, 2, 0};
+  QTest::newRow("list: rack byte 0 on pylons 2 to 8 shows nothing") << "L4 T40"
+                                                                    << "" << Counts{0, 0, 0, 0, 0};
+  QTest::newRow("list redraws boxes set by hand") << "L6 B61 B63 T19"
+                                                  << "11 51 91" << Counts{1, 0, 0, 0, 1};
   QTest::newRow("box after the list still mirrors")
-      << "L2 T29 B22" << "21 31 32 33 71 72 73 81" << Counts{0, 1, 3, 0, 0};
+      << "L2 T29 B22"
+      << "21 31 32 33 71 72 73 81" << Counts{0, 1, 3, 0, 0};
 }
 
 void RackBoxes::mirrorAndCount() {

@@ -270,16 +270,21 @@ QString Walk::CheckList() const {
           .arg(index)
           .arg(list->Checked(index) ? "checked" : "unchecked");
   if (list->ItemIndex() != shadow_.Selected())
-    return QString("entry %1 is selected, expected %2").arg(list->ItemIndex()).arg(shadow_.Selected());
+    return QString("entry %1 is selected, expected %2")
+        .arg(list->ItemIndex())
+        .arg(shadow_.Selected());
   return {};
 }
 
 QString Walk::CheckModel() const {
   const loadout::TLoadout& model = editor_.Model();
-  if (const QString difference = BlocksDifference(model.Blocks, shadow_.Memory()); !difference.isEmpty())
+  if (const QString difference = BlocksDifference(model.Blocks, shadow_.Memory());
+      !difference.isEmpty())
     return "in memory, " + difference;
   if (model.CurrentGroup != shadow_.CurrentGroup())
-    return QString("CurrentGroup is %1, expected %2").arg(model.CurrentGroup).arg(shadow_.CurrentGroup());
+    return QString("CurrentGroup is %1, expected %2")
+        .arg(model.CurrentGroup)
+        .arg(shadow_.CurrentGroup());
   return {};
 }
 
@@ -296,7 +301,10 @@ QString Walk::CheckNoNewDuplicates() const {
   for (int g = 0; g < loadout::GroupCount; ++g)
     for (const std::int16_t id : model.Blocks[g].WeaponId)
       if (id != 0 && count(model.Blocks[g], id) > std::max(1, count(start[g], id)))
-        return QString("group %1 holds id %2 %3 times").arg(g).arg(id).arg(count(model.Blocks[g], id));
+        return QString("group %1 holds id %2 %3 times")
+            .arg(g)
+            .arg(id)
+            .arg(count(model.Blocks[g], id));
   return {};
 }
 
@@ -315,11 +323,15 @@ QString Walk::CheckListClick(int index, ShadowEditor::ListClick outcome, int box
   if (editor_.Label10()->text() != expectedText)
     return "Label10 shows \"" + editor_.Label10()->text() + "\", expected \"" + expectedText + "\"";
   if (editor_.Model().CheckedCount != shadow_.CheckedCount())
-    return QString("CheckedCount is %1, expected %2").arg(editor_.Model().CheckedCount).arg(shadow_.CheckedCount());
+    return QString("CheckedCount is %1, expected %2")
+        .arg(editor_.Model().CheckedCount)
+        .arg(shadow_.CheckedCount());
   const bool refused = outcome == ShadowEditor::ListClick::RefusedAtLimit ||
                        outcome == ShadowEditor::ListClick::RefusedFull;
   if (BoxesSeen() != boxesBefore + (refused ? 1 : 0))
-    return QString("%1 message boxes came up, expected %2").arg(BoxesSeen() - boxesBefore).arg(refused ? 1 : 0);
+    return QString("%1 message boxes came up, expected %2")
+        .arg(BoxesSeen() - boxesBefore)
+        .arg(refused ? 1 : 0);
   if (refused) {
     const guitest::SeenBox& box = editor_.Answers().Boxes().back();
     if (box.caption != "Error" || box.text != "You canot assign moer than 32 weapons pre pylon !")
@@ -329,7 +341,8 @@ QString Walk::CheckListClick(int index, ShadowEditor::ListClick outcome, int box
 }
 
 QString Walk::CheckMarksAreGroupMarks() const {
-  const std::bitset<loadout::WeaponCount> marks = editor_.Model().GroupMarks(editor_.Model().CurrentGroup);
+  const std::bitset<loadout::WeaponCount> marks =
+      editor_.Model().GroupMarks(editor_.Model().CurrentGroup);
   for (int index = 0; index < loadout::WeaponCount; ++index)
     if (editor_.List()->Checked(index) != marks[index])
       return QString("after the label click entry %1 differs from GroupMarks").arg(index);
@@ -375,13 +388,14 @@ void RandomWalkTest::walkKeepsWindowModelAndFileInStep() {
   const Walk::Tally& counts = walk.Counts();
   using Click = ShadowEditor::ListClick;
   const auto clicks = [&counts](Click outcome) { return counts.listClicks[std::size_t(outcome)]; };
-  qInfo("random walk: list clicks %d added, %d removed, %d unchanged, %d refused at 32 marks, "
-        "%d refused by a full group; %d box changes, %d rack updates, %d saves, %d reads",
-        clicks(Click::Added), clicks(Click::Removed), clicks(Click::NoChange),
-        clicks(Click::RefusedAtLimit), clicks(Click::RefusedFull), counts.boxChanges,
-        counts.rackUpdates, counts.saves, counts.reads);
-  for (const Click outcome : {Click::Added, Click::Removed, Click::NoChange, Click::RefusedAtLimit,
-                              Click::RefusedFull})
+  qInfo(
+      "random walk: list clicks %d added, %d removed, %d unchanged, %d refused at 32 marks, "
+      "%d refused by a full group; %d box changes, %d rack updates, %d saves, %d reads",
+      clicks(Click::Added), clicks(Click::Removed), clicks(Click::NoChange),
+      clicks(Click::RefusedAtLimit), clicks(Click::RefusedFull), counts.boxChanges,
+      counts.rackUpdates, counts.saves, counts.reads);
+  for (const Click outcome :
+       {Click::Added, Click::Removed, Click::NoChange, Click::RefusedAtLimit, Click::RefusedFull})
     QVERIFY2(clicks(outcome) > 0, "the walk no longer reaches every outcome of a list click");
   QVERIFY(counts.boxChanges > 0 && counts.rackUpdates > 0 && counts.saves > 0 && counts.reads > 0);
 }

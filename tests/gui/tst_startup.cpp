@@ -1,6 +1,7 @@
 // Start-up as the program runs it: the help window first, then the file dialog with the
 // rack boxes already locked, then the main window, active, with Read focused. Also the help
 // window's OK and close, its read-only text, and that restoring the window asks no second time.
+#include <QtTest/qtestspontaneevent.h>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <QtTest/qtestspontaneevent.h>
 
 #include "Editor.h"
 #include "GuiTestMain.h"
@@ -44,10 +44,16 @@ QStringList Offered(QFileDialog& dialog) {
   return names;
 }
 
-bool OnScreen(QWidget& window) { return window.windowHandle() && window.windowHandle()->isVisible(); }
+bool OnScreen(QWidget& window) {
+  return window.windowHandle() && window.windowHandle()->isVisible();
+}
 
-QPlainTextEdit* Memo(guitest::Editor& editor) { return editor.Form2().findChild<QPlainTextEdit*>("Memo1"); }
-QPushButton* HelpOk(guitest::Editor& editor) { return editor.Form2().findChild<QPushButton*>("Button1"); }
+QPlainTextEdit* Memo(guitest::Editor& editor) {
+  return editor.Form2().findChild<QPlainTextEdit*>("Memo1");
+}
+QPushButton* HelpOk(guitest::Editor& editor) {
+  return editor.Form2().findChild<QPushButton*>("Button1");
+}
 
 /** counts the spontaneous show events a widget receives */
 class ShowCounter : public QObject {
@@ -84,7 +90,9 @@ class StartupTest : public QObject {
   void restoringTheWindowDoesNotAskAgain();
 
  private:
-  QString InWorkingDir(const QString& name) const { return QDir(folder_.path()).absoluteFilePath(name); }
+  QString InWorkingDir(const QString& name) const {
+    return QDir(folder_.path()).absoluteFilePath(name);
+  }
 
   QTemporaryDir folder_;
   QString previousDir_;
@@ -113,7 +121,8 @@ void StartupTest::helpWindowAndLockedBoxesBeforeTheDialog() {
     QVERIFY(OnScreen(editor.Form2()));
     QCOMPARE(editor.Form2().focusWidget(), Memo(editor));
     QVERIFY2(!OnScreen(editor.Form1()), "the main window comes up only after the dialog");
-    for (QCheckBox* box : RackBoxes(editor)) QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
+    for (QCheckBox* box : RackBoxes(editor))
+      QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
     for (int count : editor.Model().RackCount) QCOMPARE(count, 0);
     // While it runs, the other windows take no input.
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
@@ -175,10 +184,13 @@ void StartupTest::acceptedDialogStoresTheChosenPath_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("stored");
 
-  QTest::newRow("absolute path of the load data file") << InWorkingDir("quorix4.wld") << InWorkingDir("quorix4.wld");
-  QTest::newRow("bare name, found in the working directory") << "quorix4.wld" << InWorkingDir("quorix4.wld");
+  QTest::newRow("absolute path of the load data file")
+      << InWorkingDir("quorix4.wld") << InWorkingDir("quorix4.wld");
+  QTest::newRow("bare name, found in the working directory")
+      << "quorix4.wld" << InWorkingDir("quorix4.wld");
   QTest::newRow("upper-case name") << "X.WLD" << InWorkingDir("X.WLD");
-  QTest::newRow("name of a file that does not exist") << "missing.wld" << InWorkingDir("missing.wld");
+  QTest::newRow("name of a file that does not exist")
+      << "missing.wld" << InWorkingDir("missing.wld");
 }
 
 void StartupTest::acceptedDialogStoresTheChosenPath() {
@@ -250,7 +262,8 @@ void StartupTest::closingHelpOnlyHidesIt() {
   bool closed = false;
   QTimer::singleShot(0, [&] {
     closed = help->close();
-    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(42); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(42); }, Qt::QueuedConnection);
   });
   QCOMPARE(QCoreApplication::exec(), 42);
   QVERIFY(closed);

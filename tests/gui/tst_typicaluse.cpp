@@ -62,8 +62,8 @@ void TypicalUse::loadsMk82OnPylonsThreeAndSevenWithTwoRacks() {
   QCOMPARE(editor.Model().Blocks[Group2].WeaponId[FirstFreeSlot], MK82);
   QCOMPARE(editor.Model().Blocks[Group2].Racks[FirstFreeSlot], 3);
   QCOMPARE(guitest::CheckedBoxes(editor),
-           QStringList({"Pylon21", "Pylon31", "Pylon32", "Pylon33", "Pylon51", "Pylon71",
-                        "Pylon72", "Pylon73", "Pylon81"}));
+           QStringList({"Pylon21", "Pylon31", "Pylon32", "Pylon33", "Pylon51", "Pylon71", "Pylon72",
+                        "Pylon73", "Pylon81"}));
 
   editor.ClickBox(3, 3);
   QVERIFY(!editor.Box(7, 3)->isChecked());

@@ -54,7 +54,8 @@ TEST(Catalogue, EveryEntryTextIsCodeFiveSpacesAndName) {
   for (int index = 0; index < loadout::WeaponCount; ++index) {
     const Entry& expected = entries[static_cast<std::size_t>(index)];
     SCOPED_TRACE("index " + std::to_string(index));
-    EXPECT_EQ(std::stoi(expected.Code, nullptr, 16), index + 1) << "the expected table is out of order";
+    EXPECT_EQ(std::stoi(expected.Code, nullptr, 16), index + 1)
+        << "the expected table is out of order";
     EXPECT_EQ(loadout::WeaponCode(index + 1), expected.Code);
     EXPECT_EQ(loadout::WeaponName(index), expected.Name);
     EXPECT_EQ(loadout::WeaponText(index), expected.Code + "     " + expected.Name);

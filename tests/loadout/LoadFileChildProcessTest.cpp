@@ -115,8 +115,9 @@ TEST_P(WriteUnderFileSizeLimit, FailsWithTheSystemsReasonAndKeepsTheRest) {
       return SetupFailed;
     }
     const FileResult result = loadout::WriteLoadout(file.Path(), RandomBlocks(52));
-    return result.Status == FileStatus::IoError && result.Reason == std::strerror(EFBIG) ? Passed
-                                                                                         : WrongOutcome;
+    return result.Status == FileStatus::IoError && result.Reason == std::strerror(EFBIG)
+               ? Passed
+               : WrongOutcome;
   });
 
   EXPECT_EQ(code, Passed);
@@ -124,12 +125,11 @@ TEST_P(WriteUnderFileSizeLimit, FailsWithTheSystemsReasonAndKeepsTheRest) {
   EXPECT_LE(file.Bytes().size(), std::max<std::size_t>(c.FileSize, c.Limit));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, WriteUnderFileSizeLimit,
-    ::testing::Values(SizeLimitCase{"BeforeTheFirstBlock", 300, 300},
-                      SizeLimitCase{"InsideTheSecondBlock", 400, 500},
-                      SizeLimitCase{"AtTheLastByte", 0, 897}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Limits, WriteUnderFileSizeLimit,
+                         ::testing::Values(SizeLimitCase{"BeforeTheFirstBlock", 300, 300},
+                                           SizeLimitCase{"InsideTheSecondBlock", 400, 500},
+                                           SizeLimitCase{"AtTheLastByte", 0, 897}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(LoadFile, WorksWhenTheFileGetsDescriptorZero) {
   const BlockSet stored = RandomBlocks(60);
@@ -150,7 +150,8 @@ TEST(LoadFile, WorksWhenTheFileGetsDescriptorZero) {
   });
 
   EXPECT_EQ(code, Passed);
-  for (int g = 0; g < loadout::GroupCount; ++g) EXPECT_EQ(file.BlockAt(g), written[g]) << "group " << g;
+  for (int g = 0; g < loadout::GroupCount; ++g)
+    EXPECT_EQ(file.BlockAt(g), written[g]) << "group " << g;
 }
 
 }  // namespace

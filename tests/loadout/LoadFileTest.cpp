@@ -22,10 +22,12 @@ using testsupport::RandomBlocks;
 using testsupport::TempDir;
 using testsupport::TempLoadFile;
 
-void OverwriteBytes(const std::string& path, std::size_t offset, const std::vector<std::uint8_t>& bytes) {
+void OverwriteBytes(const std::string& path, std::size_t offset,
+                    const std::vector<std::uint8_t>& bytes) {
   std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
   file.seekp(static_cast<std::streamoff>(offset));
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   ASSERT_TRUE(file.good());
 }
 
@@ -39,8 +41,8 @@ BlockSet ReadOrFail(const std::string& path) {
 TEST(ReadLoadout, FindsTheFirstAndLastBlockAtTheirOffsets) {
   TempLoadFile file(898);
   ASSERT_TRUE(file.Made());
-  OverwriteBytes(file.Path(), 354, {0x01, 0x00});  // group 0, slot 0: id 1
-  OverwriteBytes(file.Path(), 418, {3});           // group 0, slot 0: 3 racks
+  OverwriteBytes(file.Path(), 354, {0x01, 0x00});       // group 0, slot 0: id 1
+  OverwriteBytes(file.Path(), 418, {3});                // group 0, slot 0: 3 racks
   OverwriteBytes(file.Path(), 802 + 62, {0xFE, 0xFF});  // group 4, slot 31: id -2
   OverwriteBytes(file.Path(), 897, {0xAB});             // group 4, slot 31: racks
 
@@ -144,7 +146,8 @@ TEST_P(WriteFile, PutsTheBlocksInPlaceAndNothingElse) {
   const FileResult result = loadout::WriteLoadout(file.Path(), blocks);
 
   ASSERT_TRUE(result.Ok()) << result.Reason;
-  for (int g = 0; g < loadout::GroupCount; ++g) EXPECT_EQ(file.BlockAt(g), blocks[g]) << "group " << g;
+  for (int g = 0; g < loadout::GroupCount; ++g)
+    EXPECT_EQ(file.BlockAt(g), blocks[g]) << "group " << g;
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
   EXPECT_EQ(file.Bytes().size(), std::max<std::size_t>(GetParam(), 898));
 }
@@ -181,7 +184,8 @@ TEST(LoadFile, LeavesNoDescriptorOpenOnAnyPath) {
   ASSERT_TRUE(good.Made() && tooShort.Made());
   const int lowest = LowestFreeDescriptor();
   BlockSet blocks{};
-  for (const std::string& path : {good.Path(), tooShort.Path(), good.Directory(), std::string("/dev/null")}) {
+  for (const std::string& path :
+       {good.Path(), tooShort.Path(), good.Directory(), std::string("/dev/null")}) {
     static_cast<void>(loadout::ReadLoadout(path, blocks));
     static_cast<void>(loadout::WriteLoadout(path, blocks));
     EXPECT_EQ(LowestFreeDescriptor(), lowest) << path;

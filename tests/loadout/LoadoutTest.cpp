@@ -65,19 +65,23 @@ TEST_P(AddWeapon, StoresInTheLowestFreeSlotOnlyWhenAbsentAndRoomy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddWeapon,
-    ::testing::Values(
-        AddCase{"EmptyGroupTakesSlot0WithThreeRacks", Block({}), 5, AddOutcome::Added, Block({5}, {3})},
-        AddCase{"NextWeaponTakesSlot1", Block({5}, {3}), 7, AddOutcome::Added, Block({5, 7}, {3, 3})},
-        AddCase{"FillsTheLowestGap", Block({4, 0, 9}, {3, 9, 3}), 12, AddOutcome::Added,
-                Block({4, 12, 9}, {3, 3, 3})},
-        AddCase{"PresentInALaterSlotChangesNothing", Block({4, 0, 9}, {3, 0, 1}), 9,
-                AddOutcome::AlreadyPresent, Block({4, 0, 9}, {3, 0, 1})},
-        AddCase{"FullGroupChangesNothing", FullBlock(1, 1), 33, AddOutcome::GroupFull, FullBlock(1, 1)},
-        AddCase{"NegativeIdsOccupyTheirSlots", FullBlock(-1, -1), 5, AddOutcome::GroupFull,
-                FullBlock(-1, -1)},
-        AddCase{"PresentInAFullGroup", FullBlock(1, 1), 32, AddOutcome::AlreadyPresent, FullBlock(1, 1)},
-        // 70000 would wrap to 4464 in 16 bits; it must not be stored as another id.
-        AddCase{"IdBeyondSixteenBitsIsNeverStored", Block({}), 70000, AddOutcome::GroupFull, Block({})}),
+    ::testing::Values(AddCase{"EmptyGroupTakesSlot0WithThreeRacks", Block({}), 5, AddOutcome::Added,
+                              Block({5}, {3})},
+                      AddCase{"NextWeaponTakesSlot1", Block({5}, {3}), 7, AddOutcome::Added,
+                              Block({5, 7}, {3, 3})},
+                      AddCase{"FillsTheLowestGap", Block({4, 0, 9}, {3, 9, 3}), 12,
+                              AddOutcome::Added, Block({4, 12, 9}, {3, 3, 3})},
+                      AddCase{"PresentInALaterSlotChangesNothing", Block({4, 0, 9}, {3, 0, 1}), 9,
+                              AddOutcome::AlreadyPresent, Block({4, 0, 9}, {3, 0, 1})},
+                      AddCase{"FullGroupChangesNothing", FullBlock(1, 1), 33, AddOutcome::GroupFull,
+                              FullBlock(1, 1)},
+                      AddCase{"NegativeIdsOccupyTheirSlots", FullBlock(-1, -1), 5,
+                              AddOutcome::GroupFull, FullBlock(-1, -1)},
+                      AddCase{"PresentInAFullGroup", FullBlock(1, 1), 32,
+                              AddOutcome::AlreadyPresent, FullBlock(1, 1)},
+                      // 70000 would wrap to 4464 in 16 bits; it must not be stored as another id.
+                      AddCase{"IdBeyondSixteenBitsIsNeverStored", Block({}), 70000,
+                              AddOutcome::GroupFull, Block({})}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct SlotEditCase {
@@ -100,19 +104,20 @@ TEST_P(RemoveWeapon, ClearsOnlyTheFirstSlotHoldingTheId) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemoveWeapon,
-    ::testing::Values(
-        SlotEditCase{"FirstOfTwo", Block({9, 3, 9}, {1, 2, 3}), 9, 0, true, Block({0, 3, 9}, {0, 2, 3})},
-        SlotEditCase{"Absent", Block({4}, {3}), 5, 0, false, Block({4}, {3})},
-        SlotEditCase{"NegativeId", Block({-2, 5}, {1, 3}), -2, 0, true, Block({0, 5}, {0, 3})},
-        SlotEditCase{"LastSlotOfAFullGroup", FullBlock(1, 1), 32, 0, true,
-                     [] {
-                       TPylonBlock b = FullBlock(1, 1);
-                       b.WeaponId[31] = 0;
-                       b.Racks[31] = 0;
-                       return b;
-                     }()},
-        SlotEditCase{"IdBeyondSixteenBitsMatchesNothing", Block({4464}, {3}), 70000, 0, false,
-                     Block({4464}, {3})}),
+    ::testing::Values(SlotEditCase{"FirstOfTwo", Block({9, 3, 9}, {1, 2, 3}), 9, 0, true,
+                                   Block({0, 3, 9}, {0, 2, 3})},
+                      SlotEditCase{"Absent", Block({4}, {3}), 5, 0, false, Block({4}, {3})},
+                      SlotEditCase{"NegativeId", Block({-2, 5}, {1, 3}), -2, 0, true,
+                                   Block({0, 5}, {0, 3})},
+                      SlotEditCase{"LastSlotOfAFullGroup", FullBlock(1, 1), 32, 0, true,
+                                   [] {
+                                     TPylonBlock b = FullBlock(1, 1);
+                                     b.WeaponId[31] = 0;
+                                     b.Racks[31] = 0;
+                                     return b;
+                                   }()},
+                      SlotEditCase{"IdBeyondSixteenBitsMatchesNothing", Block({4464}, {3}), 70000,
+                                   0, false, Block({4464}, {3})}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 class SetRacks : public ::testing::TestWithParam<SlotEditCase> {};
@@ -126,14 +131,15 @@ TEST_P(SetRacks, SetsTheFirstSlotHoldingTheIdInEightBits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SetRacks,
-    ::testing::Values(
-        SlotEditCase{"FirstOfTwo", Block({7, 5, 5}, {3, 3, 3}), 5, 2, true, Block({7, 5, 5}, {3, 2, 3})},
-        SlotEditCase{"Zero", Block({5}, {3}), 5, 0, true, Block({5}, {0})},
-        SlotEditCase{"Absent", Block({7}, {3}), 5, 1, false, Block({7}, {3})},
-        SlotEditCase{"WrapsAbove255", Block({5}, {3}), 5, 258, true, Block({5}, {2})},
-        SlotEditCase{"WrapsBelowZero", Block({5}, {3}), 5, -1, true, Block({5}, {255})},
-        SlotEditCase{"IdBeyondSixteenBitsMatchesNothing", Block({4464}, {3}), 70000, 1, false,
-                     Block({4464}, {3})}),
+    ::testing::Values(SlotEditCase{"FirstOfTwo", Block({7, 5, 5}, {3, 3, 3}), 5, 2, true,
+                                   Block({7, 5, 5}, {3, 2, 3})},
+                      SlotEditCase{"Zero", Block({5}, {3}), 5, 0, true, Block({5}, {0})},
+                      SlotEditCase{"Absent", Block({7}, {3}), 5, 1, false, Block({7}, {3})},
+                      SlotEditCase{"WrapsAbove255", Block({5}, {3}), 5, 258, true, Block({5}, {2})},
+                      SlotEditCase{"WrapsBelowZero", Block({5}, {3}), 5, -1, true,
+                                   Block({5}, {255})},
+                      SlotEditCase{"IdBeyondSixteenBitsMatchesNothing", Block({4464}, {3}), 70000,
+                                   1, false, Block({4464}, {3})}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(FindSlot, GivesTheLowestMatchingSlot) {
@@ -162,9 +168,11 @@ TEST_P(GroupMarks, MarkCatalogueIndexesOfPositiveIdsOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GroupMarks,
     ::testing::Values(MarksCase{"Empty", Block({}), {}},
-                      MarksCase{"DuplicatesNegativesAndEmptySlots", Block({3, 3, -2, 0, 203}), {2, 202}},
+                      MarksCase{
+                          "DuplicatesNegativesAndEmptySlots", Block({3, 3, -2, 0, 203}), {2, 202}},
                       MarksCase{"IdsBeyondTheCatalogue", Block({204, 32767, -32768, 1}), {0}},
-                      MarksCase{"EverySlotInUse", FullBlock(172, 1), [] {
+                      MarksCase{"EverySlotInUse", FullBlock(172, 1),
+                                [] {
                                   std::vector<std::size_t> v;
                                   for (std::size_t i = 171; i < 203; ++i) v.push_back(i);
                                   return v;
@@ -192,8 +200,10 @@ TEST_P(RackDisplay, ShowsEachGroupsBoxesForTheWeapon) {
   const DisplayCase& c = GetParam();
   TLoadout model;
   for (const Placement& p : c.Placements) {
-    model.Blocks[static_cast<std::size_t>(p.Group)].WeaponId[static_cast<std::size_t>(p.Slot)] = p.Id;
-    model.Blocks[static_cast<std::size_t>(p.Group)].Racks[static_cast<std::size_t>(p.Slot)] = p.Racks;
+    model.Blocks[static_cast<std::size_t>(p.Group)].WeaponId[static_cast<std::size_t>(p.Slot)] =
+        p.Id;
+    model.Blocks[static_cast<std::size_t>(p.Group)].Racks[static_cast<std::size_t>(p.Slot)] =
+        p.Racks;
   }
   EXPECT_EQ(model.RackDisplay(c.Id), c.Shown);
 }
@@ -205,13 +215,18 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"HighestValidSlotDecides", {{1, 2, 5, 3}, {1, 7, 5, 1}}, 5, {0, 1, 0, 0, 0}},
         DisplayCase{"ZeroRacksAreSkipped", {{1, 2, 5, 3}, {1, 7, 5, 0}}, 5, {0, 3, 0, 0, 0}},
         DisplayCase{"RacksAboveThreeAreSkipped", {{3, 0, 5, 2}, {3, 1, 5, 7}}, 5, {0, 0, 0, 2, 0}},
-        DisplayCase{"SingleBoxesAreOnWhateverTheRacks", {{0, 0, 5, 0}, {4, 31, 5, 200}}, 5, {1, 0, 0, 0, 1}},
+        DisplayCase{"SingleBoxesAreOnWhateverTheRacks",
+                    {{0, 0, 5, 0}, {4, 31, 5, 200}},
+                    5,
+                    {1, 0, 0, 0, 1}},
         DisplayCase{"EveryGroupAtOnce",
                     {{0, 3, 9, 3}, {1, 0, 9, 1}, {2, 5, 9, 2}, {3, 31, 9, 3}, {4, 0, 9, 3}},
                     9,
                     {1, 1, 2, 3, 1}},
         DisplayCase{"NegativeIds", {{2, 0, -2, 2}, {0, 1, -2, 0}}, -2, {1, 0, 2, 0, 0}},
-        DisplayCase{"IdBeyondSixteenBitsMatchesNothing", {{0, 0, 4464, 3}, {2, 0, 4464, 3}}, 70000,
+        DisplayCase{"IdBeyondSixteenBitsMatchesNothing",
+                    {{0, 0, 4464, 3}, {2, 0, 4464, 3}},
+                    70000,
                     {0, 0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.Name); });
 

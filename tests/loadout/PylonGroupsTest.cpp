@@ -28,9 +28,11 @@ TEST_P(PylonOfGroup, GroupAndPartner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPylons, PylonOfGroup,
-                         ::testing::Values(PylonCase{1, 0, 9}, PylonCase{2, 1, 8}, PylonCase{3, 2, 7},
-                                           PylonCase{4, 3, 6}, PylonCase{5, 4, 0}, PylonCase{6, 3, 4},
-                                           PylonCase{7, 2, 3}, PylonCase{8, 1, 2}, PylonCase{9, 0, 1}));
+                         ::testing::Values(PylonCase{1, 0, 9}, PylonCase{2, 1, 8},
+                                           PylonCase{3, 2, 7}, PylonCase{4, 3, 6},
+                                           PylonCase{5, 4, 0}, PylonCase{6, 3, 4},
+                                           PylonCase{7, 2, 3}, PylonCase{8, 1, 2},
+                                           PylonCase{9, 0, 1}));
 
 TEST(PylonGroups, OuterAndCentreGroupsHaveOneBoxTheOthersThree) {
   const int expected[] = {1, 3, 3, 3, 1};

@@ -45,11 +45,14 @@ loadout::BlockBytes TempLoadFile::BlockBytesAt(int g) const {
   const std::vector<std::uint8_t> bytes = Bytes();
   loadout::BlockBytes block{};
   const std::size_t start = BlockStarts.at(static_cast<std::size_t>(g));
-  for (std::size_t i = 0; i < BlockLength && start + i < bytes.size(); ++i) block[i] = bytes[start + i];
+  for (std::size_t i = 0; i < BlockLength && start + i < bytes.size(); ++i)
+    block[i] = bytes[start + i];
   return block;
 }
 
-loadout::TPylonBlock TempLoadFile::BlockAt(int g) const { return loadout::DecodeBlock(BlockBytesAt(g)); }
+loadout::TPylonBlock TempLoadFile::BlockAt(int g) const {
+  return loadout::DecodeBlock(BlockBytesAt(g));
+}
 
 std::string TempLoadFile::OutsideBlocksChanges() const {
   const std::vector<std::uint8_t> now = Bytes();
@@ -64,7 +67,8 @@ std::string TempLoadFile::OutsideBlocksChanges() const {
     if (InsideBlock(i)) continue;
     // Past the old end, a byte outside the blocks can only be an unwritten hole, read as 0.
     const std::uint8_t was = i < original_.size() ? original_[i] : 0;
-    if (now[i] != was) return "byte " + std::to_string(i) + " was " + Hex(was) + " and is " + Hex(now[i]);
+    if (now[i] != was)
+      return "byte " + std::to_string(i) + " was " + Hex(was) + " and is " + Hex(now[i]);
   }
   return {};
 }
@@ -81,8 +85,8 @@ void TempLoadFile::PutBlocks(const loadout::BlockSet& blocks) {
 bool TempLoadFile::Store() const {
   std::FILE* file = std::fopen(path_.c_str(), "wb");
   if (file == nullptr) return false;
-  const bool written =
-      original_.empty() || std::fwrite(original_.data(), 1, original_.size(), file) == original_.size();
+  const bool written = original_.empty() ||
+                       std::fwrite(original_.data(), 1, original_.size(), file) == original_.size();
   return std::fclose(file) == 0 && written;
 }
 

@@ -31,7 +31,9 @@ QPoint MarkPoint(const ui::CheckListBox& list, int row) {
   option.rect = list.visualItemRect(list.item(row));
   option.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
   option.text = list.item(row)->text();
-  return list.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list).center();
+  return list.style()
+      ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list)
+      .center();
 }
 
 QPoint TextPoint(const ui::CheckListBox& list, int row) {
@@ -76,16 +78,13 @@ void CheckListBoxTest::Act(ui::CheckListBox& list, Action action, int key, int t
     case Action::RightClickMark:
       QTest::mouseClick(viewport, Qt::RightButton, {}, MarkPoint(list, target));
       break;
-    case Action::DoubleClickMark:  // through the window: press, release, press, double click, release
+    case Action::DoubleClickMark:  // through the window: press, release, press, double click,
+                                   // release
       QTest::mouseDClick(list.window()->windowHandle(), Qt::LeftButton, {},
                          viewport->mapTo(list.window(), MarkPoint(list, target)));
       break;
-    case Action::Key:
-      QTest::keyClick(&list, Qt::Key(key));
-      break;
-    case Action::SetChecked:
-      list.SetChecked(target, !list.Checked(target));
-      break;
+    case Action::Key: QTest::keyClick(&list, Qt::Key(key)); break;
+    case Action::SetChecked: list.SetChecked(target, !list.Checked(target)); break;
     case Action::ClickBelowEntries:
       QTest::mouseClick(viewport, Qt::LeftButton, {}, BelowEntries(list));
       break;

@@ -102,12 +102,14 @@ void ControlsTest::checkBoxReportsEveryChangeOfState_data() {
   QTest::addColumn<int>("reports");
   QTest::newRow("user click checks") << false << true << BoxChange::UserClick << true << 1;
   QTest::newRow("user click unchecks") << true << true << BoxChange::UserClick << false << 1;
-  QTest::newRow("user click on a disabled box does nothing") << false << false << BoxChange::UserClick << false << 0;
+  QTest::newRow("user click on a disabled box does nothing")
+      << false << false << BoxChange::UserClick << false << 0;
   QTest::newRow("program checks") << false << true << BoxChange::SetTrue << true << 1;
   QTest::newRow("program unchecks") << true << true << BoxChange::SetFalse << false << 1;
   QTest::newRow("program sets a disabled box") << false << false << BoxChange::SetTrue << true << 1;
   QTest::newRow("program sets the state it has") << true << true << BoxChange::SetTrue << true << 0;
-  QTest::newRow("program clears the state it has") << false << true << BoxChange::SetFalse << false << 0;
+  QTest::newRow("program clears the state it has")
+      << false << true << BoxChange::SetFalse << false << 0;
 }
 
 void ControlsTest::checkBoxReportsEveryChangeOfState() {
@@ -161,7 +163,8 @@ void ControlsTest::pictureIsCentredTruncatingTowardZero_data() {
   QTest::addColumn<QSize>("image");
   QTest::addColumn<QPoint>("offset");
   QTest::newRow("aircraft in its area") << QSize(433, 169) << QSize(423, 169) << QPoint(5, 0);
-  QTest::newRow("banner larger than its area") << QSize(617, 65) << QSize(624, 67) << QPoint(-3, -1);
+  QTest::newRow("banner larger than its area")
+      << QSize(617, 65) << QSize(624, 67) << QPoint(-3, -1);
   QTest::newRow("odd difference rounds down") << QSize(10, 10) << QSize(3, 3) << QPoint(3, 3);
   QTest::newRow("same size") << QSize(4, 4) << QSize(4, 4) << QPoint(0, 0);
 }
@@ -191,13 +194,17 @@ void ControlsTest::pictureLeavesBackgroundPixelsUnpainted_data() {
   // The sample is 5 x 4; in a 9 x 6 area it sits at (2, 1), in a 3 x 2 area at (-1, -1).
   QTest::newRow("transparent: red pixel painted") << true << QSize(9, 6) << QPoint(3, 2) << kRed;
   QTest::newRow("transparent: blue pixel painted") << true << QSize(9, 6) << QPoint(5, 3) << kBlue;
-  QTest::newRow("transparent: white background left") << true << QSize(9, 6) << QPoint(2, 1) << kFill;
+  QTest::newRow("transparent: white background left")
+      << true << QSize(9, 6) << QPoint(2, 1) << kFill;
   QTest::newRow("transparent: white inside left") << true << QSize(9, 6) << QPoint(6, 4) << kFill;
-  QTest::newRow("transparent: outside the image left") << true << QSize(9, 6) << QPoint(8, 5) << kFill;
+  QTest::newRow("transparent: outside the image left")
+      << true << QSize(9, 6) << QPoint(8, 5) << kFill;
   QTest::newRow("opaque: white painted") << false << QSize(9, 6) << QPoint(2, 1) << kWhite;
   QTest::newRow("opaque: red painted") << false << QSize(9, 6) << QPoint(3, 2) << kRed;
-  QTest::newRow("clipped: image pixel (1, 1) at the corner") << true << QSize(3, 2) << QPoint(0, 0) << kRed;
-  QTest::newRow("clipped: image pixel (3, 2) at the far corner") << true << QSize(3, 2) << QPoint(2, 1) << kBlue;
+  QTest::newRow("clipped: image pixel (1, 1) at the corner")
+      << true << QSize(3, 2) << QPoint(0, 0) << kRed;
+  QTest::newRow("clipped: image pixel (3, 2) at the far corner")
+      << true << QSize(3, 2) << QPoint(2, 1) << kBlue;
 }
 
 void ControlsTest::pictureLeavesBackgroundPixelsUnpainted() {

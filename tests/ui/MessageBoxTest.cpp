@@ -13,10 +13,10 @@
 
 namespace {
 
+using uitest::ClickThroughWindow;
 using uitest::Describe;
 using uitest::PressOk;
 using uitest::SeenBox;
-using uitest::ClickThroughWindow;
 
 }  // namespace
 

@@ -91,8 +91,8 @@ void PressCancel(QFileDialog* dialog) {
 }
 
 void WhenDialogShown(std::function<void(QFileDialog*)> act) {
-  uitest::WhenShown<QFileDialog>(std::move(act),
-                                 [](QFileDialog* dialog) { return dialog->objectName() == kDialogName; });
+  uitest::WhenShown<QFileDialog>(
+      std::move(act), [](QFileDialog* dialog) { return dialog->objectName() == kDialogName; });
 }
 
 void MakeFile(const QString& name) {
@@ -176,7 +176,8 @@ void OpenDialogTest::cancelKeepsThePreviousName() {
   QCOMPARE(dialog.FileName(), QString());  // empty the first time
 
   MakeFile(QStringLiteral("quorix4.wld"));
-  WhenDialogShown([](QFileDialog* shown) { TypeNameAndReturn(shown, QStringLiteral("quorix4.wld")); });
+  WhenDialogShown(
+      [](QFileDialog* shown) { TypeNameAndReturn(shown, QStringLiteral("quorix4.wld")); });
   QVERIFY(dialog.Execute());
   const QString chosen = QDir::current().absoluteFilePath(QStringLiteral("quorix4.wld"));
   QCOMPARE(dialog.FileName(), chosen);
@@ -232,7 +233,8 @@ void OpenDialogTest::leavesNoSettingsBehind() {
   MakeFile(QStringLiteral("quorix4.wld"));
   ui::OpenDialog dialog;
   Configure(dialog);
-  WhenDialogShown([](QFileDialog* shown) { TypeNameAndReturn(shown, QStringLiteral("quorix4.wld")); });
+  WhenDialogShown(
+      [](QFileDialog* shown) { TypeNameAndReturn(shown, QStringLiteral("quorix4.wld")); });
   QVERIFY(dialog.Execute());
 
   QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));

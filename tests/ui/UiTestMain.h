@@ -9,11 +9,11 @@
 // The tests run inside our own application object, so exceptions are displayed the way
 // the program displays them. Test mode keeps Qt's own settings (the file dialog writes
 // some) out of the user's home.
-#define UI_TEST_MAIN(TestClass)                                    \
-  int main(int argc, char** argv) {                                \
-    QStandardPaths::setTestModeEnabled(true);                      \
-    ui::Application app(argc, argv);                               \
+#define UI_TEST_MAIN(TestClass)                                      \
+  int main(int argc, char** argv) {                                  \
+    QStandardPaths::setTestModeEnabled(true);                        \
+    ui::Application app(argc, argv);                                 \
     QCoreApplication::setApplicationName(QStringLiteral("ui-test")); \
-    TestClass test;                                                \
-    return QTest::qExec(&test, argc, argv);                        \
+    TestClass test;                                                  \
+    return QTest::qExec(&test, argc, argv);                          \
   }

@@ -6,7 +6,8 @@
 
 namespace uitest {
 
-/** a left click delivered to the target's window as the platform delivers it, so a modal window blocks it */
+/** a left click delivered to the target's window as the platform delivers it, so a modal window
+ * blocks it */
 inline void ClickThroughWindow(QWidget* target) {
   QWidget* window = target->window();
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},

@@ -16,7 +16,7 @@ namespace guitest {
 struct SeenBox {
   QString caption;
   QString text;
-  int icon = 0;         // QMessageBox::Icon
+  int icon = 0;  // QMessageBox::Icon
   int buttonCount = 0;
   bool hadParent = false;
 };

@@ -54,7 +54,9 @@ ui::CheckListBox* Editor::List() const { return Find<ui::CheckListBox>("CheckLis
 QPushButton* Editor::Button(const QString& name) const { return Find<QPushButton>(name); }
 
 void Editor::ClickPylonLabel(int pylon) { QTest::mouseClick(PylonLabel(pylon), Qt::LeftButton); }
-void Editor::ClickBox(int pylon, int position) { QTest::mouseClick(Box(pylon, position), Qt::LeftButton); }
+void Editor::ClickBox(int pylon, int position) {
+  QTest::mouseClick(Box(pylon, position), Qt::LeftButton);
+}
 void Editor::ClickButton(const QString& name) { QTest::mouseClick(Button(name), Qt::LeftButton); }
 
 bool Editor::Checked(int index) const { return List()->Checked(index); }
@@ -68,7 +70,9 @@ QPoint Editor::MarkPoint(int index) const {
   option.rect = list->visualItemRect(item);
   option.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
   option.text = item->text();
-  return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
+  return list->style()
+      ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list)
+      .center();
 }
 
 QPoint Editor::TextPoint(int index) const {

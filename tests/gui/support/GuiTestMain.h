@@ -6,10 +6,10 @@
 
 // Runs a Qt Test class inside the program's own application object, so fonts, hint timing
 // and the display of escaped exceptions are as in the real program.
-#define QWL_GUI_TEST_MAIN(TestClass)                             \
-  int main(int argc, char** argv) {                              \
+#define QWL_GUI_TEST_MAIN(TestClass)                              \
+  int main(int argc, char** argv) {                               \
     QCoreApplication::setApplicationName("quorix-weapon-loader"); \
-    ui::Application application(argc, argv);                     \
-    TestClass test;                                              \
-    return QTest::qExec(&test, argc, argv);                      \
+    ui::Application application(argc, argv);                      \
+    TestClass test;                                               \
+    return QTest::qExec(&test, argc, argv);                       \
   }
