@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Front door: `make run` starts the editor, `make test` runs every test.
 # Each target installs the Debian packages it is missing first.
 # Benchmarks interleave their repetitions, so a ratio to a floor is not skewed by drift.

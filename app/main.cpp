@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the editor: the main window first, then the hidden help window, then the loop.
 #include <exception>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's handlers driven by simulated clicks on the real window, and start-up of
 // both windows beside a bare Qt window holding the same controls, all on Qt's offscreen
 // platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load-out core's file operations beside their floors (the plain system calls that do the
 // same job), and its editing operations on empty and full groups.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary load data files and arbitrary editing on them, then a write back.
 //
 // Input layout: two bytes of file size (little-endian, taken modulo 1401), that many file bytes

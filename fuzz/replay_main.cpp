@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds the committed seed inputs to the fuzz target once each, for builds without libFuzzer.
 #include <cstdint>
 #include <cstdio>

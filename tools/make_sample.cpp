@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-sample: writes a synthetic load data file for trying the editor out.
 //
 //   make-sample [--force] OUTPUT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Read, Update and Save from the buttons: what reaches the file, what stays in memory, and
 // what the user is told when the file cannot be read or written.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two windows as they are built: every control's kind, place, caption, font, hint,
 // state and spoken name, the windows' own properties, the focus order, the weapon list,
 // the help text and the pictures, drawn as the user sees them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rack boxes: a change by the user or by the weapon list mirrors to the partner box
 // across the aircraft, and the counters follow the left-hand boxes.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random walk of user actions on the real main window and a real file. After each
 // action the window, the model and the file are checked against rules that must always hold
 // and against a shadow editor that works out on its own what they should hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the program runs it: the help window first, then the file dialog with the
 // rack boxes already locked, then the main window, active, with Read focused. Also the help
 // window's OK and close, its read-only text, and that restoring the window asks no second time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing cycle a user goes through, from start to the saved file, by mouse only.
 #include <QTest>
 

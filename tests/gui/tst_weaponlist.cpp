@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pylon selection and the weapon list: which marks and boxes a label shows, how list clicks
 // add and remove weapons, the 32-weapon limit, and what the Space key and text clicks do.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File failures that need another process: a user without write permission, a file-size limit,
 // and a closed standard input. Each runs in a forked child whose exit code carries the outcome.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exception escaping a handler is shown in a stop box, and only that handler ends.
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box waits for OK without blocking the other windows.
 #include <QGuiApplication>
 #include <QMessageBox>
