@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Unit1.h"
 
 #include <QCheckBox>
@@ -7,12 +8,13 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "forms/NativePath.h"
+#include "forms/ControlNames.h"
 #include "forms/Unit2.h"
 #include "ui/CheckListBox.h"
 #include "ui/Fonts.h"
 #include "ui/Hints.h"
 #include "ui/Label.h"
+#include "ui/NativePath.h"
 #include "ui/OpenDialog.h"
 #include "ui/Picture.h"
 
@@ -80,14 +82,13 @@ void TForm1::CreatePylonLabels() {
   const QFont font = ui::WindowsFontByCellHeight(20, true);
   for (int pylon = 1; pylon <= 9; ++pylon) {
     auto* label = new ui::Label(this);
-    label->setObjectName(QString::fromStdString(loadout::PylonLabelName(pylon)));
+    label->setObjectName(PylonLabelName(pylon));
     label->setAccessibleName(QString("Pylon %1").arg(pylon));
     label->setText(QString::number(pylon));
     label->setFont(font);
     label->setGeometry(Left[pylon - 1], 192, 11, 20);
     label->SetHint("Click for activate pylons");
     connect(label, &ui::Label::Click, this, Handlers[pylon - 1]);
-    PylonLabels_[pylon] = label;
   }
 }
 
@@ -107,11 +108,11 @@ void TForm1::CreateRackBoxes() {
   }};
   for (const RackBoxPlace& place : Places) {
     auto* box = new QCheckBox(this);
-    box->setObjectName(QString::fromStdString(loadout::RackBoxName(place.pylon, place.position)));
+    box->setObjectName(RackBoxName(place.pylon, place.position));
     box->setAccessibleName(QString("Pylon %1, rack %2").arg(place.pylon).arg(place.position));
     box->setGeometry(QRect(place.topLeft, QSize(17, 17)));
     connect(box, &QCheckBox::toggled, this, place.handler);
-    RackBoxes_[place.pylon][place.position - 1] = box;
+    rackBoxes_[place.pylon][place.position - 1] = box;
   }
 }
 
@@ -175,13 +176,13 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::FormShow() {
   if (helpWindow_) helpWindow_->Show();
   for (int g = 0; g < loadout::GroupCount; ++g) EnableGroupBoxes(g, false, false, false);
-  Loadout_.RackCount.fill(0);
+  loadout_.RackCount.fill(0);
   ChooseFile();
 }
 
 void TForm1::ChooseFile() {
   OpenDialog1->Execute();
-  Loadout_.FileName = ToNativePath(OpenDialog1->InitialDir() + OpenDialog1->FileName());
+  loadout_.FileName = ToNativePath(OpenDialog1->InitialDir() + OpenDialog1->FileName());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QWidget>
@@ -30,7 +31,7 @@ class TForm1 : public QWidget {
   /** the help window that the show handler opens */
   void SetHelpWindow(TForm2* helpWindow) { helpWindow_ = helpWindow; }
 
-  const loadout::TLoadout& Loadout() const { return Loadout_; }
+  const loadout::TLoadout& Loadout() const { return loadout_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -103,10 +104,9 @@ class TForm1 : public QWidget {
   void Pylon91Click() { PylonBoxClick(9, 1); }
 
   ui::Picture* Image1 = nullptr;
-  std::array<ui::Label*, 10> PylonLabels_{};  // Label1..Label9 at their pylon numbers
   ui::Label* Label10 = nullptr;
   ui::Picture* Image2 = nullptr;
-  std::array<std::array<QCheckBox*, 3>, 10> RackBoxes_{};  // [pylon][position - 1]
+  std::array<std::array<QCheckBox*, 3>, 10> rackBoxes_{};  // [pylon][position - 1]
   QPushButton* Button1 = nullptr;
   ui::CheckListBox* CheckListBox1 = nullptr;
   QPushButton* Button2 = nullptr;
@@ -114,5 +114,5 @@ class TForm1 : public QWidget {
   ui::OpenDialog* OpenDialog1 = nullptr;
 
   TForm2* helpWindow_ = nullptr;
-  loadout::TLoadout Loadout_;
+  loadout::TLoadout loadout_;
 };

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Read, Update and Save: the only places where the blocks meet the file.
-#include "forms/NativePath.h"
 #include "forms/Unit1.h"
 #include "ui/CheckListBox.h"
 #include "ui/MessageBox.h"
+#include "ui/NativePath.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ QString ReadFailureText(const loadout::FileResult& result) {
 }  // namespace
 
 void TForm1::Button1Click() {
-  const loadout::FileResult result = loadout::ReadLoadout(Loadout_.FileName, Loadout_.Blocks);
+  const loadout::FileResult result = loadout::ReadLoadout(loadout_.FileName, loadout_.Blocks);
   if (result.Ok()) {
-    Loadout_.ReadFrom = Loadout_.FileName;
+    loadout_.ReadFrom = loadout_.FileName;
     return;
   }
   ui::ShowMessageBox(ReadFailureText(result), "ERROR");
@@ -29,19 +30,19 @@ void TForm1::Button1Click() {
 void TForm1::Button3Click() {
   const int index = CheckListBox1->ItemIndex();
   if (index < 0) return;
-  const int g = Loadout_.CurrentGroup;
-  Loadout_.SetRacks(g, index + 1, Loadout_.RackCount[g]);
+  const int g = loadout_.CurrentGroup;
+  loadout_.SetRacks(g, index + 1, loadout_.RackCount[g]);
 }
 
 void TForm1::Button2Click() {
-  const QString path = FromNativePath(Loadout_.FileName);
+  const QString path = FromNativePath(loadout_.FileName);
   // Never write blocks into a file they were not read from: that would overwrite its
   // load-out with zeros or with another file's data.
-  if (!Loadout_.MayWriteTo(Loadout_.FileName)) {
+  if (!loadout_.ReadFromFileName()) {
     ui::ShowMessageBox("Nothing has been read from " + path + "\nClick Read before Save", "ERROR");
     return;
   }
-  const loadout::FileResult result = loadout::WriteLoadout(Loadout_.FileName, Loadout_.Blocks);
+  const loadout::FileResult result = loadout::WriteLoadout(loadout_.FileName, loadout_.Blocks);
   if (!result.Ok())
     ui::ShowMessageBox("Error writing file " + path + "\n" + QString::fromLocal8Bit(result.Reason),
                        "ERROR");

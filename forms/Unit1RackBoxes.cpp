@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rack boxes: each change mirrors to the partner box across the aircraft and
 // recounts, so the counters always describe exactly the boxes shown.
 #include <QCheckBox>
@@ -7,7 +8,7 @@
 using loadout::GroupCount;
 using loadout::PylonGroups;
 
-QCheckBox* TForm1::Box(int pylon, int position) const { return RackBoxes_[pylon][position - 1]; }
+QCheckBox* TForm1::Box(int pylon, int position) const { return rackBoxes_[pylon][position - 1]; }
 
 namespace {
 
@@ -40,7 +41,7 @@ void TForm1::RecountRacks() {
     int checked = 0;
     for (int position = 1; position <= group.Positions; ++position)
       checked += Box(group.LeftPylon, position)->isChecked() ? 1 : 0;
-    Loadout_.RackCount[g] = checked;
+    loadout_.RackCount[g] = checked;
   }
 }
 
@@ -50,7 +51,7 @@ void TForm1::UncheckAllBoxes() {
 
 void TForm1::ShowRacks(int id) {
   UncheckAllBoxes();
-  const std::array<int, GroupCount> display = Loadout_.RackDisplay(id);
+  const std::array<int, GroupCount> display = loadout_.RackDisplay(id);
   for (int g = 0; g < GroupCount; ++g) {
     const int n = display[g];
     CheckGroupBoxes(g, n >= 1, n >= 2, n >= 3);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pylon selection and the weapon list: a label chooses the group the list edits; a click
 // in the list adds or removes the clicked weapon and shows where it is loaded.
 #include "forms/Unit1.h"
@@ -14,8 +15,8 @@ void TForm1::SelectGroup(int g) {
     const bool on = other == g;
     EnableGroupBoxes(other, on, on, on);
   }
-  FillWeaponList(Loadout_.GroupMarks(g));
-  Loadout_.CurrentGroup = g;
+  FillWeaponList(loadout_.GroupMarks(g));
+  loadout_.CurrentGroup = g;
 }
 
 // Marks set here run no handler, so each entry can take its final state at once.
@@ -43,25 +44,25 @@ void TForm1::CheckListBox1Click() {
   if (index < 0) return;
   Label10->setText(QString::fromStdString(loadout::WeaponText(index)));
   Label10->adjustSize();
-  Loadout_.CheckedCount = CountCheckedEntries();
+  loadout_.CheckedCount = CountCheckedEntries();
   const bool checked = CheckListBox1->Checked(index);
-  if (checked && Loadout_.CheckedCount > MaxWeaponsPerGroup) {
+  if (checked && loadout_.CheckedCount > MaxWeaponsPerGroup) {
     RefuseWeapon(index);
     return;
   }
 
   const int id = index + 1;
-  const int g = Loadout_.CurrentGroup;
+  const int g = loadout_.CurrentGroup;
   ShowRacks(id);
   if (checked) {
     // Marks can differ from the block (after Read, or with slots the list cannot show),
     // so a group may be full although fewer than 32 entries are checked.
-    if (Loadout_.AddWeapon(g, id) == loadout::AddOutcome::GroupFull) {
+    if (loadout_.AddWeapon(g, id) == loadout::AddOutcome::GroupFull) {
       RefuseWeapon(index);
       return;
     }
   } else {
-    Loadout_.RemoveWeapon(g, id);
+    loadout_.RemoveWeapon(g, id);
     UncheckAllBoxes();
   }
   ShowRacks(id);

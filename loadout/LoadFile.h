@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -15,7 +16,7 @@ using BlockSet = std::array<TPylonBlock, GroupCount>;
 inline constexpr std::array<std::int64_t, GroupCount> BlockOffset{354, 466, 578, 690, 802};
 
 /** a file shorter than this cannot hold all five blocks */
-inline constexpr std::int64_t MinFileSize = 802 + 96;
+inline constexpr std::int64_t MinFileSize = BlockOffset.back() + std::int64_t{BlockSize};
 
 enum class FileStatus {
   Ok,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -48,8 +49,8 @@ struct TLoadout {
    */
   std::array<int, GroupCount> RackDisplay(int id) const;
 
-  /** true when the blocks in memory were read from FileName and may be saved there */
-  bool MayWriteTo(const std::string& path) const { return ReadFrom && *ReadFrom == path; }
+  /** true when the blocks in memory were read from FileName, so they may be saved there */
+  bool ReadFromFileName() const { return ReadFrom && *ReadFrom == FileName; }
 };
 
 }  // namespace loadout

@@ -1,7 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
-#include <string>
 
 namespace loadout {
 
@@ -22,16 +22,7 @@ inline constexpr std::array<PylonGroup, GroupCount> PylonGroups{{
     {5, 0, 1},
 }};
 
-/** the group a pylon 1..9 belongs to */
-constexpr int GroupOfPylon(int pylon) { return pylon <= 5 ? pylon - 1 : 9 - pylon; }
-
 /** the mirrored pylon across the aircraft, or 0 for pylon 5 */
 constexpr int PartnerPylon(int pylon) { return pylon == 5 ? 0 : 10 - pylon; }
-
-/** "Pylon<p><k>", the name of the rack box at position k of pylon p */
-std::string RackBoxName(int pylon, int position);
-
-/** "Label<p>", the name of pylon p's number label */
-std::string PylonLabelName(int pylon);
 
 }  // namespace loadout

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Fonts.h"
 
 #include <QFontMetrics>
@@ -8,10 +9,10 @@ namespace ui {
 
 namespace {
 
-const QString kWindowsFamily = QStringLiteral("MS Sans Serif");
+const QString WindowsFamilyName = QStringLiteral("MS Sans Serif");
 
 QFont WindowsFamily(bool bold) {
-  QFont font(kWindowsFamily);
+  QFont font(WindowsFamilyName);
   font.setBold(bold);
   return font;
 }
@@ -26,7 +27,7 @@ int CellHeight(const QFont& font) {
 void MapWindowsFonts() {
   // Tried in order where "MS Sans Serif" itself is not installed. Liberation Sans keeps
   // Arial's widths, close to the classic font's, so texts fit the controls drawn for it.
-  QFont::insertSubstitutions(kWindowsFamily,
+  QFont::insertSubstitutions(WindowsFamilyName,
                              {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                               QStringLiteral("Sans Serif")});
 }

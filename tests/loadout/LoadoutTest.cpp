@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -237,7 +238,7 @@ TEST(TLoadout, StartsEmptyOnGroupZero) {
   EXPECT_EQ(model.CheckedCount, 0);
   EXPECT_EQ(model.RackCount, (std::array<int, loadout::GroupCount>{}));
   EXPECT_TRUE(model.FileName.empty());
-  EXPECT_FALSE(model.MayWriteTo(""));
+  EXPECT_FALSE(model.ReadFromFileName());
 }
 
 class GroupOutsideTheAircraft : public ::testing::TestWithParam<int> {};

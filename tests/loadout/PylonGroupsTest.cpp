@@ -1,14 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "loadout/PylonGroups.h"
 
 namespace {
-
-TEST(PylonGroups, ControlNames) {
-  EXPECT_EQ(loadout::RackBoxName(3, 2), "Pylon32");
-  EXPECT_EQ(loadout::RackBoxName(9, 1), "Pylon91");
-  EXPECT_EQ(loadout::PylonLabelName(5), "Label5");
-}
 
 // Each pylon, its group and its partner across the aircraft.
 struct PylonCase {
@@ -21,7 +16,6 @@ class PylonOfGroup : public ::testing::TestWithParam<PylonCase> {};
 
 TEST_P(PylonOfGroup, GroupAndPartner) {
   const PylonCase c = GetParam();
-  EXPECT_EQ(loadout::GroupOfPylon(c.Pylon), c.Group);
   EXPECT_EQ(loadout::PartnerPylon(c.Pylon), c.Partner);
   const loadout::PylonGroup& group = loadout::PylonGroups[static_cast<std::size_t>(c.Group)];
   EXPECT_TRUE(group.LeftPylon == c.Pylon || group.RightPylon == c.Pylon);

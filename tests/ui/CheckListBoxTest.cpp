@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the check list box runs Click(), and what marks and selection it leaves.
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -23,7 +24,7 @@ enum class Action {
   DragOffEntries,
 };
 
-constexpr int kEntries = 8;
+constexpr int EntryCount = 8;
 
 QPoint MarkPoint(const ui::CheckListBox& list, int row) {
   QStyleOptionViewItem option;
@@ -42,7 +43,7 @@ QPoint TextPoint(const ui::CheckListBox& list, int row) {
 }
 
 QPoint BelowEntries(const ui::CheckListBox& list) {
-  const QRect last = list.visualItemRect(list.item(kEntries - 1));
+  const QRect last = list.visualItemRect(list.item(EntryCount - 1));
   return {last.center().x(), last.bottom() + 20};
 }
 
@@ -135,11 +136,11 @@ void CheckListBoxTest::clickRunsAsTheUserChangesEntries_data() {
   QTest::newRow("home selects the first entry")
       << Action::Key << int(Qt::Key_Home) << 5 << 0 << false << false << 1 << 0;
   QTest::newRow("end selects the last entry")
-      << Action::Key << int(Qt::Key_End) << 2 << kEntries - 1 << false << false << 1 << kEntries - 1;
+      << Action::Key << int(Qt::Key_End) << 2 << EntryCount - 1 << false << false << 1 << EntryCount - 1;
   QTest::newRow("page down selects further down")
-      << Action::Key << int(Qt::Key_PageDown) << 0 << kEntries - 1 << false << false << 1 << kEntries - 1;
+      << Action::Key << int(Qt::Key_PageDown) << 0 << EntryCount - 1 << false << false << 1 << EntryCount - 1;
   QTest::newRow("arrow down on the last entry changes nothing, runs nothing")
-      << Action::Key << int(Qt::Key_Down) << kEntries - 1 << kEntries - 1 << false << false << 0 << kEntries - 1;
+      << Action::Key << int(Qt::Key_Down) << EntryCount - 1 << EntryCount - 1 << false << false << 0 << EntryCount - 1;
   QTest::newRow("space toggles the selected mark only")
       << Action::Key << int(Qt::Key_Space) << 2 << 2 << false << true << 0 << 2;
   QTest::newRow("space unchecks the selected mark")
@@ -176,7 +177,7 @@ void CheckListBoxTest::clickRunsAsTheUserChangesEntries() {
   ui::CheckListBox list;
   list.resize(137, 233);
   QStringList texts;
-  for (int i = 0; i < kEntries; ++i) texts << QStringLiteral("0%1     entry").arg(i + 1);
+  for (int i = 0; i < EntryCount; ++i) texts << QStringLiteral("0%1     entry").arg(i + 1);
   list.SetItems(texts);
   list.SetChecked(target, checkedBefore);
   if (selectedBefore >= 0) list.setCurrentRow(selectedBefore);
@@ -201,7 +202,7 @@ void CheckListBoxTest::clickRunsAsTheUserChangesEntries() {
     QCOMPARE(markSeen, checkedAfter);  // the handler sees the mark as the click left it
     QCOMPARE(selectionSeen, selectedAfter);
   }
-  for (int row = 0; row < kEntries; ++row)
+  for (int row = 0; row < EntryCount; ++row)
     if (row != target) QVERIFY2(!list.Checked(row), qPrintable(QString::number(row)));
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small controls: label clicks, check box change reports, hints, pictures and fonts.
 #include <QCheckBox>
 #include <QFontInfo>
@@ -18,26 +19,26 @@ namespace {
 
 enum class BoxChange { UserClick, SetTrue, SetFalse };
 
-constexpr QRgb kFill = 0xff102030;
-constexpr QRgb kWhite = 0xffffffff;
-constexpr QRgb kRed = 0xffff0000;
-constexpr QRgb kBlue = 0xff0000ff;
+constexpr QRgb Fill = 0xff102030;
+constexpr QRgb White = 0xffffffff;
+constexpr QRgb Red = 0xffff0000;
+constexpr QRgb Blue = 0xff0000ff;
 
 // 5 x 4, white background (bottom-left), with red and blue pixels and one more white one
 // inside the drawing.
 QImage SampleImage() {
   QImage image(5, 4, QImage::Format_RGB32);
-  image.fill(kWhite);
-  image.setPixel(1, 1, kRed);
-  image.setPixel(2, 1, kBlue);
-  image.setPixel(3, 1, kRed);
-  image.setPixel(3, 2, kBlue);
+  image.fill(White);
+  image.setPixel(1, 1, Red);
+  image.setPixel(2, 1, Blue);
+  image.setPixel(3, 1, Red);
+  image.setPixel(3, 2, Blue);
   return image;
 }
 
 QImage Render(ui::Picture& picture) {
   QImage target(picture.size(), QImage::Format_RGB32);
-  target.fill(kFill);
+  target.fill(Fill);
   picture.render(&target, QPoint(), QRegion(), QWidget::RenderFlags());
   return target;
 }
@@ -176,14 +177,14 @@ void ControlsTest::pictureIsCentredTruncatingTowardZero() {
   ui::Picture picture;
   picture.resize(area);
   QImage content(image, QImage::Format_RGB32);
-  content.fill(kRed);
+  content.fill(Red);
   picture.SetImage(content, false);
   QCOMPARE(picture.Offset(), offset);
   // The drawing lands where Offset() says: the area's top-left pixel is the image's
   // pixel at -offset when clipped, or the fill when not reached.
   const QImage shown = Render(picture);
-  QCOMPARE(shown.pixel(qMax(offset.x(), 0), qMax(offset.y(), 0)), kRed);
-  if (offset.x() > 0) QCOMPARE(shown.pixel(offset.x() - 1, qMax(offset.y(), 0)), kFill);
+  QCOMPARE(shown.pixel(qMax(offset.x(), 0), qMax(offset.y(), 0)), Red);
+  if (offset.x() > 0) QCOMPARE(shown.pixel(offset.x() - 1, qMax(offset.y(), 0)), Fill);
 }
 
 void ControlsTest::pictureLeavesBackgroundPixelsUnpainted_data() {
@@ -192,19 +193,19 @@ void ControlsTest::pictureLeavesBackgroundPixelsUnpainted_data() {
   QTest::addColumn<QPoint>("areaPixel");
   QTest::addColumn<QRgb>("expected");
   // The sample is 5 x 4; in a 9 x 6 area it sits at (2, 1), in a 3 x 2 area at (-1, -1).
-  QTest::newRow("transparent: red pixel painted") << true << QSize(9, 6) << QPoint(3, 2) << kRed;
-  QTest::newRow("transparent: blue pixel painted") << true << QSize(9, 6) << QPoint(5, 3) << kBlue;
+  QTest::newRow("transparent: red pixel painted") << true << QSize(9, 6) << QPoint(3, 2) << Red;
+  QTest::newRow("transparent: blue pixel painted") << true << QSize(9, 6) << QPoint(5, 3) << Blue;
   QTest::newRow("transparent: white background left")
-      << true << QSize(9, 6) << QPoint(2, 1) << kFill;
-  QTest::newRow("transparent: white inside left") << true << QSize(9, 6) << QPoint(6, 4) << kFill;
+      << true << QSize(9, 6) << QPoint(2, 1) << Fill;
+  QTest::newRow("transparent: white inside left") << true << QSize(9, 6) << QPoint(6, 4) << Fill;
   QTest::newRow("transparent: outside the image left")
-      << true << QSize(9, 6) << QPoint(8, 5) << kFill;
-  QTest::newRow("opaque: white painted") << false << QSize(9, 6) << QPoint(2, 1) << kWhite;
-  QTest::newRow("opaque: red painted") << false << QSize(9, 6) << QPoint(3, 2) << kRed;
+      << true << QSize(9, 6) << QPoint(8, 5) << Fill;
+  QTest::newRow("opaque: white painted") << false << QSize(9, 6) << QPoint(2, 1) << White;
+  QTest::newRow("opaque: red painted") << false << QSize(9, 6) << QPoint(3, 2) << Red;
   QTest::newRow("clipped: image pixel (1, 1) at the corner")
-      << true << QSize(3, 2) << QPoint(0, 0) << kRed;
+      << true << QSize(3, 2) << QPoint(0, 0) << Red;
   QTest::newRow("clipped: image pixel (3, 2) at the far corner")
-      << true << QSize(3, 2) << QPoint(2, 1) << kBlue;
+      << true << QSize(3, 2) << QPoint(2, 1) << Blue;
 }
 
 void ControlsTest::pictureLeavesBackgroundPixelsUnpainted() {

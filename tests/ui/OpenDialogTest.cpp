@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open dialog: typed names, Cancel, the listing of load data files in any letter
 // case, its start directory and its modality.
 #include <QDialogButtonBox>
@@ -21,9 +22,9 @@
 
 namespace {
 
-const QString kDialogName = QStringLiteral("OpenDialog1");
-const QString kTitle = QStringLiteral("Select quorix4.wld file");
-const QString kTypeName = QStringLiteral("Quorix 4.0 Weapons Load Data");
+const QString DialogName = QStringLiteral("OpenDialog1");
+const QString Title = QStringLiteral("Select quorix4.wld file");
+const QString TypeName = QStringLiteral("Quorix 4.0 Weapons Load Data");
 
 struct SeenDialog {
   bool seen = false;
@@ -92,7 +93,7 @@ void PressCancel(QFileDialog* dialog) {
 
 void WhenDialogShown(std::function<void(QFileDialog*)> act) {
   uitest::WhenShown<QFileDialog>(
-      std::move(act), [](QFileDialog* dialog) { return dialog->objectName() == kDialogName; });
+      std::move(act), [](QFileDialog* dialog) { return dialog->objectName() == DialogName; });
 }
 
 void MakeFile(const QString& name) {
@@ -134,9 +135,9 @@ void OpenDialogTest::cleanup() {
 }
 
 void OpenDialogTest::Configure(ui::OpenDialog& dialog) {
-  dialog.setObjectName(kDialogName);
-  dialog.SetTitle(kTitle);
-  dialog.SetFilter(kTypeName, {QStringLiteral("*.WLD")});
+  dialog.setObjectName(DialogName);
+  dialog.SetTitle(Title);
+  dialog.SetFilter(TypeName, {QStringLiteral("*.WLD")});
 }
 
 void OpenDialogTest::acceptsATypedNameThatDoesNotExistAndBlocksOtherWindows() {
@@ -160,8 +161,8 @@ void OpenDialogTest::acceptsATypedNameThatDoesNotExistAndBlocksOtherWindows() {
   QCOMPARE(dialog.FileName(), QDir::current().absoluteFilePath(QStringLiteral("new.wld")));
   QVERIFY(!QFileInfo::exists(dialog.FileName()));  // only named, never created
   QCOMPARE(dialog.InitialDir(), QString());
-  QCOMPARE(seen.title, kTitle);
-  QCOMPARE(seen.nameFilters, QStringList{kTypeName + QStringLiteral(" (*.WLD)")});
+  QCOMPARE(seen.title, Title);
+  QCOMPARE(seen.nameFilters, QStringList{TypeName + QStringLiteral(" (*.WLD)")});
   QVERIFY(seen.modal);
   QCOMPARE(otherClicks, 0);
   QVERIFY(seen.resizable);

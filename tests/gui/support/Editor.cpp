@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Editor.h"
 
 #include <QCheckBox>
@@ -6,6 +7,7 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 
+#include "forms/ControlNames.h"
 #include "loadout/PylonGroups.h"
 #include "ui/CheckListBox.h"
 #include "ui/Label.h"
@@ -42,13 +44,9 @@ T* Editor::Find(const QString& name) const {
   return widget;
 }
 
-QCheckBox* Editor::Box(int pylon, int position) const {
-  return Box(QString::fromStdString(loadout::RackBoxName(pylon, position)));
-}
+QCheckBox* Editor::Box(int pylon, int position) const { return Box(RackBoxName(pylon, position)); }
 QCheckBox* Editor::Box(const QString& name) const { return Find<QCheckBox>(name); }
-ui::Label* Editor::PylonLabel(int pylon) const {
-  return Find<ui::Label>(QString::fromStdString(loadout::PylonLabelName(pylon)));
-}
+ui::Label* Editor::PylonLabel(int pylon) const { return Find<ui::Label>(PylonLabelName(pylon)); }
 ui::Label* Editor::Label10() const { return Find<ui::Label>("Label10"); }
 ui::CheckListBox* Editor::List() const { return Find<ui::CheckListBox>("CheckListBox1"); }
 QPushButton* Editor::Button(const QString& name) const { return Find<QPushButton>(name); }

@@ -1,22 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QCheckBox>
 #include <QList>
 #include <QStringList>
 
+#include "forms/ControlNames.h"
 #include "loadout/PylonGroups.h"
 #include "tests/gui/support/Editor.h"
 #include "ui/CheckListBox.h"
 
 namespace guitest {
 
+/** the group a pylon 1..9 belongs to */
+constexpr int GroupOfPylon(int pylon) { return pylon <= 5 ? pylon - 1 : 9 - pylon; }
+
 /** the names of all 21 rack boxes, pylon by pylon */
 inline QStringList AllRackBoxNames() {
   QStringList names;
   for (int pylon = 1; pylon <= 9; ++pylon) {
-    const int positions = loadout::PylonGroups[loadout::GroupOfPylon(pylon)].Positions;
-    for (int position = 1; position <= positions; ++position)
-      names << QString::fromStdString(loadout::RackBoxName(pylon, position));
+    const int positions = loadout::PylonGroups[GroupOfPylon(pylon)].Positions;
+    for (int position = 1; position <= positions; ++position) names << RackBoxName(pylon, position);
   }
   return names;
 }
