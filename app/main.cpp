@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationName("quorix-weapon-loader");
-  QCoreApplication::setApplicationVersion("1.0");
+  QCoreApplication::setApplicationVersion(QStringLiteral(QWL_VERSION));
   ui::Application application(argc, argv);
   try {
     TForm1 Form1;
