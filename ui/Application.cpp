@@ -2,6 +2,7 @@
 #include "ui/Application.h"
 
 #include <QMessageBox>
+#include <QSettings>
 #include <exception>
 
 #include "ui/Fonts.h"
@@ -9,9 +10,21 @@
 
 namespace ui {
 
+namespace {
+
+// Qt's file dialog records its history in the user's settings when it closes. This program
+// keeps no settings, so that record is sent where no file can be made.
+void KeepNoSettings() {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+
+}  // namespace
+
+// Everything the whole process needs set once, before the first window exists.
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   MapWindowsFonts();
   InstallHintTiming(*this);
+  KeepNoSettings();
 }
 
 // Catching here, around each event's delivery, ends only the handler that threw.

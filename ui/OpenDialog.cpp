@@ -4,23 +4,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace ui {
-
-namespace {
-
-// Qt's file dialog records its history in the user's settings when it closes. This program
-// keeps no settings, so that record is sent where no file can be made.
-void KeepNoSettings() {
-  static const bool redirected = [] {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
-    return true;
-  }();
-  (void)redirected;
-}
-
-}  // namespace
 
 OpenDialog::OpenDialog(QObject* parent) : QObject(parent) {}
 
@@ -30,7 +15,6 @@ void OpenDialog::SetFilter(const QString& name, const QStringList& patterns) {
 }
 
 bool OpenDialog::Execute() {
-  KeepNoSettings();
   QFileDialog dialog(nullptr, title_);
   // Tests find the dialog among the top-level widgets by the name its window gave us.
   dialog.setObjectName(objectName());
