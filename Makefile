@@ -7,7 +7,7 @@ JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_BUILD  = cmake --build $(1) --parallel $(JOBS)
 
-.PHONY: all build run test bench fuzz screenshot package install deps clean
+.PHONY: all build run test tidy bench fuzz screenshot package install deps clean
 
 all: build
 
@@ -25,6 +25,13 @@ test: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DQWL_SANITIZE=ON
 	$(call CMAKE_BUILD,build-test)
 	cd build-test && ctest --output-on-failure --parallel $(JOBS)
+
+# The naming rules and checks in .clang-tidy, over every tracked source file.
+tidy: deps
+	@scripts/install-deps tidy
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DQWL_SANITIZE=ON
+	$(call CMAKE_BUILD,build-test)
+	git ls-files -z '*.cpp' | xargs -0 -n 4 -P $(JOBS) clang-tidy -p build-test --quiet
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQWL_TESTS=OFF -DQWL_BENCH=ON

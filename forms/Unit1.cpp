@@ -21,10 +21,10 @@
 namespace {
 
 struct RackBoxPlace {
-  int pylon;
-  int position;
-  QPoint topLeft;
-  void (TForm1::*handler)();
+  int Pylon;
+  int Position;
+  QPoint TopLeft;
+  void (TForm1::*Handler)();
 };
 
 }  // namespace
@@ -108,11 +108,11 @@ void TForm1::CreateRackBoxes() {
   }};
   for (const RackBoxPlace& place : Places) {
     auto* box = new QCheckBox(this);
-    box->setObjectName(RackBoxName(place.pylon, place.position));
-    box->setAccessibleName(QString("Pylon %1, rack %2").arg(place.pylon).arg(place.position));
-    box->setGeometry(QRect(place.topLeft, QSize(17, 17)));
-    connect(box, &QCheckBox::toggled, this, place.handler);
-    rackBoxes_[place.pylon][place.position - 1] = box;
+    box->setObjectName(RackBoxName(place.Pylon, place.Position));
+    box->setAccessibleName(QString("Pylon %1, rack %2").arg(place.Pylon).arg(place.Position));
+    box->setGeometry(QRect(place.TopLeft, QSize(17, 17)));
+    connect(box, &QCheckBox::toggled, this, place.Handler);
+    rackBoxes_[place.Pylon][place.Position - 1] = box;
   }
 }
 

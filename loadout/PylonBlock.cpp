@@ -4,7 +4,7 @@
 namespace loadout {
 namespace {
 
-constexpr std::size_t RacksStart = 2 * SlotCount;
+constexpr std::size_t RacksStart = std::size_t{2} * SlotCount;
 
 }  // namespace
 
