@@ -47,8 +47,8 @@ class TForm1 : public QWidget {
   void CreateWeaponList();
 
   // Show handler.
-  void FormShow();
-  void ChooseFile();
+  void FormShow();    // on first show: help window, boxes locked, counters zeroed, file dialog
+  void ChooseFile();  // the file dialog; its choice becomes FileName
 
   // Rack boxes.
   QCheckBox* Box(int pylon, int position) const;
@@ -64,13 +64,14 @@ class TForm1 : public QWidget {
   void FillWeaponList(const std::bitset<loadout::WeaponCount>& marks);
   int CountCheckedEntries() const;
   void RefuseWeapon(int index);
-  void CheckListBox1Click();
+  void CheckListBox1Click();  // weapon list click: add or remove the weapon, show its racks
 
   // Commands.
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
+  void Button1Click();  // Read: the five blocks from the file
+  void Button2Click();  // Save: the five blocks into the file
+  void Button3Click();  // Update: the rack boxes' count into the selected weapon's slot
 
+  // Pylon-number labels under the aircraft: each selects its pylon's group.
   void Label1Click() { SelectGroup(0); }
   void Label2Click() { SelectGroup(1); }
   void Label3Click() { SelectGroup(2); }
@@ -81,6 +82,7 @@ class TForm1 : public QWidget {
   void Label8Click() { SelectGroup(1); }
   void Label9Click() { SelectGroup(0); }
 
+  // Rack boxes: Pylon<p><k> is rack position k over pylon p; each mirrors to its partner.
   void Pylon11Click() { PylonBoxClick(1, 1); }
   void Pylon21Click() { PylonBoxClick(2, 1); }
   void Pylon22Click() { PylonBoxClick(2, 2); }
@@ -103,16 +105,17 @@ class TForm1 : public QWidget {
   void Pylon83Click() { PylonBoxClick(8, 3); }
   void Pylon91Click() { PylonBoxClick(9, 1); }
 
-  ui::Picture* Image1 = nullptr;
-  ui::Label* Label10 = nullptr;
-  ui::Picture* Image2 = nullptr;
-  std::array<std::array<QCheckBox*, 3>, 10> rackBoxes_{};  // [pylon][position - 1]
-  QPushButton* Button1 = nullptr;
-  ui::CheckListBox* CheckListBox1 = nullptr;
-  QPushButton* Button2 = nullptr;
-  QPushButton* Button3 = nullptr;
-  ui::OpenDialog* OpenDialog1 = nullptr;
+  ui::Picture* Image1 = nullptr;              // the aircraft, front view
+  ui::Label* Label10 = nullptr;               // the selected weapon's text, over the aircraft
+  ui::Picture* Image2 = nullptr;              // the banner along the bottom
+  QPushButton* Button1 = nullptr;             // "Read"
+  ui::CheckListBox* CheckListBox1 = nullptr;  // the weapon list, 203 entries
+  QPushButton* Button2 = nullptr;             // "Save"
+  QPushButton* Button3 = nullptr;             // "Update"
+  ui::OpenDialog* OpenDialog1 = nullptr;      // "Select quorix4.wld file"
 
+  // The 21 rack boxes, Pylon11 to Pylon91, as [pylon][position - 1].
+  std::array<std::array<QCheckBox*, 3>, 10> rackBoxes_{};
   TForm2* helpWindow_ = nullptr;
   loadout::TLoadout loadout_;
 };

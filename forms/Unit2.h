@@ -23,9 +23,9 @@ class TForm2 : public QWidget {
  private:
   void CreateControls();
   void FitOuterSize();
-  void Button1Click();
+  void Button1Click();  // OK: hides the window
 
-  QPlainTextEdit* Memo1 = nullptr;
-  QPushButton* Button1 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;  // the usage text, read-only
+  QPushButton* Button1 = nullptr;   // "OK"
   bool sized_ = false;
 };
