@@ -42,12 +42,22 @@ int ExitCodeOf(Child child) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A child whose set-up failed says nothing about the code under test: its case is skipped with
+// the reason, and only a wrong outcome fails.
+std::string DescribeExit(int code) {
+  if (code == WrongOutcome) return "the child saw a wrong outcome";
+  if (code == -1) return "the child did not exit";
+  return "the child exited with " + std::to_string(code);
+}
+
 constexpr uid_t Nobody = 65534;
+
+bool RunsAsRoot() { return ::geteuid() == 0; }
 
 // As root every file is writable, so the child becomes nobody; anyone else is already bound
 // by the file's mode.
 bool DropToNobody() {
-  if (::geteuid() != 0) return true;
+  if (!RunsAsRoot()) return true;
   return ::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
 }
 
@@ -55,12 +65,18 @@ struct ModeCase {
   const char* Name;
   mode_t Mode;
   bool MayOpen;
+  // The mode refuses only users other than the owner, so the test must be able to become one.
+  bool NeedsAnotherUser = false;
 };
 
 class FileModeForOtherUser : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(FileModeForOtherUser, DecidesWhetherReadAndWriteMayOpen) {
   const ModeCase c = GetParam();
+  if (c.NeedsAnotherUser && !RunsAsRoot()) {
+    GTEST_SKIP() << "only root can act as a user other than the file's owner; "
+                    "ReadOnlyForAll shows the refusal to the owner";
+  }
   const BlockSet stored = RandomBlocks(40);
   TempLoadFile file(1024, stored, 41);
   ASSERT_TRUE(file.Made());
@@ -85,14 +101,15 @@ TEST_P(FileModeForOtherUser, DecidesWhetherReadAndWriteMayOpen) {
     return asExpected ? Passed : WrongOutcome;
   });
 
-  EXPECT_EQ(code, Passed);
+  if (code == SetupFailed) GTEST_SKIP() << "the child could not become nobody or reach the file";
+  EXPECT_EQ(code, Passed) << DescribeExit(code);
   if (!c.MayOpen) {
     EXPECT_EQ(file.Bytes(), file.Original());
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FileModeForOtherUser,
-                         ::testing::Values(ModeCase{"ReadOnlyForOthers", 0644, false},
+                         ::testing::Values(ModeCase{"ReadOnlyForOthers", 0644, false, true},
                                            ModeCase{"ReadOnlyForAll", 0444, false},
                                            ModeCase{"WritableForAll", 0666, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
@@ -121,7 +138,8 @@ TEST_P(WriteUnderFileSizeLimit, FailsWithTheSystemsReasonAndKeepsTheRest) {
                : WrongOutcome;
   });
 
-  EXPECT_EQ(code, Passed);
+  if (code == SetupFailed) GTEST_SKIP() << "the child could not lower its file-size limit";
+  EXPECT_EQ(code, Passed) << DescribeExit(code);
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
   EXPECT_LE(file.Bytes().size(), std::max<std::size_t>(c.FileSize, c.Limit));
 }
@@ -150,7 +168,8 @@ TEST(LoadFile, WorksWhenTheFileGetsDescriptorZero) {
     return read && write && next == 0 ? Passed : WrongOutcome;
   });
 
-  EXPECT_EQ(code, Passed);
+  if (code == SetupFailed) GTEST_SKIP() << "the child could not give descriptor 0 to a file";
+  EXPECT_EQ(code, Passed) << DescribeExit(code);
   for (int g = 0; g < loadout::GroupCount; ++g)
     EXPECT_EQ(file.BlockAt(g), written[g]) << "group " << g;
 }
