@@ -28,7 +28,7 @@
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "loadout/Catalogue.h"
-#include "tests/gui/support/Editor.h"
+#include "tests/support/Editor.h"
 #include "tests/support/TempLoadFile.h"
 #include "ui/Application.h"
 #include "ui/CheckListBox.h"
@@ -62,7 +62,7 @@ class InstantCancel : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* dialog = qobject_cast<QFileDialog*>(watched);
     if (dialog && event->type() == QEvent::Show) {
-      dialog->setProperty("guitest-answered", true);
+      dialog->setProperty("testsupport-answered", true);
       QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
     }
     return false;
@@ -72,7 +72,7 @@ class InstantCancel : public QObject {
 /** the editor started on a real file and read, for the handler benchmarks */
 struct Session {
   testsupport::TempLoadFile file{1024, BenchLoadout(), 7};
-  guitest::Editor editor;
+  testsupport::Editor editor;
 
   Session() { editor.StartAndRead(QString::fromStdString(file.Path())); }
 };
@@ -96,7 +96,7 @@ void SettleEvents(benchmark::State& state) {
 // --- handlers --------------------------------------------------------------------------
 
 void BM_PylonLabelClick(benchmark::State& state) {
-  guitest::Editor& editor = TheSession().editor;
+  testsupport::Editor& editor = TheSession().editor;
   int pylon = 2;
   for (auto _ : state) {
     editor.ClickPylonLabel(pylon);
@@ -107,9 +107,9 @@ void BM_PylonLabelClick(benchmark::State& state) {
 
 /** the shared weapon's mark in group 0, clicked by the mouse */
 struct SharedWeaponMark {
-  guitest::Editor& editor;
+  testsupport::Editor& editor;
   QPoint point;
-  explicit SharedWeaponMark(guitest::Editor& e) : editor(e) {
+  explicit SharedWeaponMark(testsupport::Editor& e) : editor(e) {
     editor.ClickPylonLabel(1);
     point = editor.MarkPoint(SharedWeapon - 1);  // scrolls the entry into view once
     if (editor.Checked(SharedWeapon - 1)) Click();
@@ -155,7 +155,7 @@ void BM_ListClickPairRepainted(benchmark::State& state) {
 }
 
 void BM_Read(benchmark::State& state) {
-  guitest::Editor& editor = TheSession().editor;
+  testsupport::Editor& editor = TheSession().editor;
   for (auto _ : state) {
     editor.ClickRead();
     SettleEvents(state);

@@ -7,30 +7,24 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "loadout/Loadout.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using loadout::BlockBytes;
 using loadout::TLoadout;
 
-// A load data file of random bytes in a fresh folder under $TMPDIR (or /tmp), for the whole run.
+// A load data file of random bytes in a fresh temporary folder, for the whole run.
 class BenchFile {
  public:
   BenchFile() {
-    const char* root = std::getenv("TMPDIR");
-    std::string pattern = std::string(root && *root ? root : "/tmp") + "/qwl-bench-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr) return;
-    dir_ = name.data();
-    path_ = dir_ + "/quorix4.wld";
+    if (dir_.Path().empty()) return;
+    path_ = dir_.File("quorix4.wld");
     std::vector<std::uint8_t> bytes(4096);
     std::mt19937 random(1);
     for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random() & 0xFF);
@@ -39,14 +33,10 @@ class BenchFile {
         fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     if (fd < 0 || ::close(fd) != 0 || !written) path_.clear();
   }
-  ~BenchFile() {
-    std::error_code ignored;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
-  }
   const std::string& Path() const { return path_; }
 
  private:
-  std::string dir_;
+  testsupport::TempDir dir_;
   std::string path_;
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/gui/ShadowEditor.h"
 
-namespace guitest {
+namespace testsupport {
 
 namespace {
 
@@ -109,4 +109,4 @@ void ShadowEditor::ShowRacks(int id) {
   }
 }
 
-}  // namespace guitest
+}  // namespace testsupport

@@ -7,7 +7,7 @@
 
 #include "loadout/LoadFile.h"
 
-namespace guitest {
+namespace testsupport {
 
 /**
  * What the editor should hold and show after each user action, worked out here on its own
@@ -64,4 +64,4 @@ class ShadowEditor {
   std::array<std::array<bool, 3>, loadout::GroupCount> boxes_{};
 };
 
-}  // namespace guitest
+}  // namespace testsupport

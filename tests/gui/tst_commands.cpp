@@ -13,17 +13,17 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tests/gui/support/Blocks.h"
-#include "tests/gui/support/Editor.h"
-#include "tests/gui/support/GuiTestMain.h"
-#include "tests/gui/support/WindowState.h"
+#include "tests/support/Blocks.h"
+#include "tests/support/Editor.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/TempLoadFile.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/WindowState.h"
 #include "ui/CheckListBox.h"
 #include "ui/Label.h"
 
-using guitest::Block;
-using guitest::Describe;
+using testsupport::Block;
+using testsupport::Describe;
 
 namespace {
 
@@ -44,14 +44,14 @@ loadout::BlockSet SomeBlocks() {
 }
 
 // Checks that the only box seen so far is an "ERROR" box with this text, as the program shows it.
-void VerifyErrorBox(guitest::Editor& editor, const QString& text) {
+void VerifyErrorBox(testsupport::Editor& editor, const QString& text) {
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  const guitest::SeenBox& box = editor.Answers().Boxes().front();
-  QCOMPARE(box.caption, QString("ERROR"));
-  QCOMPARE(box.text, text);
-  QCOMPARE(box.icon, 0);
-  QCOMPARE(box.buttonCount, 1);
-  QVERIFY(!box.hadParent);
+  const testsupport::SeenBox& box = editor.Answers().Boxes().front();
+  QCOMPARE(box.Caption, QString("ERROR"));
+  QCOMPARE(box.Text, text);
+  QCOMPARE(box.Icon, QMessageBox::NoIcon);
+  QCOMPARE(box.Buttons, 1);
+  QVERIFY(!box.HasParent);
 }
 
 QString NothingRead(const std::string& path) {
@@ -132,7 +132,7 @@ bool Exists(const std::string& path) {
 }
 
 // Checks weapon 5 on group 2 and lowers its racks to 2, so memory differs from the file.
-void Edit(guitest::Editor& editor) {
+void Edit(testsupport::Editor& editor) {
   editor.ClickPylonLabel(3);
   editor.ClickMark(4);
   editor.ClickBox(3, 3);
@@ -183,7 +183,7 @@ void Commands::readFailureShowsBoxThenDialog() {
   testsupport::TempDir other;
   const std::string path = name.isEmpty() ? std::string() : other.File(name.toStdString());
   if (name == "pipe.wld") QCOMPARE(::mkfifo(path.c_str(), 0644), 0);
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start(Q(path));
   QCOMPARE(editor.Model().FileName, path);
 
@@ -207,7 +207,7 @@ void Commands::shortFileIsRefused() {
   testsupport::TempLoadFile shortFile(500, SomeBlocks(), 5);
   testsupport::TempLoadFile file(1024, EditedBlocks(), 6);
   QVERIFY(shortFile.Made() && file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start(Q(shortFile.Path()));
 
   editor.Answers().CloseBox();
@@ -215,7 +215,7 @@ void Commands::shortFileIsRefused() {
   editor.ClickRead();
 
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  const QString text = editor.Answers().Boxes().front().text;
+  const QString text = editor.Answers().Boxes().front().Text;
   QVERIFY2(text.startsWith(ReadFailure + "\n"), qPrintable(text));
   const QString reason = text.mid(ReadFailure.size() + 1);
   QVERIFY2(reason.contains("500") && reason.contains("898"), qPrintable(reason));
@@ -231,7 +231,7 @@ void Commands::shortFileIsRefused() {
 void Commands::readOnlyFileIsRefused() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 8);
   QVERIFY(file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   Edit(editor);
   QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
@@ -260,14 +260,14 @@ void Commands::readOnlyFileIsRefused() {
 void Commands::readKeepsTheView() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 9);
   QVERIFY(file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   editor.ClickPylonLabel(2);
   editor.ClickText(29);
   editor.ClickBox(2, 2);
-  const QList<int> marks = guitest::MarkedIndexes(editor);
-  const QStringList checked = guitest::CheckedBoxes(editor);
-  const QStringList enabled = guitest::EnabledBoxes(editor);
+  const QList<int> marks = testsupport::MarkedIndexes(editor);
+  const QStringList checked = testsupport::CheckedBoxes(editor);
+  const QStringList enabled = testsupport::EnabledBoxes(editor);
   const QString label10 = editor.Label10()->text();
 
   loadout::BlockSet changed{};
@@ -277,9 +277,9 @@ void Commands::readKeepsTheView() {
 
   QVERIFY(editor.Answers().Boxes().empty());
   QCOMPARE(Describe(editor.Model().Blocks), Describe(changed));
-  QCOMPARE(guitest::MarkedIndexes(editor), marks);
-  QCOMPARE(guitest::CheckedBoxes(editor), checked);
-  QCOMPARE(guitest::EnabledBoxes(editor), enabled);
+  QCOMPARE(testsupport::MarkedIndexes(editor), marks);
+  QCOMPARE(testsupport::CheckedBoxes(editor), checked);
+  QCOMPARE(testsupport::EnabledBoxes(editor), enabled);
   QCOMPARE(editor.Label10()->text(), label10);
   QCOMPARE(editor.Model().CurrentGroup, 1);
   QCOMPARE(editor.List()->ItemIndex(), 29);
@@ -287,7 +287,7 @@ void Commands::readKeepsTheView() {
   editor.ClickText(29);
   QCOMPARE(Describe(editor.Model().Blocks[1]), QString("0:30/3 4:150/1"));
   editor.ClickPylonLabel(8);
-  QCOMPARE(guitest::MarkedIndexes(editor), QList<int>({29, 149}));
+  QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>({29, 149}));
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
 }
 
@@ -297,7 +297,7 @@ void Commands::saveWritesInPlace() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 10);
   QVERIFY(file.Made());
   const ino_t inode = Inode(file.Path());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   Edit(editor);
 
@@ -318,7 +318,7 @@ void Commands::readThenSaveLeavesTheFileAsItWas() {
   // Ids over the whole 16-bit range and any rack byte, as a damaged or foreign file has them.
   testsupport::TempLoadFile file(1200, testsupport::RandomBlocks(77), 11);
   QVERIFY(file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   for (int pylon = 1; pylon <= 9; ++pylon) editor.ClickPylonLabel(pylon);
 
@@ -331,7 +331,7 @@ void Commands::readThenSaveLeavesTheFileAsItWas() {
 void Commands::saveReportsDeletedFile() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 12);
   QVERIFY(file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   Edit(editor);
   QCOMPARE(std::remove(file.Path().c_str()), 0);
@@ -352,7 +352,7 @@ void Commands::saveReportsDeletedFile() {
 void Commands::saveReportsWriteFailure() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 13);
   QVERIFY(file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   Edit(editor);
 
@@ -377,7 +377,7 @@ void Commands::saveReportsWriteFailure() {
 void Commands::saveRefusedBeforeAnyRead() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 14);
   QVERIFY(file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start(Q(file.Path()));
   editor.ClickPylonLabel(3);
   editor.ClickMark(4);
@@ -391,7 +391,7 @@ void Commands::saveRefusedBeforeAnyRead() {
 void Commands::saveRefusedAfterOnlyAFailedRead() {
   testsupport::TempLoadFile shortFile(500, SomeBlocks(), 15);
   QVERIFY(shortFile.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start(Q(shortFile.Path()));
   editor.Answers().CloseBox();
   editor.Answers().ChooseFile(Q(shortFile.Path()));
@@ -408,7 +408,7 @@ void Commands::saveRefusedForAnotherFileChosenAfterAFailedRead() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 16);
   testsupport::TempLoadFile other(1024, EditedBlocks(), 17);
   QVERIFY(file.Made() && other.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   const std::string away = file.Path() + ".away";
   QCOMPARE(std::rename(file.Path().c_str(), away.c_str()), 0);
@@ -435,7 +435,7 @@ void Commands::saveRefusedForAnotherFileChosenAfterAFailedRead() {
 void Commands::updateWithNothingSelectedDoesNothing() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 18);
   QVERIFY(file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   editor.ClickPylonLabel(2);
   editor.ClickBox(2, 1);
@@ -452,7 +452,7 @@ void Commands::updateWithNothingSelectedDoesNothing() {
 void Commands::updateChangesOnlyTheCurrentGroup() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 19);
   QVERIFY(file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   editor.ClickPylonLabel(2);
   editor.ClickText(29);  // weapon 30, carried by group 1 only
@@ -467,5 +467,5 @@ void Commands::updateChangesOnlyTheCurrentGroup() {
   QVERIFY(file.Bytes() == file.Original());
 }
 
-QWL_GUI_TEST_MAIN(Commands)
+QWL_TEST_MAIN(Commands)
 #include "tst_commands.moc"

@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "Editor.h"
-#include "GuiTestMain.h"
 #include "loadout/Catalogue.h"
+#include "tests/support/Editor.h"
+#include "tests/support/TestMain.h"
 #include "ui/CheckListBox.h"
 #include "ui/Label.h"
 #include "ui/OpenDialog.h"
@@ -49,7 +49,7 @@ struct Control {
 
 const QString LabelHint = QStringLiteral("Click for activate pylons");
 
-QWidget* Window(guitest::Editor& editor, const QString& name) {
+QWidget* Window(testsupport::Editor& editor, const QString& name) {
   if (name == "Form1") return &editor.Form1();
   return &editor.Form2();
 }
@@ -201,7 +201,7 @@ void LayoutTest::controls_data() {
 void LayoutTest::controls() {
   QFETCH(QString, name);
   QFETCH(Control, control);
-  guitest::Editor editor;
+  testsupport::Editor editor;
   QWidget* widget = Window(editor, control.window)->findChild<QWidget*>(name);
   QVERIFY2(widget, qPrintable(name));
   QCOMPARE(widget->parentWidget(), Window(editor, control.window));
@@ -241,7 +241,7 @@ void LayoutTest::controls() {
 
 // Later controls lie on top: the labels and rack boxes must stand over the aircraft picture.
 void LayoutTest::stackingFollowsCreationOrder() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   QStringList names;
   for (QObject* child : editor.Form1().children())
     if (!child->objectName().isEmpty()) names << child->objectName();
@@ -264,7 +264,7 @@ void LayoutTest::stackingFollowsCreationOrder() {
 }
 
 void LayoutTest::mainWindowProperties() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   TForm1& form = editor.Form1();
   QVERIFY(form.isWindow());
   QCOMPARE(form.windowTitle(), QString("Quorix 4.0 - Weapon Loader"));
@@ -282,7 +282,7 @@ void LayoutTest::mainWindowProperties() {
 }
 
 void LayoutTest::helpWindowProperties() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   TForm2& form = editor.Form2();
   QVERIFY(form.isWindow());
   QVERIFY(!form.isVisible());
@@ -308,7 +308,7 @@ void LayoutTest::helpWindowProperties() {
 
 // The offscreen platform draws no frames, so outer and client geometry coincide there.
 void LayoutTest::windowsStandWhereTheyBelongWhenShown() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start({});
   QVERIFY(QTest::qWaitForWindowExposed(&editor.Form2()));
   QCOMPARE(editor.Form1().frameGeometry().topLeft(), QPoint(208, 169));
@@ -317,7 +317,7 @@ void LayoutTest::windowsStandWhereTheyBelongWhenShown() {
 }
 
 void LayoutTest::focusOrder() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   const QStringList expected{"Pylon21", "Pylon23", "Pylon22",       "Pylon31", "Pylon33",
                              "Pylon32", "Pylon41", "Pylon42",       "Pylon43", "Pylon11",
                              "Pylon51", "Pylon61", "Pylon63",       "Pylon62", "Pylon71",
@@ -328,7 +328,7 @@ void LayoutTest::focusOrder() {
 
 // The list is not touched by the show handler; after start it is laid out as the user sees it.
 void LayoutTest::weaponList() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start({});
   ui::CheckListBox* list = editor.List();
   QCOMPARE(list->Count(), loadout::WeaponCount);
@@ -346,7 +346,7 @@ void LayoutTest::weaponList() {
 }
 
 void LayoutTest::helpText() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   auto* memo = editor.Form2().findChild<QPlainTextEdit*>("Memo1");
   QVERIFY(memo);
   QVERIFY(memo->isReadOnly());
@@ -405,7 +405,7 @@ void LayoutTest::pictures() {
   QFETCH(QString, name);
   QFETCH(QSize, imageSize);
   QFETCH(QPoint, offset);
-  guitest::Editor editor;
+  testsupport::Editor editor;
   auto* picture = editor.Form1().findChild<ui::Picture*>(name);
   QVERIFY(picture);
   const QImage& image = picture->Image();
@@ -419,7 +419,7 @@ void LayoutTest::pictures() {
 // behind it, its other pixels are painted as they are, and the banner is drawn unmasked
 // with its corner pixels clipped away.
 void LayoutTest::renderedMainWindowShowsThroughThePicturesBackground() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start({});
   TForm1& form = editor.Form1();
   const QImage shot = form.grab().toImage();
@@ -457,5 +457,5 @@ void LayoutTest::renderedMainWindowShowsThroughThePicturesBackground() {
     QCOMPARE(PixelAt(shot, banner->mapTo(&form, inside)), strip.pixelColor(inside + QPoint(3, 1)));
 }
 
-QWL_GUI_TEST_MAIN(LayoutTest)
+QWL_TEST_MAIN(LayoutTest)
 #include "tst_layout.moc"

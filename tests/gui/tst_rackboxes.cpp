@@ -3,13 +3,13 @@
 // across the aircraft, and the counters follow the left-hand boxes.
 #include <QTest>
 
-#include "tests/gui/support/Blocks.h"
-#include "tests/gui/support/Editor.h"
-#include "tests/gui/support/GuiTestMain.h"
-#include "tests/gui/support/WindowState.h"
+#include "tests/support/Blocks.h"
+#include "tests/support/Editor.h"
 #include "tests/support/TempLoadFile.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/WindowState.h"
 
-using guitest::Block;
+using testsupport::Block;
 using Counts = QList<int>;
 
 namespace {
@@ -28,7 +28,7 @@ loadout::BlockSet Blocks() {
 }
 
 // "L3" clicks label 3, "B72" rack box Pylon72, "T29" the text of list entry 29.
-void Run(guitest::Editor& editor, const QString& script) {
+void Run(testsupport::Editor& editor, const QString& script) {
   for (const QString& step : script.split(' ', Qt::SkipEmptyParts)) {
     const int number = step.mid(1).toInt();
     switch (step.at(0).toLatin1()) {
@@ -108,19 +108,19 @@ void RackBoxes::mirrorAndCount() {
   QFETCH(Counts, counts);
   testsupport::TempLoadFile file(1024, Blocks(), 7);
   QVERIFY(file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.StartAndRead(QString::fromStdString(file.Path()));
 
   Run(editor, actions);
 
-  QCOMPARE(guitest::CheckedBoxes(editor), Names(checked));
+  QCOMPARE(testsupport::CheckedBoxes(editor), Names(checked));
   const auto& rackCount = editor.Model().RackCount;
   QCOMPARE(Counts(rackCount.begin(), rackCount.end()), counts);
   // Boxes and text clicks on entries whose marks match the block never touch a block.
-  QCOMPARE(guitest::Describe(editor.Model().Blocks), guitest::Describe(Blocks()));
+  QCOMPARE(testsupport::Describe(editor.Model().Blocks), testsupport::Describe(Blocks()));
   QVERIFY(editor.Answers().Boxes().empty());
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
 }
 
-QWL_GUI_TEST_MAIN(RackBoxes)
+QWL_TEST_MAIN(RackBoxes)
 #include "tst_rackboxes.moc"

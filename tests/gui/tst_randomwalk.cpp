@@ -13,9 +13,9 @@
 
 #include "loadout/Catalogue.h"
 #include "tests/gui/ShadowEditor.h"
-#include "tests/gui/support/Editor.h"
-#include "tests/gui/support/GuiTestMain.h"
+#include "tests/support/Editor.h"
 #include "tests/support/TempLoadFile.h"
+#include "tests/support/TestMain.h"
 #include "ui/CheckListBox.h"
 #include "ui/Label.h"
 
@@ -26,7 +26,7 @@ constexpr std::uint32_t WalkSeed = 0x51A7E4u;
 constexpr int WalkSteps = 5000;
 constexpr std::uint32_t FileSeed = 4;
 
-using guitest::ShadowEditor;
+using testsupport::ShadowEditor;
 
 void Put(loadout::TPylonBlock& block, int slot, int id, int racks) {
   block.WeaponId[slot] = std::int16_t(id);
@@ -96,7 +96,7 @@ QString BlocksDifference(const loadout::BlockSet& actual, const loadout::BlockSe
 
 class Walk {
  public:
-  Walk(guitest::Editor& editor, testsupport::TempLoadFile& file)
+  Walk(testsupport::Editor& editor, testsupport::TempLoadFile& file)
       : editor_(editor), file_(file), shadow_(StartingLoadout()), rng_(WalkSeed) {}
 
   Action Next();
@@ -130,7 +130,7 @@ class Walk {
   QString CheckListClick(int index, ShadowEditor::ListClick outcome, int boxesBefore) const;
   QString CheckMarksAreGroupMarks() const;
 
-  guitest::Editor& editor_;
+  testsupport::Editor& editor_;
   testsupport::TempLoadFile& file_;
   ShadowEditor shadow_;
   std::mt19937 rng_;
@@ -226,7 +226,7 @@ QString Walk::Do(const Action& action) {
   QCoreApplication::processEvents();
   if (error.isEmpty() && action.kind != Action::Mark && action.kind != Action::Text &&
       BoxesSeen() != boxesBefore)
-    error = "a message box came up: " + editor_.Answers().Boxes().back().text;
+    error = "a message box came up: " + editor_.Answers().Boxes().back().Text;
   return error.isEmpty() ? CheckAlways() : error;
 }
 
@@ -334,9 +334,9 @@ QString Walk::CheckListClick(int index, ShadowEditor::ListClick outcome, int box
         .arg(BoxesSeen() - boxesBefore)
         .arg(refused ? 1 : 0);
   if (refused) {
-    const guitest::SeenBox& box = editor_.Answers().Boxes().back();
-    if (box.caption != "Error" || box.text != "You canot assign moer than 32 weapons pre pylon !")
-      return "the refusal box said \"" + box.caption + "\": \"" + box.text + "\"";
+    const testsupport::SeenBox& box = editor_.Answers().Boxes().back();
+    if (box.Caption != "Error" || box.Text != "You canot assign moer than 32 weapons pre pylon !")
+      return "the refusal box said \"" + box.Caption + "\": \"" + box.Text + "\"";
   }
   return {};
 }
@@ -363,7 +363,7 @@ void RandomWalkTest::walkKeepsWindowModelAndFileInStep() {
   qInfo("random walk: seed 0x%X, %d steps", WalkSeed, WalkSteps);
   testsupport::TempLoadFile file(1024, StartingLoadout(), FileSeed);
   QVERIFY(file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.StartAndRead(QString::fromStdString(file.Path()));
   QCOMPARE(editor.Answers().DialogsSeen(), 1);
   QVERIFY2(editor.Answers().Boxes().empty(), "Read of the walk's file failed");
@@ -401,5 +401,5 @@ void RandomWalkTest::walkKeepsWindowModelAndFileInStep() {
   QVERIFY(counts.boxChanges > 0 && counts.rackUpdates > 0 && counts.saves > 0 && counts.reads > 0);
 }
 
-QWL_GUI_TEST_MAIN(RandomWalkTest)
+QWL_TEST_MAIN(RandomWalkTest)
 #include "tst_randomwalk.moc"

@@ -18,9 +18,9 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "Editor.h"
-#include "GuiTestMain.h"
 #include "loadout/PylonGroups.h"
+#include "tests/support/Editor.h"
+#include "tests/support/TestMain.h"
 #include "ui/CheckListBox.h"
 
 namespace {
@@ -28,7 +28,7 @@ namespace {
 const QString ReadFailure =
     QStringLiteral("Error reading file quorix4.wld\nSelect quorix4.wld and click Read button");
 
-QList<QCheckBox*> RackBoxes(guitest::Editor& editor) {
+QList<QCheckBox*> RackBoxes(testsupport::Editor& editor) {
   return editor.Form1().findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
@@ -49,10 +49,10 @@ bool OnScreen(QWidget& window) {
   return window.windowHandle() && window.windowHandle()->isVisible();
 }
 
-QPlainTextEdit* Memo(guitest::Editor& editor) {
+QPlainTextEdit* Memo(testsupport::Editor& editor) {
   return editor.Form2().findChild<QPlainTextEdit*>("Memo1");
 }
-QPushButton* HelpOk(guitest::Editor& editor) {
+QPushButton* HelpOk(testsupport::Editor& editor) {
   return editor.Form2().findChild<QPushButton*>("Button1");
 }
 
@@ -114,7 +114,7 @@ void StartupTest::initTestCase() {
 void StartupTest::cleanupTestCase() { QDir::setCurrent(previousDir_); }
 
 void StartupTest::helpWindowAndLockedBoxesBeforeTheDialog() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   bool checked = false;
   editor.Answers().WhileNextDialogUp([&](QFileDialog& dialog) {
     checked = true;
@@ -135,7 +135,7 @@ void StartupTest::helpWindowAndLockedBoxesBeforeTheDialog() {
 }
 
 void StartupTest::dialogOffersTheLoadDataFiles() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   bool checked = false;
   editor.Answers().WhileNextDialogUp([&](QFileDialog& dialog) {
     checked = true;
@@ -155,7 +155,7 @@ void StartupTest::dialogOffersTheLoadDataFiles() {
 }
 
 void StartupTest::mainWindowComesUpActiveWithReadFocused() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start({});
   TForm1& form = editor.Form1();
   QVERIFY(OnScreen(form));
@@ -197,7 +197,7 @@ void StartupTest::acceptedDialogStoresTheChosenPath_data() {
 void StartupTest::acceptedDialogStoresTheChosenPath() {
   QFETCH(QString, typed);
   QFETCH(QString, stored);
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start(typed);
   QCOMPARE(editor.Answers().DialogsSeen(), 1);
   QCOMPARE(QString::fromStdString(editor.Model().FileName), stored);
@@ -206,7 +206,7 @@ void StartupTest::acceptedDialogStoresTheChosenPath() {
 }
 
 void StartupTest::cancelledFirstDialogLeavesNoFileAndReadAsksAgain() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start({});
   QVERIFY(editor.Model().FileName.empty());
 
@@ -214,19 +214,19 @@ void StartupTest::cancelledFirstDialogLeavesNoFileAndReadAsksAgain() {
   editor.Answers().CancelDialog();
   editor.ClickRead();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t(1));
-  const guitest::SeenBox& box = editor.Answers().Boxes().front();
-  QCOMPARE(box.caption, QString("ERROR"));
-  QCOMPARE(box.text, ReadFailure);
-  QCOMPARE(box.buttonCount, 1);
-  QCOMPARE(box.icon, 0);
-  QVERIFY(!box.hadParent);
+  const testsupport::SeenBox& box = editor.Answers().Boxes().front();
+  QCOMPARE(box.Caption, QString("ERROR"));
+  QCOMPARE(box.Text, ReadFailure);
+  QCOMPARE(box.Buttons, 1);
+  QCOMPARE(box.Icon, QMessageBox::NoIcon);
+  QVERIFY(!box.HasParent);
   QCOMPARE(editor.Answers().DialogsSeen(), 2);
   QVERIFY(editor.Answers().AllUsed());
   QVERIFY(editor.Model().FileName.empty());
 }
 
 void StartupTest::cancelledDialogKeepsThePreviousName() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start(InWorkingDir("missing.wld"));
   editor.Answers().CloseBox();
   editor.Answers().CancelDialog();
@@ -236,7 +236,7 @@ void StartupTest::cancelledDialogKeepsThePreviousName() {
 }
 
 void StartupTest::helpOkHidesItAndTheMainWindowKeepsWorking() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start({});
   QPointer<TForm2> help(&editor.Form2());
   QVERIFY(help->isVisible());
@@ -257,7 +257,7 @@ void StartupTest::helpOkHidesItAndTheMainWindowKeepsWorking() {
 
 // Run inside the application's own loop, so that a quit would show as its exit code.
 void StartupTest::closingHelpOnlyHidesIt() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start({});
   QPointer<TForm2> help(&editor.Form2());
   bool closed = false;
@@ -276,7 +276,7 @@ void StartupTest::closingHelpOnlyHidesIt() {
 }
 
 void StartupTest::helpTextCannotBeEditedButCanBeSelected() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start({});
   QPlainTextEdit* memo = Memo(editor);
   const QString text = memo->toPlainText();
@@ -310,7 +310,7 @@ void StartupTest::restoringTheWindowDoesNotAskAgain_data() {
 // window comes back.
 void StartupTest::restoringTheWindowDoesNotAskAgain() {
   QFETCH(bool, minimize);
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start(InWorkingDir("quorix4.wld"));
   QTest::mouseClick(HelpOk(editor), Qt::LeftButton);
   TForm1& form = editor.Form1();
@@ -337,5 +337,5 @@ void StartupTest::restoringTheWindowDoesNotAskAgain() {
   QCOMPARE(QString::fromStdString(editor.Model().FileName), InWorkingDir("quorix4.wld"));
 }
 
-QWL_GUI_TEST_MAIN(StartupTest)
+QWL_TEST_MAIN(StartupTest)
 #include "tst_startup.moc"

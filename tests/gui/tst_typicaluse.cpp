@@ -2,15 +2,15 @@
 // The editing cycle a user goes through, from start to the saved file, by mouse only.
 #include <QTest>
 
-#include "tests/gui/support/Blocks.h"
-#include "tests/gui/support/Editor.h"
-#include "tests/gui/support/GuiTestMain.h"
-#include "tests/gui/support/WindowState.h"
+#include "tests/support/Blocks.h"
+#include "tests/support/Editor.h"
 #include "tests/support/TempLoadFile.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/WindowState.h"
 #include "ui/Label.h"
 
-using guitest::Block;
-using guitest::SlotEntry;
+using testsupport::Block;
+using testsupport::SlotEntry;
 
 namespace {
 
@@ -44,17 +44,17 @@ class TypicalUse : public QObject {
 void TypicalUse::loadsMk82OnPylonsThreeAndSevenWithTwoRacks() {
   testsupport::TempLoadFile file(1280, StartingBlocks(), 41);
   QVERIFY(file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
 
   editor.Start(QString::fromStdString(file.Path()));
   QCOMPARE(editor.Answers().DialogsSeen(), 1);
   editor.ClickRead();
   QVERIFY(editor.Answers().Boxes().empty());
-  QCOMPARE(guitest::Describe(editor.Model().Blocks), guitest::Describe(StartingBlocks()));
+  QCOMPARE(testsupport::Describe(editor.Model().Blocks), testsupport::Describe(StartingBlocks()));
 
   editor.ClickPylonLabel(3);
   QCOMPARE(editor.Model().CurrentGroup, Group2);
-  QCOMPARE(guitest::MarkedTexts(editor),
+  QCOMPARE(testsupport::MarkedTexts(editor),
            QStringList({"01     AIM-7", "07     AA-10B", "58     BOFORS 40mm"}));
 
   editor.ClickMark(MK82Index);
@@ -62,7 +62,7 @@ void TypicalUse::loadsMk82OnPylonsThreeAndSevenWithTwoRacks() {
   QCOMPARE(editor.Label10()->text(), QString("05     MK-82"));
   QCOMPARE(editor.Model().Blocks[Group2].WeaponId[FirstFreeSlot], MK82);
   QCOMPARE(editor.Model().Blocks[Group2].Racks[FirstFreeSlot], 3);
-  QCOMPARE(guitest::CheckedBoxes(editor),
+  QCOMPARE(testsupport::CheckedBoxes(editor),
            QStringList({"Pylon21", "Pylon31", "Pylon32", "Pylon33", "Pylon51", "Pylon71", "Pylon72",
                         "Pylon73", "Pylon81"}));
 
@@ -83,5 +83,5 @@ void TypicalUse::loadsMk82OnPylonsThreeAndSevenWithTwoRacks() {
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
 }
 
-QWL_GUI_TEST_MAIN(TypicalUse)
+QWL_TEST_MAIN(TypicalUse)
 #include "tst_typicaluse.moc"

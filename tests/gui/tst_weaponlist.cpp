@@ -6,16 +6,16 @@
 #include <functional>
 
 #include "loadout/Catalogue.h"
-#include "tests/gui/support/Blocks.h"
-#include "tests/gui/support/Editor.h"
-#include "tests/gui/support/GuiTestMain.h"
-#include "tests/gui/support/WindowState.h"
+#include "tests/support/Blocks.h"
+#include "tests/support/Editor.h"
 #include "tests/support/TempLoadFile.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/WindowState.h"
 #include "ui/CheckListBox.h"
 #include "ui/Label.h"
 
-using guitest::Block;
-using guitest::Describe;
+using testsupport::Block;
+using testsupport::Describe;
 
 Q_DECLARE_METATYPE(loadout::TPylonBlock)
 
@@ -42,14 +42,14 @@ QStringList Names(const QString& boxes) {
 }
 
 // Checks that the one box seen is the limit message, shown the way the program shows it.
-void VerifyLimitBox(guitest::Editor& editor) {
+void VerifyLimitBox(testsupport::Editor& editor) {
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  const guitest::SeenBox& box = editor.Answers().Boxes().front();
-  QCOMPARE(box.caption, QString("Error"));
-  QCOMPARE(box.text, LimitText);
-  QCOMPARE(box.icon, 0);
-  QCOMPARE(box.buttonCount, 1);
-  QVERIFY(!box.hadParent);
+  const testsupport::SeenBox& box = editor.Answers().Boxes().front();
+  QCOMPARE(box.Caption, QString("Error"));
+  QCOMPARE(box.Text, LimitText);
+  QCOMPARE(box.Icon, QMessageBox::NoIcon);
+  QCOMPARE(box.Buttons, 1);
+  QVERIFY(!box.HasParent);
 }
 
 // A fresh load data file holding `blocks`, with the editor started on it and Read done.
@@ -58,7 +58,7 @@ struct Session {
     editor.StartAndRead(QString::fromStdString(file.Path()));
   }
   testsupport::TempLoadFile file;
-  guitest::Editor editor;
+  testsupport::Editor editor;
 };
 
 }  // namespace
@@ -125,18 +125,18 @@ void WeaponList::labelShowsItsGroup() {
   QFETCH(QStringList, marks);
   QFETCH(QString, enabled);
   Session s(LabelBlocks());
-  guitest::Editor& editor = s.editor;
+  testsupport::Editor& editor = s.editor;
   // First select an entry (group 0 does not carry it), so boxes and Label10 show something.
   editor.ClickText(41);
-  const QStringList boxesBefore = guitest::CheckedBoxes(editor);
+  const QStringList boxesBefore = testsupport::CheckedBoxes(editor);
   QCOMPARE(boxesBefore, Names("31 32 71 72"));
 
   editor.ClickPylonLabel(pylon);
 
-  QCOMPARE(guitest::MarkedTexts(editor), marks);
-  QCOMPARE(guitest::EnabledBoxes(editor), Names(enabled));
+  QCOMPARE(testsupport::MarkedTexts(editor), marks);
+  QCOMPARE(testsupport::EnabledBoxes(editor), Names(enabled));
   QCOMPARE(editor.Model().CurrentGroup, group);
-  QCOMPARE(guitest::CheckedBoxes(editor), boxesBefore);
+  QCOMPARE(testsupport::CheckedBoxes(editor), boxesBefore);
   QCOMPARE(editor.Label10()->text(), QString("2A     stinger"));
   QCOMPARE(editor.List()->ItemIndex(), 41);
   QCOMPARE(Describe(editor.Model().Blocks), Describe(LabelBlocks()));
@@ -151,14 +151,14 @@ void WeaponList::checkingStoresInLowestFreeSlotWithThreeRacks() {
   blocks[1] = Block({{0, 9, 3}, {1, 30, 1}, {2, 0, 9}, {3, 7, 2}});
   blocks[4] = Block({{0, 5, 0}});
   Session s(blocks);
-  guitest::Editor& editor = s.editor;
+  testsupport::Editor& editor = s.editor;
 
   editor.ClickPylonLabel(2);
   editor.ClickMark(4);
 
   QVERIFY(editor.Checked(4));
   QCOMPARE(Describe(editor.Model().Blocks[1]), QString("0:9/3 1:30/1 2:5/3 3:7/2"));
-  QCOMPARE(guitest::CheckedBoxes(editor), Names("21 22 23 51 81 82 83"));
+  QCOMPARE(testsupport::CheckedBoxes(editor), Names("21 22 23 51 81 82 83"));
   QCOMPARE(editor.Model().RackCount[1], 3);
   editor.ClickSave();
   QVERIFY(editor.Answers().Boxes().empty());
@@ -171,7 +171,7 @@ void WeaponList::uncheckingClearsOnlyTheFirstOfTwoEqualIds() {
   loadout::BlockSet blocks{};
   blocks[1] = Block({{0, 9, 1}, {5, 9, 3}});
   Session s(blocks);
-  guitest::Editor& editor = s.editor;
+  testsupport::Editor& editor = s.editor;
   editor.ClickPylonLabel(2);
   QVERIFY(editor.Checked(8));
 
@@ -179,7 +179,7 @@ void WeaponList::uncheckingClearsOnlyTheFirstOfTwoEqualIds() {
 
   QVERIFY(!editor.Checked(8));
   QCOMPARE(Describe(editor.Model().Blocks[1]), QString("5:9/3"));
-  QCOMPARE(guitest::CheckedBoxes(editor), Names("21 22 23 81 82 83"));
+  QCOMPARE(testsupport::CheckedBoxes(editor), Names("21 22 23 81 82 83"));
   // The group still carries the weapon in slot 5, so the next label click marks it again.
   editor.ClickPylonLabel(8);
   QVERIFY(editor.Checked(8));
@@ -195,13 +195,13 @@ void WeaponList::thirtyThirdMarkIsRefused() {
   blocks[2] = Sequence(1, 31);  // ids 1..31 in slots 0..30
   blocks[4] = Block({{0, 100, 3}, {1, 101, 3}});
   Session s(blocks);
-  guitest::Editor& editor = s.editor;
+  testsupport::Editor& editor = s.editor;
   editor.ClickPylonLabel(3);
 
   editor.ClickMark(99);  // the 32nd mark is allowed and takes slot 31
   QVERIFY(editor.Answers().Boxes().empty());
   QCOMPARE(editor.Model().Blocks[2].WeaponId[31], 100);
-  QCOMPARE(guitest::CheckedBoxes(editor), Names("31 32 33 51 71 72 73"));
+  QCOMPARE(testsupport::CheckedBoxes(editor), Names("31 32 33 51 71 72 73"));
   const loadout::TPylonBlock full = editor.Model().Blocks[2];
 
   editor.Answers().CloseBox();
@@ -210,7 +210,7 @@ void WeaponList::thirtyThirdMarkIsRefused() {
   QVERIFY(!editor.Checked(100));
   QCOMPARE(editor.Label10()->text(), Text(100));
   QCOMPARE(Describe(editor.Model().Blocks[2]), Describe(full));
-  QCOMPARE(guitest::CheckedBoxes(editor), Names("31 32 33 51 71 72 73"));
+  QCOMPARE(testsupport::CheckedBoxes(editor), Names("31 32 33 51 71 72 73"));
   QCOMPARE(editor.Model().RackCount[2], 3);
 
   // Unchecking one frees its slot, and the next weapon goes there.
@@ -221,7 +221,7 @@ void WeaponList::thirtyThirdMarkIsRefused() {
   QVERIFY(editor.Checked(100));
   QCOMPARE(editor.Model().Blocks[2].WeaponId[6], 101);
   QCOMPARE(editor.Model().Blocks[2].Racks[6], 3);
-  QCOMPARE(guitest::MarkedIndexes(editor).size(), 32);
+  QCOMPARE(testsupport::MarkedIndexes(editor).size(), 32);
 
   editor.ClickSave();
   QCOMPARE(Describe(s.file.BlockAt(2)), Describe(editor.Model().Blocks[2]));
@@ -252,9 +252,9 @@ void WeaponList::fullGroupRefusesAnyWeapon() {
   loadout::BlockSet blocks{};
   blocks[3] = block;
   Session s(blocks);
-  guitest::Editor& editor = s.editor;
+  testsupport::Editor& editor = s.editor;
   editor.ClickPylonLabel(4);
-  QCOMPARE(guitest::MarkedIndexes(editor).size(), marks);
+  QCOMPARE(testsupport::MarkedIndexes(editor).size(), marks);
 
   editor.Answers().CloseBox();
   editor.ClickMark(150);
@@ -296,7 +296,7 @@ void WeaponList::textClickLeavesMarkAndBlock() {
   QFETCH(bool, marked);
   QFETCH(QString, boxes);
   Session s(TextBlocks());
-  guitest::Editor& editor = s.editor;
+  testsupport::Editor& editor = s.editor;
   editor.ClickPylonLabel(7);
 
   editor.ClickText(index);
@@ -304,21 +304,21 @@ void WeaponList::textClickLeavesMarkAndBlock() {
   QCOMPARE(editor.Checked(index), marked);
   QCOMPARE(editor.List()->ItemIndex(), index);
   QCOMPARE(editor.Label10()->text(), Text(index));
-  QCOMPARE(guitest::CheckedBoxes(editor), Names(boxes));
+  QCOMPARE(testsupport::CheckedBoxes(editor), Names(boxes));
   QCOMPARE(Describe(editor.Model().Blocks), Describe(TextBlocks()));
 }
 
 void WeaponList::spaceTogglesOnlyTheMark() {
   Session s(TextBlocks());
-  guitest::Editor& editor = s.editor;
+  testsupport::Editor& editor = s.editor;
   editor.ClickPylonLabel(3);
   editor.ClickText(41);
-  const QStringList boxes = guitest::CheckedBoxes(editor);
+  const QStringList boxes = testsupport::CheckedBoxes(editor);
 
   editor.PressSpace();
   QVERIFY(!editor.Checked(41));
   QCOMPARE(Describe(editor.Model().Blocks), Describe(TextBlocks()));
-  QCOMPARE(guitest::CheckedBoxes(editor), boxes);
+  QCOMPARE(testsupport::CheckedBoxes(editor), boxes);
   editor.ClickPylonLabel(3);  // marks come back from the block
   QVERIFY(editor.Checked(41));
 
@@ -347,7 +347,7 @@ loadout::BlockSet FullBlocks() {
 // Checks a 33rd entry on group 2 and runs `whileUp` while the limit box is up; true when
 // at that moment nothing blocked the main window and the refused entry was still checked.
 // (Simulated clicks pass even a modal box, so the window's state is checked directly.)
-bool RefuseWhile(guitest::Editor& editor, const std::function<void()>& whileUp) {
+bool RefuseWhile(testsupport::Editor& editor, const std::function<void()>& whileUp) {
   bool freeWhileUp = false;
   editor.Answers().CloseBox([&] {
     freeWhileUp = QApplication::activeModalWidget() == nullptr && editor.Form1().isEnabled() &&
@@ -362,7 +362,7 @@ bool RefuseWhile(guitest::Editor& editor, const std::function<void()>& whileUp) 
 
 void WeaponList::labelClickWhileLimitBoxIsUp() {
   Session s(FullBlocks());
-  guitest::Editor& editor = s.editor;
+  testsupport::Editor& editor = s.editor;
   editor.ClickPylonLabel(3);
   int groupWhileUp = -1;
 
@@ -373,15 +373,15 @@ void WeaponList::labelClickWhileLimitBoxIsUp() {
 
   VerifyLimitBox(editor);
   QCOMPARE(groupWhileUp, 4);
-  QCOMPARE(guitest::EnabledBoxes(editor), Names("51"));
-  QCOMPARE(guitest::MarkedIndexes(editor), QList<int>{149});
+  QCOMPARE(testsupport::EnabledBoxes(editor), Names("51"));
+  QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>{149});
   QVERIFY(!editor.Checked(100));
   QCOMPARE(Describe(editor.Model().Blocks), Describe(FullBlocks()));
 }
 
 void WeaponList::rackBoxClickWhileLimitBoxIsUp() {
   Session s(FullBlocks());
-  guitest::Editor& editor = s.editor;
+  testsupport::Editor& editor = s.editor;
   editor.ClickPylonLabel(3);
   int countWhileUp = -1;
 
@@ -392,11 +392,11 @@ void WeaponList::rackBoxClickWhileLimitBoxIsUp() {
 
   VerifyLimitBox(editor);
   QCOMPARE(countWhileUp, 1);
-  QCOMPARE(guitest::CheckedBoxes(editor), Names("31 71"));
+  QCOMPARE(testsupport::CheckedBoxes(editor), Names("31 71"));
   QVERIFY(!editor.Checked(100));
-  QCOMPARE(guitest::MarkedIndexes(editor).size(), 32);
+  QCOMPARE(testsupport::MarkedIndexes(editor).size(), 32);
   QCOMPARE(Describe(editor.Model().Blocks), Describe(FullBlocks()));
 }
 
-QWL_GUI_TEST_MAIN(WeaponList)
+QWL_TEST_MAIN(WeaponList)
 #include "tst_weaponlist.moc"

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "UiTestMain.h"
+#include "tests/support/TestMain.h"
 #include "ui/CheckListBox.h"
 
 namespace {
@@ -234,5 +234,5 @@ void CheckListBoxTest::entriesHaveTheirFixedHeight() {
   QCOMPARE(list.ItemIndex(), -1);
 }
 
-UI_TEST_MAIN(CheckListBoxTest)
+QWL_TEST_MAIN(CheckListBoxTest)
 #include "CheckListBoxTest.moc"

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "UiTestMain.h"
+#include "tests/support/TestMain.h"
 #include "ui/Fonts.h"
 #include "ui/Hints.h"
 #include "ui/Label.h"
@@ -236,5 +236,5 @@ void ControlsTest::windowsFontMapsToAnInstalledSansSerif() {
            qPrintable(QString::number(metrics.ascent() + metrics.descent())));
 }
 
-UI_TEST_MAIN(ControlsTest)
+QWL_TEST_MAIN(ControlsTest)
 #include "ControlsTest.moc"

@@ -5,9 +5,9 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "SeenBox.h"
-#include "UiTestMain.h"
-#include "WhenShown.h"
+#include "tests/support/SeenBox.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/WhenShown.h"
 
 class ExceptionDisplayTest : public QObject {
   Q_OBJECT
@@ -42,28 +42,28 @@ void ExceptionDisplayTest::exceptionInHandlerIsShownAndProgramGoesOn() {
   button.show();
   QVERIFY(QTest::qWaitForWindowExposed(&button));
 
-  uitest::SeenBox seen;
-  uitest::WhenShown<QMessageBox>([&seen](QMessageBox* box) {
-    seen = uitest::Describe(box);
-    uitest::PressOk(box);
+  testsupport::SeenBox seen;
+  testsupport::WhenShown<QMessageBox>([&seen](QMessageBox* box) {
+    seen = testsupport::Describe(box);
+    testsupport::PressOk(box);
   });
   QTest::mouseClick(&button, Qt::LeftButton);
 
-  QVERIFY(seen.seen);
-  QCOMPARE(seen.icon, QMessageBox::Critical);
-  QCOMPARE(seen.caption, QCoreApplication::applicationName());
-  QCOMPARE(seen.text, expectedText);
-  QCOMPARE(seen.buttons, 1);
-  QVERIFY(seen.okButton);
-  QVERIFY(!seen.hasParent);
+  QVERIFY(seen.Seen);
+  QCOMPARE(seen.Icon, QMessageBox::Critical);
+  QCOMPARE(seen.Caption, QCoreApplication::applicationName());
+  QCOMPARE(seen.Text, expectedText);
+  QCOMPARE(seen.Buttons, 1);
+  QVERIFY(seen.OkButton);
+  QVERIFY(!seen.HasParent);
 
   // The program goes on: the same button works again, and shows nothing this time.
   QVERIFY(!button.isDown());
   QTest::mouseClick(&button, Qt::LeftButton);
   QCOMPARE(runs, 2);
   QVERIFY(secondRunFinished);
-  QCOMPARE(uitest::LiveBoxes(), 0);
+  QCOMPARE(testsupport::LiveBoxes(), 0);
 }
 
-UI_TEST_MAIN(ExceptionDisplayTest)
+QWL_TEST_MAIN(ExceptionDisplayTest)
 #include "ExceptionDisplayTest.moc"

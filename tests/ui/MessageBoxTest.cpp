@@ -6,18 +6,18 @@
 #include <QTest>
 #include <QTimer>
 
-#include "SeenBox.h"
-#include "UiTestMain.h"
-#include "WhenShown.h"
-#include "WindowClick.h"
+#include "tests/support/SeenBox.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/WhenShown.h"
+#include "tests/support/WindowClick.h"
 #include "ui/MessageBox.h"
 
 namespace {
 
-using uitest::ClickThroughWindow;
-using uitest::Describe;
-using uitest::PressOk;
-using uitest::SeenBox;
+using testsupport::ClickThroughWindow;
+using testsupport::Describe;
+using testsupport::PressOk;
+using testsupport::SeenBox;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void MessageBoxTest::returnsAfterOkWhileOtherWindowsWork() {
   bool otherEnabled = false;
   bool anyModal = true;
   int clicksWhileUp = 0;
-  uitest::WhenShown<QMessageBox>([&](QMessageBox* box) {
+  testsupport::WhenShown<QMessageBox>([&](QMessageBox* box) {
     seen = Describe(box);
     otherEnabled = other.isEnabled();
     anyModal = QGuiApplication::modalWindow() != nullptr;
@@ -53,18 +53,18 @@ void MessageBoxTest::returnsAfterOkWhileOtherWindowsWork() {
   const QString text = QStringLiteral("first line\nsecond <b>line</b> & more");
   ui::ShowMessageBox(text, QStringLiteral("Error"));
 
-  QVERIFY(seen.seen);
-  QCOMPARE(seen.caption, QStringLiteral("Error"));
-  QCOMPARE(seen.text, text);
-  QCOMPARE(seen.format, Qt::PlainText);
-  QCOMPARE(seen.icon, QMessageBox::NoIcon);
-  QCOMPARE(seen.buttons, 1);
-  QVERIFY(seen.okButton);
-  QVERIFY(!seen.hasParent);
+  QVERIFY(seen.Seen);
+  QCOMPARE(seen.Caption, QStringLiteral("Error"));
+  QCOMPARE(seen.Text, text);
+  QCOMPARE(seen.Format, Qt::PlainText);
+  QCOMPARE(seen.Icon, QMessageBox::NoIcon);
+  QCOMPARE(seen.Buttons, 1);
+  QVERIFY(seen.OkButton);
+  QVERIFY(!seen.HasParent);
   QVERIFY(otherEnabled);
   QCOMPARE(clicksWhileUp, 1);
   QVERIFY(!anyModal);
-  QCOMPARE(uitest::LiveBoxes(), 0);  // closed and deleted
+  QCOMPARE(testsupport::LiveBoxes(), 0);  // closed and deleted
 }
 
 void MessageBoxTest::endsWhenTheApplicationQuits() {
@@ -73,11 +73,11 @@ void MessageBoxTest::endsWhenTheApplicationQuits() {
     ui::ShowMessageBox(QStringLiteral("text"), QStringLiteral("caption"));
     returned = true;
   });
-  uitest::WhenShown<QMessageBox>([](QMessageBox*) { QCoreApplication::quit(); });
+  testsupport::WhenShown<QMessageBox>([](QMessageBox*) { QCoreApplication::quit(); });
   QCoreApplication::exec();
   QVERIFY(returned);
-  QCOMPARE(uitest::LiveBoxes(), 0);
+  QCOMPARE(testsupport::LiveBoxes(), 0);
 }
 
-UI_TEST_MAIN(MessageBoxTest)
+QWL_TEST_MAIN(MessageBoxTest)
 #include "MessageBoxTest.moc"

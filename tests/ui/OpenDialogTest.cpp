@@ -15,9 +15,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "UiTestMain.h"
-#include "WhenShown.h"
-#include "WindowClick.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/WhenShown.h"
+#include "tests/support/WindowClick.h"
 #include "ui/OpenDialog.h"
 
 namespace {
@@ -27,23 +27,22 @@ const QString Title = QStringLiteral("Select quorix4.wld file");
 const QString TypeName = QStringLiteral("Quorix 4.0 Weapons Load Data");
 
 struct SeenDialog {
-  bool seen = false;
-  QString title;
-  QStringList nameFilters;
-  QString directory;
-  bool modal = false;
-  bool resizable = false;
-  QStringList listedFiles;
+  bool Seen = false;
+  QString Title;
+  QStringList NameFilters;
+  QString Directory;
+  bool Modal = false;
+  bool Resizable = false;
 };
 
 SeenDialog Describe(QFileDialog* dialog) {
   SeenDialog seen;
-  seen.seen = true;
-  seen.title = dialog->windowTitle();
-  seen.nameFilters = dialog->nameFilters();
-  seen.directory = dialog->directory().absolutePath();
-  seen.modal = QApplication::activeModalWidget() == dialog;
-  seen.resizable = dialog->isSizeGripEnabled() && dialog->minimumSize() != dialog->maximumSize();
+  seen.Seen = true;
+  seen.Title = dialog->windowTitle();
+  seen.NameFilters = dialog->nameFilters();
+  seen.Directory = dialog->directory().absolutePath();
+  seen.Modal = QApplication::activeModalWidget() == dialog;
+  seen.Resizable = dialog->isSizeGripEnabled() && dialog->minimumSize() != dialog->maximumSize();
   return seen;
 }
 
@@ -92,7 +91,7 @@ void PressCancel(QFileDialog* dialog) {
 }
 
 void WhenDialogShown(std::function<void(QFileDialog*)> act) {
-  uitest::WhenShown<QFileDialog>(
+  testsupport::WhenShown<QFileDialog>(
       std::move(act), [](QFileDialog* dialog) { return dialog->objectName() == DialogName; });
 }
 
@@ -152,20 +151,20 @@ void OpenDialogTest::acceptsATypedNameThatDoesNotExistAndBlocksOtherWindows() {
   SeenDialog seen;
   WhenDialogShown([&](QFileDialog* shown) {
     seen = Describe(shown);
-    uitest::ClickThroughWindow(&other);
+    testsupport::ClickThroughWindow(&other);
     TypeNameAndReturn(shown, QStringLiteral("new.wld"));
   });
 
   QVERIFY(dialog.Execute());
-  QVERIFY(seen.seen);
+  QVERIFY(seen.Seen);
   QCOMPARE(dialog.FileName(), QDir::current().absoluteFilePath(QStringLiteral("new.wld")));
   QVERIFY(!QFileInfo::exists(dialog.FileName()));  // only named, never created
   QCOMPARE(dialog.InitialDir(), QString());
-  QCOMPARE(seen.title, Title);
-  QCOMPARE(seen.nameFilters, QStringList{TypeName + QStringLiteral(" (*.WLD)")});
-  QVERIFY(seen.modal);
+  QCOMPARE(seen.Title, Title);
+  QCOMPARE(seen.NameFilters, QStringList{TypeName + QStringLiteral(" (*.WLD)")});
+  QVERIFY(seen.Modal);
   QCOMPARE(otherClicks, 0);
-  QVERIFY(seen.resizable);
+  QVERIFY(seen.Resizable);
 }
 
 void OpenDialogTest::cancelKeepsThePreviousName() {
@@ -211,7 +210,7 @@ void OpenDialogTest::opensInTheWorkingDirectoryEachTime() {
   Configure(dialog);
   QString firstStart;
   WhenDialogShown([&firstStart](QFileDialog* shown) {
-    firstStart = Describe(shown).directory;
+    firstStart = Describe(shown).Directory;
     PressCancel(shown);
   });
   dialog.Execute();
@@ -221,7 +220,7 @@ void OpenDialogTest::opensInTheWorkingDirectoryEachTime() {
   QVERIFY(QDir::setCurrent(elsewhere.path()));
   QString secondStart;
   WhenDialogShown([&secondStart](QFileDialog* shown) {
-    secondStart = Describe(shown).directory;
+    secondStart = Describe(shown).Directory;
     PressCancel(shown);
   });
   dialog.Execute();
@@ -243,5 +242,5 @@ void OpenDialogTest::leavesNoSettingsBehind() {
   QVERIFY2(!QFileInfo::exists(qtSettings.fileName()), qPrintable(qtSettings.fileName()));
 }
 
-UI_TEST_MAIN(OpenDialogTest)
+QWL_TEST_MAIN(OpenDialogTest)
 #include "OpenDialogTest.moc"

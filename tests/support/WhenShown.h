@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace uitest {
+namespace testsupport {
 
 /**
  * Runs `act` on the first visible top-level widget of type W that `accepts`, once it
@@ -31,4 +31,4 @@ void WhenShown(std::function<void(W*)> act, std::function<bool(W*)> accepts = {}
   timer->start();
 }
 
-}  // namespace uitest
+}  // namespace testsupport

@@ -7,21 +7,21 @@
 
 #include "loadout/LoadFile.h"
 
-namespace guitest {
+namespace testsupport {
 
 /** one slot of a block: its index, the weapon id and the rack byte */
 struct SlotEntry {
-  int slot;
-  int id;
-  int racks;
+  int Slot;
+  int Id;
+  int Racks;
 };
 
 /** a block holding exactly these slots; all others empty */
 inline loadout::TPylonBlock Block(std::initializer_list<SlotEntry> entries) {
   loadout::TPylonBlock block;
   for (const SlotEntry& entry : entries) {
-    block.WeaponId.at(static_cast<std::size_t>(entry.slot)) = static_cast<std::int16_t>(entry.id);
-    block.Racks.at(static_cast<std::size_t>(entry.slot)) = static_cast<std::uint8_t>(entry.racks);
+    block.WeaponId.at(static_cast<std::size_t>(entry.Slot)) = static_cast<std::int16_t>(entry.Id);
+    block.Racks.at(static_cast<std::size_t>(entry.Slot)) = static_cast<std::uint8_t>(entry.Racks);
   }
   return block;
 }
@@ -56,4 +56,4 @@ inline QStringList Describe(const loadout::BlockSet& blocks) {
   return groups;
 }
 
-}  // namespace guitest
+}  // namespace testsupport

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace uitest {
+namespace testsupport {
 
 /** a left click delivered to the target's window as the platform delivers it, so a modal window
  * blocks it */
@@ -15,4 +15,4 @@ inline void ClickThroughWindow(QWidget* target) {
                     target->mapTo(window, target->rect().center()));
 }
 
-}  // namespace uitest
+}  // namespace testsupport

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Answerer.h"
+#include "tests/support/Answerer.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -9,7 +9,7 @@
 #include <QTest>
 #include <utility>
 
-namespace guitest {
+namespace testsupport {
 
 Answerer::Answerer() {
   timer_.setInterval(5);
@@ -52,12 +52,12 @@ void Answerer::Poll() {
 
 bool Answerer::AnswerDialog(QWidget* widget) {
   auto* dialog = qobject_cast<QFileDialog*>(widget);
-  if (!dialog || dialog->property("guitest-answered").toBool()) return false;
-  dialog->setProperty("guitest-answered", true);
+  if (!dialog || dialog->property("testsupport-answered").toBool()) return false;
+  dialog->setProperty("testsupport-answered", true);
   ++dialogsSeen_;
   if (dialogCheck_) std::exchange(dialogCheck_, {})(*dialog);
   const Step step = Next(Step::Cancel);
-  if (step.kind != Step::Choose) {
+  if (step.What != Step::Choose) {
     dialog->reject();
     return true;
   }
@@ -66,11 +66,11 @@ bool Answerer::AnswerDialog(QWidget* widget) {
   if (nameEdit) {
     nameEdit->setFocus();
     nameEdit->clear();
-    QTest::keyClicks(nameEdit, step.path);
+    QTest::keyClicks(nameEdit, step.Path);
     QTest::keyClick(nameEdit, Qt::Key_Return);
   }
   if (dialog->isVisible()) {
-    dialog->selectFile(step.path);
+    dialog->selectFile(step.Path);
     QMetaObject::invokeMethod(dialog, "accept");
   }
   return true;
@@ -78,14 +78,13 @@ bool Answerer::AnswerDialog(QWidget* widget) {
 
 bool Answerer::AnswerBox(QWidget* widget) {
   auto* box = qobject_cast<QMessageBox*>(widget);
-  if (!box || box->property("guitest-answered").toBool()) return false;
-  box->setProperty("guitest-answered", true);
-  boxes_.push_back({box->windowTitle(), box->text(), int(box->icon()), int(box->buttons().size()),
-                    box->parentWidget() != nullptr});
+  if (!box || box->property("testsupport-answered").toBool()) return false;
+  box->setProperty("testsupport-answered", true);
+  boxes_.push_back(Describe(box));
   // Answered from a timer of its own, so that the polling timer is free again while the
   // action runs: a box the action opens is then answered too.
   QTimer::singleShot(0, box, [box, step = Next(Step::Close)] {
-    if (step.whileUp) step.whileUp();
+    if (step.WhileUp) step.WhileUp();
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     if (!ok && !box->buttons().isEmpty()) ok = box->buttons().first();
     if (ok)
@@ -96,4 +95,4 @@ bool Answerer::AnswerBox(QWidget* widget) {
   return true;
 }
 
-}  // namespace guitest
+}  // namespace testsupport

@@ -8,19 +8,12 @@
 #include <functional>
 #include <vector>
 
+#include "tests/support/SeenBox.h"
+
 class QFileDialog;
 class QWidget;
 
-namespace guitest {
-
-/** What a message box showed before it was answered. */
-struct SeenBox {
-  QString caption;
-  QString text;
-  int icon = 0;  // QMessageBox::Icon
-  int buttonCount = 0;
-  bool hadParent = false;
-};
+namespace testsupport {
 
 /**
  * Answers the boxes and file dialogs the program opens, in the order they come: a file
@@ -49,9 +42,9 @@ class Answerer : public QObject {
 
  private:
   struct Step {
-    enum Kind { Choose, Cancel, Close } kind;
-    QString path;
-    std::function<void()> whileUp;
+    enum Kind { Choose, Cancel, Close } What;
+    QString Path;
+    std::function<void()> WhileUp;
   };
 
   void Poll();
@@ -66,4 +59,4 @@ class Answerer : public QObject {
   int dialogsSeen_ = 0;
 };
 
-}  // namespace guitest
+}  // namespace testsupport

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Editor.h"
+#include "tests/support/Editor.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -12,7 +12,7 @@
 #include "ui/CheckListBox.h"
 #include "ui/Label.h"
 
-namespace guitest {
+namespace testsupport {
 
 Editor::Editor() : form1_(std::make_unique<TForm1>()), form2_(std::make_unique<TForm2>()) {
   form1_->SetHelpWindow(form2_.get());
@@ -93,4 +93,4 @@ void Editor::ClickText(int index) {
 
 void Editor::PressSpace() { QTest::keyClick(List(), Qt::Key_Space); }
 
-}  // namespace guitest
+}  // namespace testsupport

@@ -5,9 +5,9 @@
 #include <QString>
 #include <memory>
 
-#include "Answerer.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
+#include "tests/support/Answerer.h"
 
 class QCheckBox;
 class QPushButton;
@@ -17,7 +17,7 @@ class CheckListBox;
 class Label;
 }  // namespace ui
 
-namespace guitest {
+namespace testsupport {
 
 /**
  * The two windows as the program starts them, with the file dialog and message boxes
@@ -70,4 +70,4 @@ class Editor {
   std::unique_ptr<TForm2> form2_;
 };
 
-}  // namespace guitest
+}  // namespace testsupport

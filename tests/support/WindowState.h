@@ -7,10 +7,10 @@
 
 #include "forms/ControlNames.h"
 #include "loadout/PylonGroups.h"
-#include "tests/gui/support/Editor.h"
+#include "tests/support/Editor.h"
 #include "ui/CheckListBox.h"
 
-namespace guitest {
+namespace testsupport {
 
 /** the group a pylon 1..9 belongs to */
 constexpr int GroupOfPylon(int pylon) { return pylon <= 5 ? pylon - 1 : 9 - pylon; }
@@ -59,4 +59,4 @@ inline QList<int> MarkedIndexes(const Editor& editor) {
   return indexes;
 }
 
-}  // namespace guitest
+}  // namespace testsupport

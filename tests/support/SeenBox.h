@@ -6,18 +6,18 @@
 #include <QMessageBox>
 #include <QTest>
 
-namespace uitest {
+namespace testsupport {
 
 /** What a message box showed while it was up, recorded before it was closed. */
 struct SeenBox {
-  bool seen = false;
-  QString caption;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  int buttons = 0;
-  bool okButton = false;
-  bool hasParent = true;
-  Qt::TextFormat format = Qt::AutoText;
+  bool Seen = false;
+  QString Caption;
+  QString Text;
+  QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  int Buttons = 0;
+  bool OkButton = false;
+  bool HasParent = true;
+  Qt::TextFormat Format = Qt::AutoText;
 };
 
 inline SeenBox Describe(QMessageBox* box) {
@@ -47,4 +47,4 @@ inline int LiveBoxes() {
   return count;
 }
 
-}  // namespace uitest
+}  // namespace testsupport
