@@ -109,6 +109,8 @@ std::optional<std::string> WriteAll(int fd, const std::vector<std::uint8_t>& byt
       if (errno == EINTR) continue;
       return SystemError("cannot write", path);
     }
+    // A write that takes no byte would be retried forever; the system gives no reason for it.
+    if (written == 0) return "cannot write " + path + ": no byte was written";
     done += static_cast<std::size_t>(written);
   }
   return std::nullopt;
