@@ -95,6 +95,8 @@ void ControlsTest::labelReportsLeftClicksInside() {
   QCOMPARE(runs, clicks);
 }
 
+// A platform assumption, not our code: the rack boxes are Qt's own QCheckBox, and the main
+// window's handlers rely on its toggled signal reporting exactly these changes of state.
 void ControlsTest::checkBoxReportsEveryChangeOfState_data() {
   QTest::addColumn<bool>("checkedBefore");
   QTest::addColumn<bool>("enabled");
