@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -89,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ReadShortFile, ::testing::Values(0, 1, 353, 500,
 struct Unusable {
   const char* Name;
   std::string (*Make)(const TempDir& dir);
-  const char* Reason;
+  std::string Reason;
 };
 
 std::string Missing(const TempDir& dir) { return dir.File("missing.wld"); }
@@ -128,14 +130,13 @@ TEST_P(UnusablePath, WriteFailsAndCreatesNothing) {
   EXPECT_NE(::stat(dir.File("missing.wld").c_str(), &status), 0) << "the file was created";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, UnusablePath,
-    ::testing::Values(Unusable{"Missing", Missing, "No such file or directory"},
-                      Unusable{"EmptyPath", EmptyPath, "No such file or directory"},
-                      Unusable{"Directory", Directory, "Is a directory"},
-                      Unusable{"Fifo", Fifo, "not a regular file"},
-                      Unusable{"Device", Device, "not a regular file"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Paths, UnusablePath,
+                         ::testing::Values(Unusable{"Missing", Missing, std::strerror(ENOENT)},
+                                           Unusable{"EmptyPath", EmptyPath, std::strerror(ENOENT)},
+                                           Unusable{"Directory", Directory, std::strerror(EISDIR)},
+                                           Unusable{"Fifo", Fifo, "not a regular file"},
+                                           Unusable{"Device", Device, "not a regular file"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 class WriteFile : public ::testing::TestWithParam<std::size_t> {};
 
