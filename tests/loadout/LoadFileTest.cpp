@@ -155,16 +155,8 @@ TEST_P(WriteFile, PutsTheBlocksInPlaceAndNothingElse) {
 }
 
 // Shorter files grow to 898 bytes; what lay beyond their end outside the blocks stays a hole.
-INSTANTIATE_TEST_SUITE_P(Sizes, WriteFile, ::testing::Values(0, 400, 897, 898, 2000));
-
-TEST(WriteLoadout, NeverTouchesByte450OrAnyGap) {
-  TempLoadFile file(1000, {}, 21);
-  ASSERT_TRUE(file.Made());
-  const std::uint8_t byte450 = file.Original()[450];
-  ASSERT_TRUE(loadout::WriteLoadout(file.Path(), RandomBlocks(22)).Ok());
-  EXPECT_EQ(file.Bytes()[450], byte450);
-  EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
-}
+// In each, byte 450 and every other gap between the blocks keep their bytes.
+INSTANTIATE_TEST_SUITE_P(Sizes, WriteFile, ::testing::Values(0, 400, 897, 898, 1000, 2000));
 
 TEST(ReadThenWrite, LeavesTheFileByteForByteIdentical) {
   TempLoadFile file(4096, RandomBlocks(30), 31);
