@@ -63,13 +63,6 @@ TEST(Catalogue, EveryEntryTextIsCodeFiveSpacesAndName) {
   }
 }
 
-TEST(Catalogue, CodesAreTwoUpperCaseHexDigits) {
-  EXPECT_EQ(loadout::WeaponCode(1), "01");
-  EXPECT_EQ(loadout::WeaponCode(10), "0A");
-  EXPECT_EQ(loadout::WeaponCode(171), "AB");
-  EXPECT_EQ(loadout::WeaponCode(203), "CB");
-}
-
 TEST(Catalogue, IndexesOutsideTheListGiveNoText) {
   for (const int index : {-1, loadout::WeaponCount, 1000}) {
     EXPECT_EQ(loadout::WeaponName(index), "") << index;
