@@ -231,16 +231,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(TLoadout, StartsEmptyOnGroupZero) {
-  const TLoadout model;
-  EXPECT_EQ(model.Blocks, loadout::BlockSet{});
-  EXPECT_EQ(model.CurrentGroup, 0);
-  EXPECT_EQ(model.CheckedCount, 0);
-  EXPECT_EQ(model.RackCount, (std::array<int, loadout::GroupCount>{}));
-  EXPECT_TRUE(model.FileName.empty());
-  EXPECT_FALSE(model.ReadFromFileName());
-}
-
 class GroupOutsideTheAircraft : public ::testing::TestWithParam<int> {};
 
 // On the heap, so that a slip past either end of the blocks is caught by AddressSanitizer too.

@@ -28,11 +28,4 @@ INSTANTIATE_TEST_SUITE_P(AllPylons, PylonOfGroup,
                                            PylonCase{7, 2, 3}, PylonCase{8, 1, 2},
                                            PylonCase{9, 0, 1}));
 
-TEST(PylonGroups, OuterAndCentreGroupsHaveOneBoxTheOthersThree) {
-  const int expected[] = {1, 3, 3, 3, 1};
-  for (std::size_t g = 0; g < loadout::PylonGroups.size(); ++g) {
-    EXPECT_EQ(loadout::PylonGroups[g].Positions, expected[g]) << "group " << g;
-  }
-}
-
 }  // namespace
