@@ -160,9 +160,8 @@ class Commands : public QObject {
   void readThenSaveLeavesTheFileAsItWas();
   void saveReportsDeletedFile();
   void saveReportsWriteFailure();
-  void saveRefusedBeforeAnyRead();
-  void saveRefusedAfterOnlyAFailedRead();
-  void saveRefusedForAnotherFileChosenAfterAFailedRead();
+  void saveRefusedUntilTheChosenFileIsRead_data();
+  void saveRefusedUntilTheChosenFileIsRead();
   void updateWithNothingSelectedDoesNothing();
   void updateChangesOnlyTheCurrentGroup();
 };
@@ -374,60 +373,52 @@ void Commands::saveReportsWriteFailure() {
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
 }
 
-void Commands::saveRefusedBeforeAnyRead() {
-  testsupport::TempLoadFile file(1024, SomeBlocks(), 14);
-  QVERIFY(file.Made());
-  testsupport::Editor editor;
-  editor.Start(Q(file.Path()));
-  editor.ClickPylonLabel(3);
-  editor.ClickMark(4);
-
-  editor.ClickSave();
-
-  VerifyErrorBox(editor, NothingRead(file.Path()));
-  QVERIFY(file.Bytes() == file.Original());
+void Commands::saveRefusedUntilTheChosenFileIsRead_data() {
+  QTest::addColumn<QString>("before");  // what the user did before Save
+  QTest::newRow("no read yet") << "edit only";
+  QTest::newRow("only a failed read") << "failed read";
+  QTest::newRow("another file chosen after a failed read") << "other file";
 }
 
-void Commands::saveRefusedAfterOnlyAFailedRead() {
-  testsupport::TempLoadFile shortFile(500, SomeBlocks(), 15);
-  QVERIFY(shortFile.Made());
-  testsupport::Editor editor;
-  editor.Start(Q(shortFile.Path()));
-  editor.Answers().CloseBox();
-  editor.Answers().ChooseFile(Q(shortFile.Path()));
-  editor.ClickRead();
-  editor.Answers().Clear();
-
-  editor.ClickSave();
-
-  VerifyErrorBox(editor, NothingRead(shortFile.Path()));
-  QVERIFY(shortFile.Bytes() == shortFile.Original());
-}
-
-void Commands::saveRefusedForAnotherFileChosenAfterAFailedRead() {
-  testsupport::TempLoadFile file(1024, SomeBlocks(), 16);
+void Commands::saveRefusedUntilTheChosenFileIsRead() {
+  QFETCH(QString, before);
+  // The short file fails every Read; the first block fits into it, yet nothing may be saved.
+  testsupport::TempLoadFile file(before == "failed read" ? 500 : 1024, SomeBlocks(), 14);
   testsupport::TempLoadFile other(1024, EditedBlocks(), 17);
   QVERIFY(file.Made() && other.Made());
+  const testsupport::TempLoadFile& chosen = before == "other file" ? other : file;
   testsupport::Editor editor;
-  editor.StartAndRead(Q(file.Path()));
-  const std::string away = file.Path() + ".away";
-  QCOMPARE(std::rename(file.Path().c_str(), away.c_str()), 0);
-  editor.Answers().CloseBox();
-  editor.Answers().ChooseFile(Q(other.Path()));
-  editor.ClickRead();
-  QCOMPARE(std::rename(away.c_str(), file.Path().c_str()), 0);
+  if (before == "edit only") {
+    editor.Start(Q(file.Path()));
+    editor.ClickPylonLabel(3);
+    editor.ClickMark(4);
+  } else if (before == "failed read") {
+    editor.Start(Q(file.Path()));
+    editor.Answers().CloseBox();
+    editor.Answers().ChooseFile(Q(file.Path()));
+    editor.ClickRead();
+  } else {
+    editor.StartAndRead(Q(file.Path()));
+    const std::string away = file.Path() + ".away";
+    QCOMPARE(std::rename(file.Path().c_str(), away.c_str()), 0);
+    editor.Answers().CloseBox();
+    editor.Answers().ChooseFile(Q(other.Path()));
+    editor.ClickRead();
+    QCOMPARE(std::rename(away.c_str(), file.Path().c_str()), 0);
+  }
   editor.Answers().Clear();
 
   editor.ClickSave();
 
-  VerifyErrorBox(editor, NothingRead(other.Path()));
-  QVERIFY(other.Bytes() == other.Original());
+  VerifyErrorBox(editor, NothingRead(chosen.Path()));
   QVERIFY(file.Bytes() == file.Original());
+  QVERIFY(other.Bytes() == other.Original());
+  if (before == "failed read") return;  // that file never becomes readable
   // Once the chosen file has been read, Save goes ahead.
   editor.ClickRead();
   editor.ClickSave();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  QVERIFY(other.Bytes() == other.Original());
+  QVERIFY(chosen.Bytes() == chosen.Original());
 }
 
 // ---------------------------------------------------------------- Update
