@@ -45,13 +45,7 @@ loadout::BlockSet SomeBlocks() {
 
 // Checks that the only box seen so far is an "ERROR" box with this text, as the program shows it.
 void VerifyErrorBox(testsupport::Editor& editor, const QString& text) {
-  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  const testsupport::SeenBox& box = editor.Answers().Boxes().front();
-  QCOMPARE(box.Caption, QString("ERROR"));
-  QCOMPARE(box.Text, text);
-  QCOMPARE(box.Icon, QMessageBox::NoIcon);
-  QCOMPARE(box.Buttons, 1);
-  QVERIFY(!box.HasParent);
+  testsupport::VerifyOnlyBox(editor.Answers(), "ERROR", text);
 }
 
 QString NothingRead(const std::string& path) {

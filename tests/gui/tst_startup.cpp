@@ -213,13 +213,8 @@ void StartupTest::cancelledFirstDialogLeavesNoFileAndReadAsksAgain() {
   editor.Answers().CloseBox();
   editor.Answers().CancelDialog();
   editor.ClickRead();
-  QCOMPARE(editor.Answers().Boxes().size(), std::size_t(1));
-  const testsupport::SeenBox& box = editor.Answers().Boxes().front();
-  QCOMPARE(box.Caption, QString("ERROR"));
-  QCOMPARE(box.Text, ReadFailure);
-  QCOMPARE(box.Buttons, 1);
-  QCOMPARE(box.Icon, QMessageBox::NoIcon);
-  QVERIFY(!box.HasParent);
+  testsupport::VerifyOnlyBox(editor.Answers(), "ERROR", ReadFailure);
+  if (QTest::currentTestFailed()) return;
   QCOMPARE(editor.Answers().DialogsSeen(), 2);
   QVERIFY(editor.Answers().AllUsed());
   QVERIFY(editor.Model().FileName.empty());

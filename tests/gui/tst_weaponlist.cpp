@@ -43,13 +43,7 @@ QStringList Names(const QString& boxes) {
 
 // Checks that the one box seen is the limit message, shown the way the program shows it.
 void VerifyLimitBox(testsupport::Editor& editor) {
-  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  const testsupport::SeenBox& box = editor.Answers().Boxes().front();
-  QCOMPARE(box.Caption, QString("Error"));
-  QCOMPARE(box.Text, LimitText);
-  QCOMPARE(box.Icon, QMessageBox::NoIcon);
-  QCOMPARE(box.Buttons, 1);
-  QVERIFY(!box.HasParent);
+  testsupport::VerifyOnlyBox(editor.Answers(), "Error", LimitText);
 }
 
 // A fresh load data file holding `blocks`, with the editor started on it and Read done.

@@ -95,4 +95,14 @@ bool Answerer::AnswerBox(QWidget* widget) {
   return true;
 }
 
+void VerifyOnlyBox(const Answerer& answers, const QString& caption, const QString& text) {
+  QCOMPARE(answers.Boxes().size(), std::size_t{1});
+  const SeenBox& box = answers.Boxes().front();
+  QCOMPARE(box.Caption, caption);
+  QCOMPARE(box.Text, text);
+  QCOMPARE(box.Icon, QMessageBox::NoIcon);
+  QCOMPARE(box.Buttons, 1);
+  QVERIFY(!box.HasParent);
+}
+
 }  // namespace testsupport

@@ -59,4 +59,10 @@ class Answerer : public QObject {
   int dialogsSeen_ = 0;
 };
 
+/**
+ * Checks that the only box seen so far showed `caption` and `text` the way the program shows its
+ * messages: no icon, one button, no parent window.
+ */
+void VerifyOnlyBox(const Answerer& answers, const QString& caption, const QString& text);
+
 }  // namespace testsupport
