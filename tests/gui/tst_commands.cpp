@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tests/support/Blocks.h"
+#include "tests/support/BlockText.h"
 #include "tests/support/Editor.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/TempLoadFile.h"

@@ -3,7 +3,7 @@
 // across the aircraft, and the counters follow the left-hand boxes.
 #include <QTest>
 
-#include "tests/support/Blocks.h"
+#include "tests/support/BlockText.h"
 #include "tests/support/Editor.h"
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"

@@ -13,6 +13,7 @@
 
 #include "loadout/Catalogue.h"
 #include "tests/gui/ShadowEditor.h"
+#include "tests/support/Blocks.h"
 #include "tests/support/Editor.h"
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
@@ -26,34 +27,30 @@ constexpr std::uint32_t WalkSeed = 0x51A7E4u;
 constexpr int WalkSteps = 5000;
 constexpr std::uint32_t FileSeed = 4;
 
+using testsupport::Put;
 using testsupport::ShadowEditor;
-
-void Put(loadout::TPylonBlock& block, int slot, int id, int racks) {
-  block.WeaponId[slot] = std::int16_t(id);
-  block.Racks[slot] = std::uint8_t(racks);
-}
 
 // A plausible load-out with the oddities real files hold: an id twice in one group, a negative
 // id and one beyond the catalogue, and a group whose slots are all taken by 31 distinct marks.
 loadout::BlockSet StartingLoadout() {
   loadout::BlockSet blocks{};
-  Put(blocks[0], 0, 1, 1);
-  Put(blocks[0], 1, 42, 1);
-  Put(blocks[0], 2, 5, 1);
-  Put(blocks[1], 0, 9, 3);
-  Put(blocks[1], 1, 5, 2);
-  Put(blocks[1], 2, 1, 3);
-  Put(blocks[1], 3, 88, 2);
-  Put(blocks[1], 5, 9, 3);
-  for (int slot = 0; slot < 30; ++slot) Put(blocks[2], slot, slot + 2, slot % 3 + 1);
-  Put(blocks[2], 30, -7, 3);
-  Put(blocks[2], 31, 4, 2);
-  Put(blocks[3], 0, 1, 3);
-  Put(blocks[3], 1, 5, 3);
-  Put(blocks[3], 2, 88, 2);
-  Put(blocks[3], 4, 250, 1);
-  Put(blocks[4], 0, 5, 1);
-  Put(blocks[4], 1, 100, 1);
+  Put(blocks[0], {0, 1, 1});
+  Put(blocks[0], {1, 42, 1});
+  Put(blocks[0], {2, 5, 1});
+  Put(blocks[1], {0, 9, 3});
+  Put(blocks[1], {1, 5, 2});
+  Put(blocks[1], {2, 1, 3});
+  Put(blocks[1], {3, 88, 2});
+  Put(blocks[1], {5, 9, 3});
+  for (int slot = 0; slot < 30; ++slot) Put(blocks[2], {slot, slot + 2, slot % 3 + 1});
+  Put(blocks[2], {30, -7, 3});
+  Put(blocks[2], {31, 4, 2});
+  Put(blocks[3], {0, 1, 3});
+  Put(blocks[3], {1, 5, 3});
+  Put(blocks[3], {2, 88, 2});
+  Put(blocks[3], {4, 250, 1});
+  Put(blocks[4], {0, 5, 1});
+  Put(blocks[4], {1, 100, 1});
   return blocks;
 }
 

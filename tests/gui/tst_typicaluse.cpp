@@ -2,7 +2,7 @@
 // The editing cycle a user goes through, from start to the saved file, by mouse only.
 #include <QTest>
 
-#include "tests/support/Blocks.h"
+#include "tests/support/BlockText.h"
 #include "tests/support/Editor.h"
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "loadout/Catalogue.h"
-#include "tests/support/Blocks.h"
+#include "tests/support/BlockText.h"
 #include "tests/support/Editor.h"
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "loadout/Loadout.h"
+#include "tests/support/Blocks.h"
 #include "tests/support/RandomBlocks.h"
 
 namespace {
@@ -12,17 +13,10 @@ namespace {
 using loadout::AddOutcome;
 using loadout::TLoadout;
 using loadout::TPylonBlock;
+using testsupport::BlockOf;
 
 // The group the editing cases work on; the others hold random data that must stay untouched.
 constexpr int G = 2;
-
-// Slots from 0 upwards; the rest stay empty.
-TPylonBlock Block(std::vector<std::int16_t> ids, std::vector<std::uint8_t> racks = {}) {
-  TPylonBlock block;
-  for (std::size_t k = 0; k < ids.size(); ++k) block.WeaponId[k] = ids[k];
-  for (std::size_t k = 0; k < racks.size(); ++k) block.Racks[k] = racks[k];
-  return block;
-}
 
 TPylonBlock FullBlock(std::int16_t firstId, std::int16_t step) {
   TPylonBlock block;
@@ -66,14 +60,14 @@ TEST_P(AddWeapon, StoresInTheLowestFreeSlotOnlyWhenAbsentAndRoomy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddWeapon,
-    ::testing::Values(AddCase{"EmptyGroupTakesSlot0WithThreeRacks", Block({}), 5, AddOutcome::Added,
-                              Block({5}, {3})},
-                      AddCase{"NextWeaponTakesSlot1", Block({5}, {3}), 7, AddOutcome::Added,
-                              Block({5, 7}, {3, 3})},
-                      AddCase{"FillsTheLowestGap", Block({4, 0, 9}, {3, 9, 3}), 12,
-                              AddOutcome::Added, Block({4, 12, 9}, {3, 3, 3})},
-                      AddCase{"PresentInALaterSlotChangesNothing", Block({4, 0, 9}, {3, 0, 1}), 9,
-                              AddOutcome::AlreadyPresent, Block({4, 0, 9}, {3, 0, 1})},
+    ::testing::Values(AddCase{"EmptyGroupTakesSlot0WithThreeRacks", BlockOf({}), 5,
+                              AddOutcome::Added, BlockOf({5}, {3})},
+                      AddCase{"NextWeaponTakesSlot1", BlockOf({5}, {3}), 7, AddOutcome::Added,
+                              BlockOf({5, 7}, {3, 3})},
+                      AddCase{"FillsTheLowestGap", BlockOf({4, 0, 9}, {3, 9, 3}), 12,
+                              AddOutcome::Added, BlockOf({4, 12, 9}, {3, 3, 3})},
+                      AddCase{"PresentInALaterSlotChangesNothing", BlockOf({4, 0, 9}, {3, 0, 1}), 9,
+                              AddOutcome::AlreadyPresent, BlockOf({4, 0, 9}, {3, 0, 1})},
                       AddCase{"FullGroupChangesNothing", FullBlock(1, 1), 33, AddOutcome::GroupFull,
                               FullBlock(1, 1)},
                       AddCase{"NegativeIdsOccupyTheirSlots", FullBlock(-1, -1), 5,
@@ -81,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AddCase{"PresentInAFullGroup", FullBlock(1, 1), 32,
                               AddOutcome::AlreadyPresent, FullBlock(1, 1)},
                       // 70000 would wrap to 4464 in 16 bits; it must not be stored as another id.
-                      AddCase{"IdBeyondSixteenBitsIsNeverStored", Block({}), 70000,
-                              AddOutcome::GroupFull, Block({})}),
+                      AddCase{"IdBeyondSixteenBitsIsNeverStored", BlockOf({}), 70000,
+                              AddOutcome::GroupFull, BlockOf({})}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct SlotEditCase {
@@ -105,11 +99,11 @@ TEST_P(RemoveWeapon, ClearsOnlyTheFirstSlotHoldingTheId) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemoveWeapon,
-    ::testing::Values(SlotEditCase{"FirstOfTwo", Block({9, 3, 9}, {1, 2, 3}), 9, 0, true,
-                                   Block({0, 3, 9}, {0, 2, 3})},
-                      SlotEditCase{"Absent", Block({4}, {3}), 5, 0, false, Block({4}, {3})},
-                      SlotEditCase{"NegativeId", Block({-2, 5}, {1, 3}), -2, 0, true,
-                                   Block({0, 5}, {0, 3})},
+    ::testing::Values(SlotEditCase{"FirstOfTwo", BlockOf({9, 3, 9}, {1, 2, 3}), 9, 0, true,
+                                   BlockOf({0, 3, 9}, {0, 2, 3})},
+                      SlotEditCase{"Absent", BlockOf({4}, {3}), 5, 0, false, BlockOf({4}, {3})},
+                      SlotEditCase{"NegativeId", BlockOf({-2, 5}, {1, 3}), -2, 0, true,
+                                   BlockOf({0, 5}, {0, 3})},
                       SlotEditCase{"LastSlotOfAFullGroup", FullBlock(1, 1), 32, 0, true,
                                    [] {
                                      TPylonBlock b = FullBlock(1, 1);
@@ -117,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      b.Racks[31] = 0;
                                      return b;
                                    }()},
-                      SlotEditCase{"IdBeyondSixteenBitsMatchesNothing", Block({4464}, {3}), 70000,
-                                   0, false, Block({4464}, {3})}),
+                      SlotEditCase{"IdBeyondSixteenBitsMatchesNothing", BlockOf({4464}, {3}), 70000,
+                                   0, false, BlockOf({4464}, {3})}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 class SetRacks : public ::testing::TestWithParam<SlotEditCase> {};
@@ -132,19 +126,19 @@ TEST_P(SetRacks, SetsTheFirstSlotHoldingTheIdInEightBits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SetRacks,
-    ::testing::Values(SlotEditCase{"FirstOfTwo", Block({7, 5, 5}, {3, 3, 3}), 5, 2, true,
-                                   Block({7, 5, 5}, {3, 2, 3})},
-                      SlotEditCase{"Zero", Block({5}, {3}), 5, 0, true, Block({5}, {0})},
-                      SlotEditCase{"Absent", Block({7}, {3}), 5, 1, false, Block({7}, {3})},
-                      SlotEditCase{"WrapsAbove255", Block({5}, {3}), 5, 258, true, Block({5}, {2})},
-                      SlotEditCase{"WrapsBelowZero", Block({5}, {3}), 5, -1, true,
-                                   Block({5}, {255})},
-                      SlotEditCase{"IdBeyondSixteenBitsMatchesNothing", Block({4464}, {3}), 70000,
-                                   1, false, Block({4464}, {3})}),
+    ::testing::Values(
+        SlotEditCase{"FirstOfTwo", BlockOf({7, 5, 5}, {3, 3, 3}), 5, 2, true,
+                     BlockOf({7, 5, 5}, {3, 2, 3})},
+        SlotEditCase{"Zero", BlockOf({5}, {3}), 5, 0, true, BlockOf({5}, {0})},
+        SlotEditCase{"Absent", BlockOf({7}, {3}), 5, 1, false, BlockOf({7}, {3})},
+        SlotEditCase{"WrapsAbove255", BlockOf({5}, {3}), 5, 258, true, BlockOf({5}, {2})},
+        SlotEditCase{"WrapsBelowZero", BlockOf({5}, {3}), 5, -1, true, BlockOf({5}, {255})},
+        SlotEditCase{"IdBeyondSixteenBitsMatchesNothing", BlockOf({4464}, {3}), 70000, 1, false,
+                     BlockOf({4464}, {3})}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(FindSlot, GivesTheLowestMatchingSlot) {
-  const TLoadout model = ModelWith(Block({7, 5, 0, 5, 0}));
+  const TLoadout model = ModelWith(BlockOf({7, 5, 0, 5, 0}));
   EXPECT_EQ(model.FindSlot(G, 5), 1);
   EXPECT_EQ(model.FindSlot(G, 6), std::nullopt);
   EXPECT_EQ(model.FindFreeSlot(G), 2);
@@ -168,16 +162,16 @@ TEST_P(GroupMarks, MarkCatalogueIndexesOfPositiveIdsOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GroupMarks,
-    ::testing::Values(MarksCase{"Empty", Block({}), {}},
-                      MarksCase{
-                          "DuplicatesNegativesAndEmptySlots", Block({3, 3, -2, 0, 203}), {2, 202}},
-                      MarksCase{"IdsBeyondTheCatalogue", Block({204, 32767, -32768, 1}), {0}},
-                      MarksCase{"EverySlotInUse", FullBlock(172, 1),
-                                [] {
-                                  std::vector<std::size_t> v;
-                                  for (std::size_t i = 171; i < 203; ++i) v.push_back(i);
-                                  return v;
-                                }()}),
+    ::testing::Values(
+        MarksCase{"Empty", BlockOf({}), {}},
+        MarksCase{"DuplicatesNegativesAndEmptySlots", BlockOf({3, 3, -2, 0, 203}), {2, 202}},
+        MarksCase{"IdsBeyondTheCatalogue", BlockOf({204, 32767, -32768, 1}), {0}},
+        MarksCase{"EverySlotInUse", FullBlock(172, 1),
+                  [] {
+                    std::vector<std::size_t> v;
+                    for (std::size_t i = 171; i < 203; ++i) v.push_back(i);
+                    return v;
+                  }()}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // One slot of one group set to an id and a rack count.

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "loadout/LoadFile.h"
 
@@ -16,44 +17,26 @@ struct SlotEntry {
   int Racks;
 };
 
+/** puts the entry's id and rack byte into its slot */
+inline void Put(loadout::TPylonBlock& block, const SlotEntry& entry) {
+  block.WeaponId.at(static_cast<std::size_t>(entry.Slot)) = static_cast<std::int16_t>(entry.Id);
+  block.Racks.at(static_cast<std::size_t>(entry.Slot)) = static_cast<std::uint8_t>(entry.Racks);
+}
+
 /** a block holding exactly these slots; all others empty */
 inline loadout::TPylonBlock Block(std::initializer_list<SlotEntry> entries) {
   loadout::TPylonBlock block;
-  for (const SlotEntry& entry : entries) {
-    block.WeaponId.at(static_cast<std::size_t>(entry.Slot)) = static_cast<std::int16_t>(entry.Id);
-    block.Racks.at(static_cast<std::size_t>(entry.Slot)) = static_cast<std::uint8_t>(entry.Racks);
-  }
+  for (const SlotEntry& entry : entries) Put(block, entry);
   return block;
 }
 
-/** a block with these ids in slots 0, 1, 2, ..., each with the same rack byte */
-inline loadout::TPylonBlock BlockOf(std::initializer_list<int> ids, int racks = 3) {
+/** a block with these ids and rack bytes in slots 0, 1, 2, ...; racks missing at the end are 0 */
+inline loadout::TPylonBlock BlockOf(const std::vector<std::int16_t>& ids,
+                                    const std::vector<std::uint8_t>& racks = {}) {
   loadout::TPylonBlock block;
-  std::size_t slot = 0;
-  for (int id : ids) {
-    block.WeaponId.at(slot) = static_cast<std::int16_t>(id);
-    block.Racks.at(slot) = static_cast<std::uint8_t>(racks);
-    ++slot;
-  }
+  for (std::size_t k = 0; k < ids.size(); ++k) block.WeaponId.at(k) = ids[k];
+  for (std::size_t k = 0; k < racks.size(); ++k) block.Racks.at(k) = racks[k];
   return block;
-}
-
-/** the block's used slots as "slot:id/racks", for readable test failures */
-inline QString Describe(const loadout::TPylonBlock& block) {
-  QStringList used;
-  for (int slot = 0; slot < loadout::SlotCount; ++slot) {
-    const std::size_t k = static_cast<std::size_t>(slot);
-    if (block.WeaponId[k] != 0 || block.Racks[k] != 0)
-      used << QString("%1:%2/%3").arg(slot).arg(block.WeaponId[k]).arg(block.Racks[k]);
-  }
-  return used.join(' ');
-}
-
-/** all five blocks described, group by group */
-inline QStringList Describe(const loadout::BlockSet& blocks) {
-  QStringList groups;
-  for (const loadout::TPylonBlock& block : blocks) groups << Describe(block);
-  return groups;
 }
 
 }  // namespace testsupport
