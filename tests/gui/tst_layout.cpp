@@ -25,10 +25,10 @@ const QString WindowsFamily = QStringLiteral("MS Sans Serif");
 
 /** the font a control asks for: by points, by character height, or by cell height */
 struct FontWanted {
-  int points = -1;
-  int charPixels = -1;
-  int cellPixels = -1;
-  bool bold = false;
+  int Points = -1;
+  int CharPixels = -1;
+  int CellPixels = -1;
+  bool Bold = false;
 };
 
 FontWanted Points(int points) { return {points, -1, -1, false}; }
@@ -37,14 +37,14 @@ FontWanted BoldCellPixels(int pixels) { return {-1, -1, pixels, true}; }
 
 /** one control as its window is built, before the show handler has run */
 struct Control {
-  QString window;  // "Form1" or "Form2"
-  QString kind;    // the class
-  QRect geometry;  // an empty size means: position only, the control sizes itself
-  QString text;
-  FontWanted font;
-  QString toolTip;
-  QString keptHint;    // a ui::Label's hint, kept but never shown
-  QString spokenName;  // what a screen reader says; empty: any non-empty name
+  QString Window;  // "Form1" or "Form2"
+  QString Kind;    // the class
+  QRect Geometry;  // an empty size means: position only, the control sizes itself
+  QString Text;
+  FontWanted Font;
+  QString ToolTip;
+  QString KeptHint;    // a ui::Label's hint, kept but never shown
+  QString SpokenName;  // what a screen reader says; empty: any non-empty name
 };
 
 const QString LabelHint = QStringLiteral("Click for activate pylons");
@@ -133,7 +133,7 @@ void LayoutTest::controls_data() {
       {"Form1", "ui::Picture", {0, 248, 617, 65}, "", Points(8), "", "", ""});
 
   struct Rack {
-    int pylon, position, left, top;
+    int Pylon, Position, Left, Top;
   };
   const Rack racks[] = {
       {2, 1, 200, 128}, {2, 3, 208, 144}, {2, 2, 216, 128}, {3, 1, 248, 128}, {3, 3, 256, 144},
@@ -143,16 +143,16 @@ void LayoutTest::controls_data() {
       {9, 1, 592, 112},
   };
   for (const Rack& rack : racks) {
-    const QString name = QString("Pylon%1%2").arg(rack.pylon).arg(rack.position);
+    const QString name = QString("Pylon%1%2").arg(rack.Pylon).arg(rack.Position);
     row("main " + name + " rack box", name,
         {"Form1",
          "QCheckBox",
-         {rack.left, rack.top, 17, 17},
+         {rack.Left, rack.Top, 17, 17},
          "",
          Points(8),
          "",
          "",
-         QString("Pylon %1, rack %2").arg(rack.pylon).arg(rack.position)});
+         QString("Pylon %1, rack %2").arg(rack.Pylon).arg(rack.Position)});
   }
 
   row("main Button1 Read", "Button1",
@@ -202,41 +202,41 @@ void LayoutTest::controls() {
   QFETCH(QString, name);
   QFETCH(Control, control);
   testsupport::Editor editor;
-  QWidget* widget = Window(editor, control.window)->findChild<QWidget*>(name);
+  QWidget* widget = Window(editor, control.Window)->findChild<QWidget*>(name);
   QVERIFY2(widget, qPrintable(name));
-  QCOMPARE(widget->parentWidget(), Window(editor, control.window));
+  QCOMPARE(widget->parentWidget(), Window(editor, control.Window));
 
-  QCOMPARE(QString(widget->metaObject()->className()), control.kind);
-  if (control.geometry.size().isEmpty())
-    QCOMPARE(widget->pos(), control.geometry.topLeft());
+  QCOMPARE(QString(widget->metaObject()->className()), control.Kind);
+  if (control.Geometry.size().isEmpty())
+    QCOMPARE(widget->pos(), control.Geometry.topLeft());
   else
-    QCOMPARE(widget->geometry(), control.geometry);
-  QCOMPARE(Caption(widget), control.text);
+    QCOMPARE(widget->geometry(), control.Geometry);
+  QCOMPARE(Caption(widget), control.Text);
 
   const QFont font = widget->font();
   QCOMPARE(font.family(), WindowsFamily);
-  QCOMPARE(font.bold(), control.font.bold);
-  if (control.font.points > 0) QCOMPARE(font.pointSize(), control.font.points);
-  if (control.font.charPixels > 0) QCOMPARE(font.pixelSize(), control.font.charPixels);
-  if (control.font.cellPixels > 0) {
+  QCOMPARE(font.bold(), control.Font.Bold);
+  if (control.Font.Points > 0) QCOMPARE(font.pointSize(), control.Font.Points);
+  if (control.Font.CharPixels > 0) QCOMPARE(font.pixelSize(), control.Font.CharPixels);
+  if (control.Font.CellPixels > 0) {
     const QFontMetrics metrics(font);
     // The nearest cell the installed font offers; a pixel either way.
-    QVERIFY2(qAbs(metrics.ascent() + metrics.descent() - control.font.cellPixels) <= 1,
+    QVERIFY2(qAbs(metrics.ascent() + metrics.descent() - control.Font.CellPixels) <= 1,
              qPrintable(QString::number(metrics.ascent() + metrics.descent())));
   }
 
-  QCOMPARE(widget->toolTip(), control.toolTip);
-  if (!control.toolTip.isEmpty()) QCOMPARE(widget->toolTipDuration(), 2500);
-  if (auto* label = qobject_cast<ui::Label*>(widget)) QCOMPARE(label->Hint(), control.keptHint);
+  QCOMPARE(widget->toolTip(), control.ToolTip);
+  if (!control.ToolTip.isEmpty()) QCOMPARE(widget->toolTipDuration(), 2500);
+  if (auto* label = qobject_cast<ui::Label*>(widget)) QCOMPARE(label->Hint(), control.KeptHint);
 
   QVERIFY(widget->isEnabled());
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) QVERIFY(!button->isChecked());
 
   const QString spoken = SpokenName(widget);
-  if (control.spokenName.isEmpty())
+  if (control.SpokenName.isEmpty())
     QVERIFY2(!spoken.trimmed().isEmpty(), "every control needs a name a screen reader can say");
   else
-    QCOMPARE(spoken, control.spokenName);
+    QCOMPARE(spoken, control.SpokenName);
 }
 
 // Later controls lie on top: the labels and rack boxes must stand over the aircraft picture.

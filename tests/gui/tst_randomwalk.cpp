@@ -55,17 +55,17 @@ loadout::BlockSet StartingLoadout() {
 }
 
 struct Action {
-  enum Kind { Label, Mark, Text, Space, Box, Update, Save, Read } kind;
-  int first = 0;   // pylon, or entry index
-  int second = 0;  // rack position
+  enum Kind { Label, Mark, Text, Space, Box, Update, Save, Read } What;
+  int First = 0;   // pylon, or entry index
+  int Second = 0;  // rack position
 
   QString Describe() const {
-    switch (kind) {
-      case Label: return QString("click label %1").arg(first);
-      case Mark: return QString("click mark of entry %1").arg(first);
-      case Text: return QString("click text of entry %1").arg(first);
+    switch (What) {
+      case Label: return QString("click label %1").arg(First);
+      case Mark: return QString("click mark of entry %1").arg(First);
+      case Text: return QString("click text of entry %1").arg(First);
       case Space: return "press Space";
-      case Box: return QString("click Pylon%1%2").arg(first).arg(second);
+      case Box: return QString("click Pylon%1%2").arg(First).arg(Second);
       case Update: return "click Update";
       case Save: return "click Save";
       case Read: return "click Read";
@@ -106,11 +106,11 @@ class Walk {
 
   /** how often each case came up, so a walk that stopped reaching one shows */
   struct Tally {
-    std::array<int, 5> listClicks{};  // by ShadowEditor::ListClick
-    int boxChanges = 0;
-    int rackUpdates = 0;
-    int saves = 0;
-    int reads = 0;
+    std::array<int, 5> ListClicks{};  // by ShadowEditor::ListClick
+    int BoxChanges = 0;
+    int RackUpdates = 0;
+    int Saves = 0;
+    int Reads = 0;
   };
   const Tally& Counts() const { return tally_; }
 
@@ -175,22 +175,22 @@ Action Walk::Next() {
 QString Walk::Do(const Action& action) {
   const int boxesBefore = BoxesSeen();
   QString error;
-  switch (action.kind) {
+  switch (action.What) {
     case Action::Label:
-      editor_.ClickPylonLabel(action.first);
-      shadow_.ClickPylonLabel(action.first);
+      editor_.ClickPylonLabel(action.First);
+      shadow_.ClickPylonLabel(action.First);
       error = CheckMarksAreGroupMarks();
       break;
     case Action::Mark:
     case Action::Text: {
-      const bool onMark = action.kind == Action::Mark;
+      const bool onMark = action.What == Action::Mark;
       if (onMark)
-        editor_.ClickMark(action.first);
+        editor_.ClickMark(action.First);
       else
-        editor_.ClickText(action.first);
-      const ShadowEditor::ListClick outcome = shadow_.ClickEntry(action.first, onMark);
-      ++tally_.listClicks[std::size_t(outcome)];
-      error = CheckListClick(action.first, outcome, boxesBefore);
+        editor_.ClickText(action.First);
+      const ShadowEditor::ListClick outcome = shadow_.ClickEntry(action.First, onMark);
+      ++tally_.ListClicks[std::size_t(outcome)];
+      error = CheckListClick(action.First, outcome, boxesBefore);
       break;
     }
     case Action::Space:
@@ -198,30 +198,30 @@ QString Walk::Do(const Action& action) {
       shadow_.PressSpace();
       break;
     case Action::Box:
-      editor_.ClickBox(action.first, action.second);
-      tally_.boxChanges += shadow_.BoxEnabled(action.first, action.second) ? 1 : 0;
-      shadow_.ClickBox(action.first, action.second);
+      editor_.ClickBox(action.First, action.Second);
+      tally_.BoxChanges += shadow_.BoxEnabled(action.First, action.Second) ? 1 : 0;
+      shadow_.ClickBox(action.First, action.Second);
       break;
     case Action::Update:
       editor_.ClickUpdate();
-      tally_.rackUpdates += UpdateChangesRacks() ? 1 : 0;
+      tally_.RackUpdates += UpdateChangesRacks() ? 1 : 0;
       shadow_.ClickUpdate();
       break;
     case Action::Save:
       editor_.ClickSave();
       shadow_.ClickSave();
-      ++tally_.saves;
+      ++tally_.Saves;
       error = CheckFile();
       break;
     case Action::Read:
       editor_.ClickRead();
       shadow_.ClickRead();
-      ++tally_.reads;
+      ++tally_.Reads;
       error = CheckFile();
       break;
   }
   QCoreApplication::processEvents();
-  if (error.isEmpty() && action.kind != Action::Mark && action.kind != Action::Text &&
+  if (error.isEmpty() && action.What != Action::Mark && action.What != Action::Text &&
       BoxesSeen() != boxesBefore)
     error = "a message box came up: " + editor_.Answers().Boxes().back().Text;
   return error.isEmpty() ? CheckAlways() : error;
@@ -385,17 +385,17 @@ void RandomWalkTest::walkKeepsWindowModelAndFileInStep() {
 
   const Walk::Tally& counts = walk.Counts();
   using Click = ShadowEditor::ListClick;
-  const auto clicks = [&counts](Click outcome) { return counts.listClicks[std::size_t(outcome)]; };
+  const auto clicks = [&counts](Click outcome) { return counts.ListClicks[std::size_t(outcome)]; };
   qInfo(
       "random walk: list clicks %d added, %d removed, %d unchanged, %d refused at 32 marks, "
       "%d refused by a full group; %d box changes, %d rack updates, %d saves, %d reads",
       clicks(Click::Added), clicks(Click::Removed), clicks(Click::NoChange),
-      clicks(Click::RefusedAtLimit), clicks(Click::RefusedFull), counts.boxChanges,
-      counts.rackUpdates, counts.saves, counts.reads);
+      clicks(Click::RefusedAtLimit), clicks(Click::RefusedFull), counts.BoxChanges,
+      counts.RackUpdates, counts.Saves, counts.Reads);
   for (const Click outcome :
        {Click::Added, Click::Removed, Click::NoChange, Click::RefusedAtLimit, Click::RefusedFull})
     QVERIFY2(clicks(outcome) > 0, "the walk no longer reaches every outcome of a list click");
-  QVERIFY(counts.boxChanges > 0 && counts.rackUpdates > 0 && counts.saves > 0 && counts.reads > 0);
+  QVERIFY(counts.BoxChanges > 0 && counts.RackUpdates > 0 && counts.Saves > 0 && counts.Reads > 0);
 }
 
 QWL_TEST_MAIN(RandomWalkTest)
