@@ -29,6 +29,7 @@
 #include "forms/Unit2.h"
 #include "loadout/Catalogue.h"
 #include "tests/support/Editor.h"
+#include "tests/support/Session.h"
 #include "tests/support/TempLoadFile.h"
 #include "ui/Application.h"
 #include "ui/CheckListBox.h"
@@ -69,18 +70,10 @@ class InstantCancel : public QObject {
   }
 };
 
-/** the editor started on a real file and read, for the handler benchmarks */
-struct Session {
-  testsupport::TempLoadFile file{1024, BenchLoadout(), 7};
-  testsupport::Editor editor;
+std::unique_ptr<testsupport::Session> theSession;
 
-  Session() { editor.StartAndRead(QString::fromStdString(file.Path())); }
-};
-
-std::unique_ptr<Session> theSession;
-
-Session& TheSession() {
-  if (!theSession) theSession = std::make_unique<Session>();
+testsupport::Session& TheSession() {
+  if (!theSession) theSession = std::make_unique<testsupport::Session>(1024, BenchLoadout(), 7);
   return *theSession;
 }
 
@@ -96,7 +89,7 @@ void SettleEvents(benchmark::State& state) {
 // --- handlers --------------------------------------------------------------------------
 
 void BM_PylonLabelClick(benchmark::State& state) {
-  testsupport::Editor& editor = TheSession().editor;
+  testsupport::Editor& editor = TheSession().Windows;
   int pylon = 2;
   for (auto _ : state) {
     editor.ClickPylonLabel(pylon);
@@ -120,7 +113,7 @@ struct SharedWeaponMark {
 
 /** adds and removes the shared weapon in turn; `timeAdd` chooses which click is timed */
 void ListClicks(benchmark::State& state, bool timeAdd) {
-  SharedWeaponMark mark(TheSession().editor);
+  SharedWeaponMark mark(TheSession().Windows);
   bool steady = true;
   const auto click = [&](bool timed, bool loadedAfter) {
     if (!timed) state.PauseTiming();
@@ -145,7 +138,7 @@ void BM_ListClickRemoves(benchmark::State& state) { ListClicks(state, false); }
 
 // For comparison: an add and a remove with the window repainted after each, as a user sees it.
 void BM_ListClickPairRepainted(benchmark::State& state) {
-  SharedWeaponMark mark(TheSession().editor);
+  SharedWeaponMark mark(TheSession().Windows);
   for (auto _ : state) {
     mark.Click();
     QCoreApplication::processEvents();
@@ -155,7 +148,7 @@ void BM_ListClickPairRepainted(benchmark::State& state) {
 }
 
 void BM_Read(benchmark::State& state) {
-  testsupport::Editor& editor = TheSession().editor;
+  testsupport::Editor& editor = TheSession().Windows;
   for (auto _ : state) {
     editor.ClickRead();
     SettleEvents(state);
@@ -164,12 +157,12 @@ void BM_Read(benchmark::State& state) {
 }
 
 void BM_Save(benchmark::State& state) {
-  Session& session = TheSession();
+  testsupport::Session& session = TheSession();
   for (auto _ : state) {
-    session.editor.ClickSave();
+    session.Windows.ClickSave();
     SettleEvents(state);
   }
-  if (!session.editor.Answers().Boxes().empty() || !session.file.OutsideBlocksUnchanged())
+  if (!session.Windows.Answers().Boxes().empty() || !session.File.OutsideBlocksUnchanged())
     state.SkipWithError("Save showed a box or changed bytes outside the blocks");
 }
 
@@ -207,15 +200,15 @@ class BareWindow : public QWidget {
 /** the bare window beside a plain second window with the help text and a button, to show how
     much of the editor's start-up is its help window, which the bare window lacks */
 struct BareWindowWithHelp {
-  BareWindow main;
-  QWidget help;
+  BareWindow Main;
+  QWidget Help;
   BareWindowWithHelp() {
-    help.resize(298, 419);
-    auto* text = new QPlainTextEdit(&help);
+    Help.resize(298, 419);
+    auto* text = new QPlainTextEdit(&Help);
     text->setGeometry(8, 16, 273, 337);
     text->setReadOnly(true);
     text->setPlainText(HelpText().join('\n'));
-    (new QPushButton("OK", &help))->setGeometry(8, 360, 273, 25);
+    (new QPushButton("OK", &Help))->setGeometry(8, 360, 273, 25);
   }
 };
 
@@ -228,9 +221,9 @@ void RunFileDialog() {
 }
 
 struct EditorWindows {
-  TForm1 form1;
-  TForm2 form2;
-  EditorWindows() { form1.SetHelpWindow(&form2); }
+  TForm1 Form1;
+  TForm2 Form2;
+  EditorWindows() { Form1.SetHelpWindow(&Form2); }
 };
 
 /** keeps the main window's first show event from it, so that its show handler does not run */
@@ -246,8 +239,8 @@ class HoldBackShowHandler : public QObject {
 
 /** what the show handler does besides running the dialog */
 void ShowHandlerWithoutDialog(EditorWindows& windows) {
-  windows.form2.Show();
-  for (QCheckBox* box : windows.form1.findChildren<QCheckBox*>()) box->setEnabled(false);
+  windows.Form2.Show();
+  for (QCheckBox* box : windows.Form1.findChildren<QCheckBox*>()) box->setEnabled(false);
 }
 
 // Built, shown and drawn; taking them down is not timed.
@@ -268,7 +261,7 @@ void BM_StartupEditor(benchmark::State& state) {
   HoldBackShowHandler holdBack;
   Startup<EditorWindows>(state, [](EditorWindows& windows) {
     ShowHandlerWithoutDialog(windows);
-    windows.form1.show();
+    windows.Form1.show();
   });
 }
 void BM_StartupBare(benchmark::State& state) {
@@ -278,13 +271,13 @@ void BM_StartupBare(benchmark::State& state) {
 void BM_StartupBareWithHelp(benchmark::State& state) {
   HoldBackShowHandler holdBack;
   Startup<BareWindowWithHelp>(state, [](BareWindowWithHelp& windows) {
-    windows.help.show();
-    windows.main.show();
+    windows.Help.show();
+    windows.Main.show();
   });
 }
 void BM_StartupEditorWithDialog(benchmark::State& state) {
   InstantCancel cancel;
-  Startup<EditorWindows>(state, [](EditorWindows& windows) { windows.form1.show(); });
+  Startup<EditorWindows>(state, [](EditorWindows& windows) { windows.Form1.show(); });
 }
 void BM_StartupBareWithDialog(benchmark::State& state) {
   InstantCancel cancel;

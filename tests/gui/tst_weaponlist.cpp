@@ -8,6 +8,7 @@
 #include "loadout/Catalogue.h"
 #include "tests/support/BlockText.h"
 #include "tests/support/Editor.h"
+#include "tests/support/Session.h"
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowState.h"
@@ -46,14 +47,8 @@ void VerifyLimitBox(testsupport::Editor& editor) {
   testsupport::VerifyOnlyBox(editor.Answers(), "Error", LimitText);
 }
 
-// A fresh load data file holding `blocks`, with the editor started on it and Read done.
-struct Session {
-  explicit Session(const loadout::BlockSet& blocks) : file(1100, blocks, 23) {
-    editor.StartAndRead(QString::fromStdString(file.Path()));
-  }
-  testsupport::TempLoadFile file;
-  testsupport::Editor editor;
-};
+// Each case's file: 1100 bytes, the rest of it random from one seed.
+testsupport::Session SessionOn(const loadout::BlockSet& blocks) { return {1100, blocks, 23}; }
 
 }  // namespace
 
@@ -118,8 +113,8 @@ void WeaponList::labelShowsItsGroup() {
   QFETCH(int, group);
   QFETCH(QStringList, marks);
   QFETCH(QString, enabled);
-  Session s(LabelBlocks());
-  testsupport::Editor& editor = s.editor;
+  testsupport::Session s = SessionOn(LabelBlocks());
+  testsupport::Editor& editor = s.Windows;
   // First select an entry (group 0 does not carry it), so boxes and Label10 show something.
   editor.ClickText(41);
   const QStringList boxesBefore = testsupport::CheckedBoxes(editor);
@@ -134,7 +129,7 @@ void WeaponList::labelShowsItsGroup() {
   QCOMPARE(editor.Label10()->text(), QString("2A     stinger"));
   QCOMPARE(editor.List()->ItemIndex(), 41);
   QCOMPARE(Describe(editor.Model().Blocks), Describe(LabelBlocks()));
-  QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
+  QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
 }
 
 // ---------------------------------------------------------------- adding and removing
@@ -144,8 +139,8 @@ void WeaponList::checkingStoresInLowestFreeSlotWithThreeRacks() {
   // Slot 2 is the first free one, with a rack byte left over from an earlier weapon.
   blocks[1] = Block({{0, 9, 3}, {1, 30, 1}, {2, 0, 9}, {3, 7, 2}});
   blocks[4] = Block({{0, 5, 0}});
-  Session s(blocks);
-  testsupport::Editor& editor = s.editor;
+  testsupport::Session s = SessionOn(blocks);
+  testsupport::Editor& editor = s.Windows;
 
   editor.ClickPylonLabel(2);
   editor.ClickMark(4);
@@ -156,16 +151,16 @@ void WeaponList::checkingStoresInLowestFreeSlotWithThreeRacks() {
   QCOMPARE(editor.Model().RackCount[1], 3);
   editor.ClickSave();
   QVERIFY(editor.Answers().Boxes().empty());
-  QCOMPARE(Describe(s.file.BlockAt(1)), QString("0:9/3 1:30/1 2:5/3 3:7/2"));
-  QCOMPARE(Describe(s.file.BlockAt(4)), Describe(blocks[4]));
-  QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
+  QCOMPARE(Describe(s.File.BlockAt(1)), QString("0:9/3 1:30/1 2:5/3 3:7/2"));
+  QCOMPARE(Describe(s.File.BlockAt(4)), Describe(blocks[4]));
+  QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
 }
 
 void WeaponList::uncheckingClearsOnlyTheFirstOfTwoEqualIds() {
   loadout::BlockSet blocks{};
   blocks[1] = Block({{0, 9, 1}, {5, 9, 3}});
-  Session s(blocks);
-  testsupport::Editor& editor = s.editor;
+  testsupport::Session s = SessionOn(blocks);
+  testsupport::Editor& editor = s.Windows;
   editor.ClickPylonLabel(2);
   QVERIFY(editor.Checked(8));
 
@@ -178,8 +173,8 @@ void WeaponList::uncheckingClearsOnlyTheFirstOfTwoEqualIds() {
   editor.ClickPylonLabel(8);
   QVERIFY(editor.Checked(8));
   editor.ClickSave();
-  QCOMPARE(Describe(s.file.BlockAt(1)), QString("5:9/3"));
-  QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
+  QCOMPARE(Describe(s.File.BlockAt(1)), QString("5:9/3"));
+  QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
 }
 
 // ---------------------------------------------------------------- the 32-weapon limit
@@ -188,8 +183,8 @@ void WeaponList::thirtyThirdMarkIsRefused() {
   loadout::BlockSet blocks{};
   blocks[2] = Sequence(1, 31);  // ids 1..31 in slots 0..30
   blocks[4] = Block({{0, 100, 3}, {1, 101, 3}});
-  Session s(blocks);
-  testsupport::Editor& editor = s.editor;
+  testsupport::Session s = SessionOn(blocks);
+  testsupport::Editor& editor = s.Windows;
   editor.ClickPylonLabel(3);
 
   editor.ClickMark(99);  // the 32nd mark is allowed and takes slot 31
@@ -218,8 +213,8 @@ void WeaponList::thirtyThirdMarkIsRefused() {
   QCOMPARE(testsupport::MarkedIndexes(editor).size(), 32);
 
   editor.ClickSave();
-  QCOMPARE(Describe(s.file.BlockAt(2)), Describe(editor.Model().Blocks[2]));
-  QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
+  QCOMPARE(Describe(s.File.BlockAt(2)), Describe(editor.Model().Blocks[2]));
+  QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
 }
 
 void WeaponList::fullGroupRefusesAnyWeapon_data() {
@@ -245,8 +240,8 @@ void WeaponList::fullGroupRefusesAnyWeapon() {
   QFETCH(int, marks);
   loadout::BlockSet blocks{};
   blocks[3] = block;
-  Session s(blocks);
-  testsupport::Editor& editor = s.editor;
+  testsupport::Session s = SessionOn(blocks);
+  testsupport::Editor& editor = s.Windows;
   editor.ClickPylonLabel(4);
   QCOMPARE(testsupport::MarkedIndexes(editor).size(), marks);
 
@@ -259,7 +254,7 @@ void WeaponList::fullGroupRefusesAnyWeapon() {
   // What the list cannot show goes back to the file exactly as it came.
   editor.ClickSave();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  QVERIFY(s.file.Bytes() == s.file.Original());
+  QVERIFY(s.File.Bytes() == s.File.Original());
 }
 
 // ---------------------------------------------------------------- clicks that change no mark
@@ -289,8 +284,8 @@ void WeaponList::textClickLeavesMarkAndBlock() {
   QFETCH(int, index);
   QFETCH(bool, marked);
   QFETCH(QString, boxes);
-  Session s(TextBlocks());
-  testsupport::Editor& editor = s.editor;
+  testsupport::Session s = SessionOn(TextBlocks());
+  testsupport::Editor& editor = s.Windows;
   editor.ClickPylonLabel(7);
 
   editor.ClickText(index);
@@ -303,8 +298,8 @@ void WeaponList::textClickLeavesMarkAndBlock() {
 }
 
 void WeaponList::spaceTogglesOnlyTheMark() {
-  Session s(TextBlocks());
-  testsupport::Editor& editor = s.editor;
+  testsupport::Session s = SessionOn(TextBlocks());
+  testsupport::Editor& editor = s.Windows;
   editor.ClickPylonLabel(3);
   editor.ClickText(41);
   const QStringList boxes = testsupport::CheckedBoxes(editor);
@@ -324,7 +319,7 @@ void WeaponList::spaceTogglesOnlyTheMark() {
   editor.ClickText(4);
   QVERIFY(editor.Checked(4));
   QCOMPARE(Describe(editor.Model().Blocks[2]), QString("0:2/3 1:42/2 2:5/3"));
-  QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
+  QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
 }
 
 // ---------------------------------------------------------------- the window while the box is up
@@ -355,8 +350,8 @@ bool RefuseWhile(testsupport::Editor& editor, const std::function<void()>& while
 }  // namespace
 
 void WeaponList::labelClickWhileLimitBoxIsUp() {
-  Session s(FullBlocks());
-  testsupport::Editor& editor = s.editor;
+  testsupport::Session s = SessionOn(FullBlocks());
+  testsupport::Editor& editor = s.Windows;
   editor.ClickPylonLabel(3);
   int groupWhileUp = -1;
 
@@ -374,8 +369,8 @@ void WeaponList::labelClickWhileLimitBoxIsUp() {
 }
 
 void WeaponList::rackBoxClickWhileLimitBoxIsUp() {
-  Session s(FullBlocks());
-  testsupport::Editor& editor = s.editor;
+  testsupport::Session s = SessionOn(FullBlocks());
+  testsupport::Editor& editor = s.Windows;
   editor.ClickPylonLabel(3);
   int countWhileUp = -1;
 
