@@ -13,13 +13,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include "loadout/PylonGroups.h"
 #include "tests/support/Editor.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestMain.h"
 #include "ui/CheckListBox.h"
 
@@ -91,24 +91,23 @@ class StartupTest : public QObject {
   void restoringTheWindowDoesNotAskAgain();
 
  private:
-  QString InWorkingDir(const QString& name) const {
-    return QDir(folder_.path()).absoluteFilePath(name);
-  }
+  QString Folder() const { return QString::fromStdString(folder_.Path()); }
+  QString InWorkingDir(const QString& name) const { return QDir(Folder()).absoluteFilePath(name); }
 
-  QTemporaryDir folder_;
+  testsupport::TempDir folder_;
   QString previousDir_;
 };
 
 // The dialog opens in the working directory, so the tests work in a folder of their own.
 void StartupTest::initTestCase() {
-  QVERIFY(folder_.isValid());
+  QVERIFY(!folder_.Path().empty());
   for (const char* name : {"quorix4.wld", "X.WLD", "notes.txt"}) {
-    QFile file(QDir(folder_.path()).filePath(name));
+    QFile file(QDir(Folder()).filePath(name));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(QByteArray(1024, '\0')), qint64(1024));
   }
   previousDir_ = QDir::currentPath();
-  QVERIFY(QDir::setCurrent(folder_.path()));
+  QVERIFY(QDir::setCurrent(Folder()));
 }
 
 void StartupTest::cleanupTestCase() { QDir::setCurrent(previousDir_); }
@@ -143,7 +142,7 @@ void StartupTest::dialogOffersTheLoadDataFiles() {
     QCOMPARE(dialog.nameFilters().size(), 1);
     QVERIFY2(dialog.nameFilters().first().startsWith("Quorix 4.0 Weapons Load Data"),
              qPrintable(dialog.nameFilters().first()));
-    QCOMPARE(QDir(dialog.directory()).canonicalPath(), QDir(folder_.path()).canonicalPath());
+    QCOMPARE(QDir(dialog.directory()).canonicalPath(), QDir(Folder()).canonicalPath());
     QCOMPARE(dialog.fileMode(), QFileDialog::AnyFile);
     // The file list fills in the background.
     QTRY_VERIFY2(Offered(dialog).contains("quorix4.wld"), qPrintable(Offered(dialog).join(", ")));

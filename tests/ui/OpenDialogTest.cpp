@@ -11,10 +11,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "tests/support/TempDir.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/WhenShown.h"
 #include "tests/support/WindowClick.h"
@@ -118,14 +118,14 @@ class OpenDialogTest : public QObject {
   void Configure(ui::OpenDialog& dialog);
 
   QString previousDirectory_;
-  std::unique_ptr<QTemporaryDir> workDir_;
+  std::unique_ptr<testsupport::TempDir> workDir_;
 };
 
 void OpenDialogTest::init() {
   previousDirectory_ = QDir::currentPath();
-  workDir_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(workDir_->isValid());
-  QVERIFY(QDir::setCurrent(workDir_->path()));
+  workDir_ = std::make_unique<testsupport::TempDir>();
+  QVERIFY(!workDir_->Path().empty());
+  QVERIFY(QDir::setCurrent(QString::fromStdString(workDir_->Path())));
 }
 
 void OpenDialogTest::cleanup() {
@@ -216,8 +216,8 @@ void OpenDialogTest::opensInTheWorkingDirectoryEachTime() {
   dialog.Execute();
   QCOMPARE(firstStart, QDir::currentPath());
 
-  QTemporaryDir elsewhere;
-  QVERIFY(QDir::setCurrent(elsewhere.path()));
+  const testsupport::TempDir elsewhere;
+  QVERIFY(QDir::setCurrent(QString::fromStdString(elsewhere.Path())));
   QString secondStart;
   WhenDialogShown([&secondStart](QFileDialog* shown) {
     secondStart = Describe(shown).Directory;
@@ -225,7 +225,7 @@ void OpenDialogTest::opensInTheWorkingDirectoryEachTime() {
   });
   dialog.Execute();
   QCOMPARE(secondStart, QDir::currentPath());
-  QVERIFY(QDir::setCurrent(workDir_->path()));
+  QVERIFY(QDir::setCurrent(QString::fromStdString(workDir_->Path())));
 }
 
 // The program keeps no settings, though Qt's dialog records its history when it closes.
