@@ -352,7 +352,7 @@ void Commands::saveReportsWriteFailure() {
   {
     // Writes stop in the middle of the third block.
     FileSizeLimit limit(600);
-    QVERIFY(limit.Set());
+    if (!limit.Set()) QSKIP("cannot lower this process's file-size limit");
     editor.Answers().CloseBox([&limit] { limit.Lift(); });
     editor.ClickSave();
   }
