@@ -27,6 +27,7 @@ constexpr std::uint32_t WalkSeed = 0x51A7E4u;
 constexpr int WalkSteps = 5000;
 constexpr std::uint32_t FileSeed = 4;
 
+using testsupport::Block;
 using testsupport::Put;
 using testsupport::ShadowEditor;
 
@@ -34,23 +35,13 @@ using testsupport::ShadowEditor;
 // id and one beyond the catalogue, and a group whose slots are all taken by 31 distinct marks.
 loadout::BlockSet StartingLoadout() {
   loadout::BlockSet blocks{};
-  Put(blocks[0], {0, 1, 1});
-  Put(blocks[0], {1, 42, 1});
-  Put(blocks[0], {2, 5, 1});
-  Put(blocks[1], {0, 9, 3});
-  Put(blocks[1], {1, 5, 2});
-  Put(blocks[1], {2, 1, 3});
-  Put(blocks[1], {3, 88, 2});
-  Put(blocks[1], {5, 9, 3});
+  blocks[0] = Block({{0, 1, 1}, {1, 42, 1}, {2, 5, 1}});
+  blocks[1] = Block({{0, 9, 3}, {1, 5, 2}, {2, 1, 3}, {3, 88, 2}, {5, 9, 3}});
   for (int slot = 0; slot < 30; ++slot) Put(blocks[2], {slot, slot + 2, slot % 3 + 1});
   Put(blocks[2], {30, -7, 3});
   Put(blocks[2], {31, 4, 2});
-  Put(blocks[3], {0, 1, 3});
-  Put(blocks[3], {1, 5, 3});
-  Put(blocks[3], {2, 88, 2});
-  Put(blocks[3], {4, 250, 1});
-  Put(blocks[4], {0, 5, 1});
-  Put(blocks[4], {1, 100, 1});
+  blocks[3] = Block({{0, 1, 3}, {1, 5, 3}, {2, 88, 2}, {4, 250, 1}});
+  blocks[4] = Block({{0, 5, 1}, {1, 100, 1}});
   return blocks;
 }
 
