@@ -1,151 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loadout/LoadFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include "loadout/LoadFileHandle.h"
 
 namespace loadout {
-namespace {
-
-FileResult SystemFailure(FileStatus status, int error) { return {status, std::strerror(error)}; }
-
-// Owns an open descriptor (0 is one too) and closes it on every path.
-class Descriptor {
- public:
-  Descriptor() = default;
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-
-  void Adopt(int fd) { fd_ = fd; }
-  int Get() const { return fd_; }
-
-  /** 0, or the errno of a failed close; the descriptor is gone either way (Linux never retries) */
-  int Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_ = -1;
-};
-
-struct FileKind {
-  bool Regular = false;
-  std::int64_t Size = 0;
-};
-
-// Asks for the type and size only: asking for timestamps too makes the kernel stamp the next
-// write with a fine-grained time, which costs a save about a fifth of its time. fstat remains
-// for kernels or file systems that cannot answer.
-int Examine(int fd, FileKind& kind) {
-  constexpr unsigned Wanted = STATX_TYPE | STATX_SIZE;
-  struct statx status {};
-  if (::statx(fd, "", AT_EMPTY_PATH, Wanted, &status) == 0 &&
-      (status.stx_mask & Wanted) == Wanted) {
-    kind = {S_ISREG(status.stx_mode), static_cast<std::int64_t>(status.stx_size)};
-    return 0;
-  }
-  struct stat fallback {};
-  if (::fstat(fd, &fallback) != 0) return errno;
-  kind = {S_ISREG(fallback.st_mode), fallback.st_size};
-  return 0;
-}
-
-// An existing regular file, opened for reading and writing. O_NONBLOCK keeps the open of a
-// FIFO or device from hanging before it can be refused; it means nothing for a regular file.
-FileResult OpenLoadFile(const std::string& path, Descriptor& file, std::int64_t& size) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return SystemFailure(FileStatus::CannotOpen, errno);
-  file.Adopt(fd);
-
-  FileKind kind;
-  if (const int error = Examine(fd, kind); error != 0)
-    return SystemFailure(FileStatus::CannotOpen, error);
-  if (!kind.Regular) return {FileStatus::CannotOpen, "not a regular file"};
-  size = kind.Size;
-  return {};
-}
-
-FileResult ReadBlock(int fd, std::int64_t offset, BlockBytes& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done,
-                              static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n == 0) {
-      return {FileStatus::IoError, "the file ended before all blocks were read"};
-    } else if (errno != EINTR) {
-      return SystemFailure(FileStatus::IoError, errno);
-    }
-  }
-  return {};
-}
-
-FileResult WriteBlock(int fd, std::int64_t offset, const BlockBytes& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                               static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n == 0) {
-      return {FileStatus::IoError, "the file took no more bytes"};
-    } else if (errno != EINTR) {
-      return SystemFailure(FileStatus::IoError, errno);
-    }
-  }
-  return {};
-}
-
-FileResult TooShort(std::int64_t size) {
-  return {FileStatus::TooShort, "the file holds " + std::to_string(size) + " bytes and at least " +
-                                    std::to_string(MinFileSize) + " are needed"};
-}
-
-}  // namespace
 
 FileResult ReadLoadout(const std::string& path, BlockSet& blocks) {
-  Descriptor file;
-  std::int64_t size = 0;
-  if (FileResult opened = OpenLoadFile(path, file, size); !opened.Ok()) return opened;
-  if (size < MinFileSize) return TooShort(size);
-
-  BlockSet read{};
-  for (std::size_t g = 0; g < read.size(); ++g) {
-    BlockBytes bytes{};
-    if (FileResult result = ReadBlock(file.Get(), BlockOffset[g], bytes); !result.Ok())
-      return result;
-    read[g] = DecodeBlock(bytes);
-  }
+  LoadFileHandle file;
+  if (FileResult opened = file.Open(path); !opened.Ok()) return opened;
+  if (FileResult read = file.ReadBlocks(blocks); !read.Ok()) return read;
   // Every byte has arrived and nothing was written, so a failing close loses nothing.
   static_cast<void>(file.Close());
-  blocks = read;
   return {};
 }
 
 FileResult WriteLoadout(const std::string& path, const BlockSet& blocks) {
-  Descriptor file;
-  std::int64_t size = 0;
-  if (FileResult opened = OpenLoadFile(path, file, size); !opened.Ok()) return opened;
-
-  // A shorter file grows to hold the last block; the gaps a write skips stay unwritten holes.
-  for (std::size_t g = 0; g < blocks.size(); ++g) {
-    const BlockBytes bytes = EncodeBlock(blocks[g]);
-    if (FileResult result = WriteBlock(file.Get(), BlockOffset[g], bytes); !result.Ok())
-      return result;
-  }
-  // Some file systems report a failed write only at close; a save must not look done then.
-  if (const int error = file.Close(); error != 0) return SystemFailure(FileStatus::IoError, error);
-  return {};
+  LoadFileHandle file;
+  if (FileResult opened = file.Open(path); !opened.Ok()) return opened;
+  if (FileResult written = file.WriteBlocks(blocks); !written.Ok()) return written;
+  return file.Close();
 }
 
 }  // namespace loadout

@@ -22,7 +22,10 @@ enum class FileStatus {
   Ok,
   CannotOpen,  // missing, empty path, not writable, or not a regular file
   TooShort,    // opened, but shorter than MinFileSize; nothing read
-  IoError,     // a read, write, seek or close failed after opening
+  IoError,     // a read, write, seek, sync or close failed after opening
+  // Only from a safe save, which then has written nothing:
+  ChangedOnDisk,  // the file's blocks are no longer those last read from or saved to it
+  BackupFailed,   // the copy of the original could not be made
 };
 
 struct [[nodiscard]] FileResult {
@@ -35,7 +38,10 @@ struct [[nodiscard]] FileResult {
 /** Reads the five blocks. All or nothing: on any failure `blocks` is left as it was. */
 FileResult ReadLoadout(const std::string& path, BlockSet& blocks);
 
-/** Writes the five blocks in place into an existing file; no other byte is touched. */
+/**
+ * Writes the five blocks in place into an existing file; no other byte is touched. Success
+ * means the bytes have reached the disk.
+ */
 FileResult WriteLoadout(const std::string& path, const BlockSet& blocks);
 
 }  // namespace loadout

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File failures that need another process: a user without write permission, a file-size limit,
-// and a closed standard input. Each runs in a forked child whose exit code carries the outcome.
+// and a closed standard input; and a safe save stopped by them. Each runs in a forked child whose
+// exit code carries the outcome.
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
@@ -15,6 +16,8 @@
 #include <string>
 
 #include "loadout/LoadFile.h"
+#include "loadout/SafeSave.h"
+#include "tests/support/FolderContents.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/TempLoadFile.h"
 
@@ -173,5 +176,105 @@ TEST(LoadFile, WorksWhenTheFileGetsDescriptorZero) {
   for (int g = 0; g < loadout::GroupCount; ++g)
     EXPECT_EQ(file.BlockAt(g), written[g]) << "group " << g;
 }
+
+/** in the child: the blocks stop growing the file at `limit` bytes, with EFBIG and no signal */
+bool LimitFileSize(rlim_t limit) {
+  const rlimit limits{limit, limit};
+  return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limits) == 0;
+}
+
+// Both make the backup's copy impossible while the file itself stays writable: a folder that
+// takes no new name, and a copy that outgrows the file-size limit (which binds root as well).
+enum class BackupObstacle { FolderNotWritable, FileLargerThanTheSizeLimit };
+
+class SafeSaveWithoutBackup : public ::testing::TestWithParam<BackupObstacle> {};
+
+TEST_P(SafeSaveWithoutBackup, WritesNothingAndSaysWhy) {
+  const BlockSet stored = RandomBlocks(70);
+  TempLoadFile file(1024, stored, 71);
+  ASSERT_TRUE(file.Made());
+  const bool folder = GetParam() == BackupObstacle::FolderNotWritable;
+  if (folder) {
+    ASSERT_EQ(::chmod(file.Path().c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(file.Directory().c_str(), 0555), 0);
+  }
+
+  const int code = ExitCodeOf([&] {
+    if (folder ? !DropToNobody() : !LimitFileSize(1000)) return SetupFailed;
+    const FileResult result = loadout::SaveLoadout(file.Path(), RandomBlocks(72), stored);
+    const int expected = folder ? EACCES : EFBIG;
+    return result.Status == FileStatus::BackupFailed && result.Reason == std::strerror(expected)
+               ? Passed
+               : WrongOutcome;
+  });
+  ASSERT_EQ(::chmod(file.Directory().c_str(), 0700), 0);
+
+  if (code == SetupFailed) GTEST_SKIP() << "the child could not become nobody or limit its files";
+  EXPECT_EQ(code, Passed) << DescribeExit(code);
+  EXPECT_EQ(file.Bytes(), file.Original());
+  EXPECT_EQ(testsupport::FolderEntries(file.Directory()), std::vector<std::string>{"quorix4.wld"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, SafeSaveWithoutBackup,
+                         ::testing::Values(BackupObstacle::FolderNotWritable,
+                                           BackupObstacle::FileLargerThanTheSizeLimit),
+                         [](const auto& info) {
+                           return info.param == BackupObstacle::FolderNotWritable
+                                      ? std::string("FolderNotWritable")
+                                      : std::string("FileLargerThanTheSizeLimit");
+                         });
+
+struct SaveFailureCase {
+  const char* Name;
+  rlim_t Limit;  // the first byte position the save may not write
+};
+
+class SafeSaveStoppedByFileSizeLimit : public ::testing::TestWithParam<SaveFailureCase> {};
+
+// The limit binds by position, so it stops a write into a file that is already long enough.
+TEST_P(SafeSaveStoppedByFileSizeLimit, FailsKeepsTheBackupAndTheNextSaveCompletes) {
+  const SaveFailureCase c = GetParam();
+  const BlockSet stored = RandomBlocks(80);
+  TempLoadFile file(1024, stored, 81);
+  ASSERT_TRUE(file.Made());
+  ASSERT_TRUE(loadout::SaveLoadout(file.Path(), stored, stored).Ok());
+  const std::vector<std::uint8_t> backup = testsupport::FileBytes(file.Path() + ".bak");
+  const BlockSet ours = RandomBlocks(82);
+
+  const int code = ExitCodeOf([&] {
+    if (!LimitFileSize(c.Limit)) return SetupFailed;
+    const FileResult result = loadout::SaveLoadout(file.Path(), ours, stored);
+    return result.Status == FileStatus::IoError && result.Reason == std::strerror(EFBIG)
+               ? Passed
+               : WrongOutcome;
+  });
+
+  if (code == SetupFailed) GTEST_SKIP() << "the child could not lower its file-size limit";
+  EXPECT_EQ(code, Passed) << DescribeExit(code);
+  EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
+  EXPECT_EQ(testsupport::FileBytes(file.Path() + ".bak"), backup);
+  for (int g = 0; g < loadout::GroupCount; ++g) {
+    if (testsupport::BlockStarts[g] >= c.Limit) {
+      EXPECT_EQ(file.BlockAt(g), stored[g]) << "group " << g;
+    }
+  }
+  BlockSet partlyOurs{};
+  ASSERT_TRUE(loadout::ReadLoadout(file.Path(), partlyOurs).Ok());
+  const FileResult next = loadout::SaveLoadout(file.Path(), ours, partlyOurs);
+  EXPECT_TRUE(next.Ok()) << next.Reason;
+  BlockSet saved{};
+  ASSERT_TRUE(loadout::ReadLoadout(file.Path(), saved).Ok());
+  EXPECT_EQ(saved, ours);
+  EXPECT_EQ(testsupport::FileBytes(file.Path() + ".bak"), backup);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, SafeSaveStoppedByFileSizeLimit,
+                         ::testing::Values(SaveFailureCase{"AtTheFirstBlock", 354},
+                                           SaveFailureCase{"AtTheSecondBlock", 466},
+                                           SaveFailureCase{"AtTheThirdBlock", 578},
+                                           SaveFailureCase{"AtTheFourthBlock", 690},
+                                           SaveFailureCase{"AtTheFifthBlock", 802},
+                                           SaveFailureCase{"InsideTheSecondBlock", 500}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
