@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "loadout/Loadout.h"
+#include "loadout/SafeSave.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -78,6 +79,7 @@ void BM_WriteFloor(benchmark::State& state) {
         state.SkipWithError("write failed");
       }
     }
+    if (::fdatasync(fd) != 0) state.SkipWithError("sync failed");
     ::close(fd);
   }
 }
@@ -90,6 +92,38 @@ void BM_WriteLoadout(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteLoadout);
+
+// A save reads the blocks back before it writes them, so its floor does both on one descriptor.
+void BM_SaveFloor(benchmark::State& state) {
+  std::array<BlockBytes, loadout::GroupCount> blocks{};
+  for (auto _ : state) {
+    const int fd = ::open(FilePath().c_str(), O_RDWR | O_CLOEXEC);
+    for (std::size_t g = 0; g < blocks.size(); ++g) {
+      if (::pread(fd, blocks[g].data(), blocks[g].size(), loadout::BlockOffset[g]) != 96) {
+        state.SkipWithError("read failed");
+      }
+    }
+    for (std::size_t g = 0; g < blocks.size(); ++g) {
+      if (::pwrite(fd, blocks[g].data(), blocks[g].size(), loadout::BlockOffset[g]) != 96) {
+        state.SkipWithError("write failed");
+      }
+    }
+    if (::fdatasync(fd) != 0) state.SkipWithError("sync failed");
+    ::close(fd);
+  }
+}
+BENCHMARK(BM_SaveFloor);
+
+// The backup exists after the first save, so every later one only checks that it does.
+void BM_SaveLoadout(benchmark::State& state) {
+  loadout::BlockSet blocks{};
+  if (!loadout::ReadLoadout(FilePath(), blocks).Ok()) state.SkipWithError("read failed");
+  for (auto _ : state) {
+    const loadout::FileResult saved = loadout::SaveLoadout(FilePath(), blocks, blocks);
+    if (!saved.Ok()) state.SkipWithError(saved.Reason.c_str());
+  }
+}
+BENCHMARK(BM_SaveLoadout);
 
 // Every group's 32 slots taken by the ids 1..32, so searches run to the last slot.
 TLoadout Model(bool full) {
