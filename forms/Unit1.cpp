@@ -34,11 +34,12 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName("Form1");
-  setWindowTitle("Quorix 4.0 - Weapon Loader");
+  setWindowTitle("Quorix 4.0 - Weapon Loader[*]");
   setFont(ui::WindowsFont(8));
   move(208, 169);
   setFixedSize(613, 314);
   CreateControls();
+  CreateUndoActions();
 }
 
 // Creation order is also the keyboard focus order: the rack boxes, Read, the list, Save, Update.
@@ -186,6 +187,10 @@ void TForm1::ChooseFile() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  if (!MayDiscardChanges("?")) {
+    event->ignore();
+    return;
+  }
   event->accept();
   // The main window's close ends the program, whatever other windows are open.
   QCoreApplication::quit();

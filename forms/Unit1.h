@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QPushButton;
+class QUndoStack;
 class TForm2;
 
 namespace ui {
@@ -66,6 +67,23 @@ class TForm1 : public QWidget {
   void RefuseWeapon(int index);
   void CheckListBox1Click();  // weapon list click: add or remove the weapon, show its racks
 
+  // Undo, redo and the unsaved-changes marker.
+  void CreateUndoActions();
+  /** one undo step when the blocks differ from `before`; nothing when no byte changed */
+  void RecordEdit(const loadout::BlockSet& before, const QString& what);
+  void RestoreBlocks(const loadout::BlockSet& blocks);
+  /** shows blocks that changed wholesale: the current group's marks, the selected weapon's racks */
+  void ShowBlocks();
+  /** after a successful Read: nothing unsaved, nothing to undo */
+  void StartHistory();
+  void ShowUnsavedChanges();
+
+  // Saving safely.
+  /** saves into the file the blocks were read from; false when nothing was saved */
+  bool SaveBlocks();
+  /** true when nothing unsaved would be lost, or the user saved or discarded it */
+  bool MayDiscardChanges(const QString& ending);
+
   // Commands.
   void Button1Click();  // Read: the five blocks from the file
   void Button2Click();  // Save: the five blocks into the file
@@ -117,5 +135,6 @@ class TForm1 : public QWidget {
   // The 21 rack boxes, Pylon11 to Pylon91, as [pylon][position - 1].
   std::array<std::array<QCheckBox*, 3>, 10> rackBoxes_{};
   TForm2* helpWindow_ = nullptr;
+  QUndoStack* undoStack_ = nullptr;
   loadout::TLoadout loadout_;
 };

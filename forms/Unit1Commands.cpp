@@ -18,9 +18,11 @@ QString ReadFailureText(const loadout::FileResult& result) {
 }  // namespace
 
 void TForm1::Button1Click() {
+  if (!MayDiscardChanges(" before reading?")) return;
   const loadout::FileResult result = loadout::ReadLoadout(loadout_.FileName, loadout_.Blocks);
   if (result.Ok()) {
     loadout_.ReadFrom = loadout_.FileName;
+    StartHistory();
     return;
   }
   ui::ShowMessageBox(ReadFailureText(result), "ERROR");
@@ -31,7 +33,9 @@ void TForm1::Button3Click() {
   const int index = CheckListBox1->ItemIndex();
   if (index < 0) return;
   const int g = loadout_.CurrentGroup;
+  const loadout::BlockSet before = loadout_.Blocks;
   loadout_.SetRacks(g, index + 1, loadout_.RackCount[g]);
+  RecordEdit(before, "Update racks");
 }
 
 void TForm1::Button2Click() {
@@ -42,8 +46,5 @@ void TForm1::Button2Click() {
     ui::ShowMessageBox("Nothing has been read from " + path + "\nClick Read before Save", "ERROR");
     return;
   }
-  const loadout::FileResult result = loadout::WriteLoadout(loadout_.FileName, loadout_.Blocks);
-  if (!result.Ok())
-    ui::ShowMessageBox("Error writing file " + path + "\n" + QString::fromLocal8Bit(result.Reason),
-                       "ERROR");
+  SaveBlocks();
 }

@@ -53,6 +53,7 @@ void TForm1::CheckListBox1Click() {
 
   const int id = index + 1;
   const int g = loadout_.CurrentGroup;
+  const loadout::BlockSet before = loadout_.Blocks;
   ShowRacks(id);
   if (checked) {
     // Marks can differ from the block (after Read, or with slots the list cannot show),
@@ -66,4 +67,5 @@ void TForm1::CheckListBox1Click() {
     UncheckAllBoxes();
   }
   ShowRacks(id);
+  RecordEdit(before, checked ? "Add weapon" : "Remove weapon");
 }

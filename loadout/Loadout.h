@@ -26,6 +26,10 @@ struct TLoadout {
   std::string FileName;
   // The path the blocks were last read from, so Save never writes them into another file.
   std::optional<std::string> ReadFrom;
+  // The blocks as last read from or saved to ReadFrom; any difference is an unsaved change.
+  BlockSet Saved{};
+  // The blocks ReadFrom is known to hold; a save that finds others there has met another writer.
+  BlockSet OnDisk{};
 
   /** the lowest slot of group g holding id, if any */
   std::optional<int> FindSlot(int g, int id) const;
@@ -51,6 +55,11 @@ struct TLoadout {
 
   /** true when the blocks in memory were read from FileName, so they may be saved there */
   bool ReadFromFileName() const { return ReadFrom && *ReadFrom == FileName; }
+
+  /** after a successful Read or Save: memory, the saved state and the file agree */
+  void MarkSaved() { Saved = OnDisk = Blocks; }
+  /** false before the first successful Read: there is nothing to lose yet */
+  bool HasUnsavedChanges() const { return ReadFrom && Blocks != Saved; }
 };
 
 }  // namespace loadout
