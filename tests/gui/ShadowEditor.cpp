@@ -11,15 +11,55 @@ int GroupPositions(int g) { return SingleBox(g) ? 1 : 3; }
 
 }  // namespace
 
-ShadowEditor::ShadowEditor(const loadout::BlockSet& file) : memory_(file), file_(file) {}
+ShadowEditor::ShadowEditor(const loadout::BlockSet& file)
+    : memory_(file), file_(file), saved_(file) {}
 
 void ShadowEditor::ClickPylonLabel(int pylon) {
   const int g = GroupOf(pylon);
   enabledGroup_ = g;
   current_ = g;
+  LoadMarks(g);
+}
+
+void ShadowEditor::LoadMarks(int g) {
   marks_.reset();
   for (const std::int16_t id : memory_[g].WeaponId)
     if (id >= 1 && id <= Entries) marks_.set(id - 1);
+}
+
+void ShadowEditor::ClickRead() {
+  memory_ = saved_ = file_;
+  undo_.clear();
+  redo_.clear();
+}
+
+void ShadowEditor::Record(const loadout::BlockSet& before) {
+  if (memory_ == before) return;
+  undo_.push_back(before);
+  redo_.clear();
+}
+
+bool ShadowEditor::Undo() {
+  if (undo_.empty()) return false;
+  redo_.push_back(memory_);
+  memory_ = undo_.back();
+  undo_.pop_back();
+  ShowBlocks();
+  return true;
+}
+
+bool ShadowEditor::Redo() {
+  if (redo_.empty()) return false;
+  undo_.push_back(memory_);
+  memory_ = redo_.back();
+  redo_.pop_back();
+  ShowBlocks();
+  return true;
+}
+
+void ShadowEditor::ShowBlocks() {
+  LoadMarks(current_);
+  if (selected_ >= 0) ShowRacks(selected_ + 1);
 }
 
 ShadowEditor::ListClick ShadowEditor::ClickEntry(int index, bool onMark) {
@@ -33,6 +73,7 @@ ShadowEditor::ListClick ShadowEditor::ClickEntry(int index, bool onMark) {
   }
 
   const int id = index + 1;
+  const loadout::BlockSet before = memory_;
   loadout::TPylonBlock& block = memory_[current_];
   ListClick outcome = ListClick::NoChange;
   if (checked && !FirstSlot(current_, id)) {
@@ -53,6 +94,7 @@ ShadowEditor::ListClick ShadowEditor::ClickEntry(int index, bool onMark) {
     }
   }
   ShowRacks(id);
+  Record(before);
   return outcome;
 }
 
@@ -68,8 +110,10 @@ void ShadowEditor::ClickBox(int pylon, int position) {
 
 void ShadowEditor::ClickUpdate() {
   if (selected_ < 0) return;
+  const loadout::BlockSet before = memory_;
   if (const std::optional<int> slot = FirstSlot(current_, selected_ + 1))
     memory_[current_].Racks[*slot] = std::uint8_t(RackCount(current_));
+  Record(before);
 }
 
 int ShadowEditor::RackCount(int g) const {

@@ -4,6 +4,7 @@
 #include <array>
 #include <bitset>
 #include <optional>
+#include <vector>
 
 #include "loadout/LoadFile.h"
 
@@ -13,7 +14,8 @@ namespace testsupport {
  * What the editor should hold and show after each user action, worked out here on its own
  * from the editing rules and not with the editor's model, so that a walk comparing the two
  * catches wrong writes and not only crashes. Knows the blocks in memory and in the file, the
- * list's marks and selection, and the rack boxes' checked and enabled states.
+ * list's marks and selection, the rack boxes' checked and enabled states, and its own history
+ * of changes to the blocks for undo and redo.
  */
 class ShadowEditor {
  public:
@@ -33,8 +35,14 @@ class ShadowEditor {
   void PressSpace();
   void ClickBox(int pylon, int position);
   void ClickUpdate();
-  void ClickSave() { file_ = memory_; }
-  void ClickRead() { memory_ = file_; }
+  void ClickSave() { file_ = saved_ = memory_; }
+  /** Read starts a new history */
+  void ClickRead();
+  /** Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y); false when there was no step to undo or redo */
+  bool Undo();
+  bool Redo();
+  /** the blocks differ from those last read or saved */
+  bool Unsaved() const { return memory_ != saved_; }
 
   const loadout::BlockSet& Memory() const { return memory_; }
   const loadout::BlockSet& File() const { return file_; }
@@ -53,9 +61,17 @@ class ShadowEditor {
  private:
   std::optional<int> FirstSlot(int g, int id) const;
   void ShowRacks(int id);
+  void LoadMarks(int g);
+  /** one step of the history when the blocks differ from `before` */
+  void Record(const loadout::BlockSet& before);
+  /** after a step: the current group's marks and the selected weapon's racks */
+  void ShowBlocks();
 
   loadout::BlockSet memory_;
   loadout::BlockSet file_;
+  loadout::BlockSet saved_;
+  std::vector<loadout::BlockSet> undo_;
+  std::vector<loadout::BlockSet> redo_;
   std::bitset<Entries> marks_;
   int selected_ = -1;
   int current_ = 0;

@@ -3,18 +3,17 @@
 // what the user is told when the file cannot be read or written.
 #include <fcntl.h>
 #include <sys/fsuid.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QTest>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 
 #include "tests/support/BlockText.h"
 #include "tests/support/Editor.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
@@ -88,31 +87,6 @@ class WriteAccessTaken {
   static constexpr uid_t Nobody = 65534;
   const testsupport::TempLoadFile& file_;
   bool asNobody_ = false;
-};
-
-// Lets no write reach past `limit` bytes of any file, the way a full quota would fail it.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    set_ = ::getrlimit(RLIMIT_FSIZE, &previous_) == 0;
-    rlimit lowered = previous_;
-    lowered.rlim_cur = limit;
-    set_ = set_ && ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-  }
-  ~FileSizeLimit() { Lift(); }
-
-  bool Set() const { return set_; }
-  void Lift() {
-    if (set_) ::setrlimit(RLIMIT_FSIZE, &previous_);
-    set_ = false;
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int) = SIG_DFL;
-  bool set_ = false;
 };
 
 ino_t Inode(const std::string& path) {
@@ -231,10 +205,13 @@ void Commands::readOnlyFileIsRefused() {
 
   WriteAccessTaken readOnly(file);
   if (!readOnly.Taken()) QSKIP("cannot take write access to a file away from this process");
+  editor.Answers().PressButton("&Discard");  // Read asks first, as it would lose the edit
   editor.Answers().CloseBox();
   editor.Answers().ChooseFile(Q(file.Path()));
   editor.ClickRead();
-  VerifyErrorBox(editor, ReadFailure);
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{2});
+  QCOMPARE(editor.Answers().Boxes().back().Caption, QString("ERROR"));
+  QCOMPARE(editor.Answers().Boxes().back().Text, ReadFailure);
   QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
 
   // Save cannot write either, and says so; once the file is writable again it can.
@@ -302,7 +279,8 @@ void Commands::saveWritesInPlace() {
     QCOMPARE(Describe(file.BlockAt(g)), Describe(EditedBlocks()[std::size_t(g)]));
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
 
-  editor.ClickMark(4);  // memory moves on; Read brings back what was saved
+  editor.ClickMark(4);  // memory moves on; Read, the change discarded, brings back what was saved
+  editor.Answers().PressButton("&Discard");
   editor.ClickRead();
   QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
 }
@@ -347,11 +325,12 @@ void Commands::saveReportsWriteFailure() {
   QVERIFY(file.Made());
   testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
+  editor.ClickSave();  // the backup of the original is made now, so the limit stops the write
   Edit(editor);
 
   {
     // Writes stop in the middle of the third block.
-    FileSizeLimit limit(600);
+    testsupport::FileSizeLimit limit(600);
     if (!limit.Set()) QSKIP("cannot lower this process's file-size limit");
     editor.Answers().CloseBox([&limit] { limit.Lift(); });
     editor.ClickSave();

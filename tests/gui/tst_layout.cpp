@@ -14,6 +14,7 @@
 #include "loadout/Catalogue.h"
 #include "tests/support/Editor.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/WindowState.h"
 #include "ui/CheckListBox.h"
 #include "ui/Label.h"
 #include "ui/OpenDialog.h"
@@ -267,7 +268,7 @@ void LayoutTest::mainWindowProperties() {
   testsupport::Editor editor;
   TForm1& form = editor.Form1();
   QVERIFY(form.isWindow());
-  QCOMPARE(form.windowTitle(), QString("Quorix 4.0 - Weapon Loader"));
+  QCOMPARE(testsupport::ShownTitle(form), QString("Quorix 4.0 - Weapon Loader"));
   QCOMPARE(form.pos(), QPoint(208, 169));
   QCOMPARE(form.size(), QSize(613, 314));
   QCOMPARE(form.minimumSize(), QSize(613, 314));

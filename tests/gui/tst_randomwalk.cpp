@@ -17,6 +17,7 @@
 #include "tests/support/Editor.h"
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/WindowState.h"
 #include "ui/CheckListBox.h"
 #include "ui/Label.h"
 
@@ -45,9 +46,14 @@ loadout::BlockSet StartingLoadout() {
   return blocks;
 }
 
+// The answers to the question before a Read that would lose changes.
+const std::array<QString, 3> ReadAnswers{"&Save", "&Discard", "Cancel"};
+
+const QString Plain = "Quorix 4.0 - Weapon Loader";
+
 struct Action {
-  enum Kind { Label, Mark, Text, Space, Box, Update, Save, Read } What;
-  int First = 0;   // pylon, or entry index
+  enum Kind { Label, Mark, Text, Space, Box, Update, Save, Read, Undo, Redo } What;
+  int First = 0;   // pylon, entry index, the answer to Read's question, or which redo key
   int Second = 0;  // rack position
 
   QString Describe() const {
@@ -59,7 +65,9 @@ struct Action {
       case Box: return QString("click Pylon%1%2").arg(First).arg(Second);
       case Update: return "click Update";
       case Save: return "click Save";
-      case Read: return "click Read";
+      case Read: return QString("click Read (if asked: %1)").arg(ReadAnswers[First]);
+      case Undo: return "press Ctrl+Z";
+      case Redo: return First == 0 ? "press Ctrl+Shift+Z" : "press Ctrl+Y";
     }
     return {};
   }
@@ -102,6 +110,9 @@ class Walk {
     int RackUpdates = 0;
     int Saves = 0;
     int Reads = 0;
+    std::array<int, 3> ReadQuestions{};  // by answer
+    int Undos = 0;
+    int Redos = 0;
   };
   const Tally& Counts() const { return tally_; }
 
@@ -117,6 +128,8 @@ class Walk {
   QString CheckFile() const;
   QString CheckListClick(int index, ShadowEditor::ListClick outcome, int boxesBefore) const;
   QString CheckMarksAreGroupMarks() const;
+  QString CheckTitle() const;
+  QString DoRead(int answer, int boxesBefore);
 
   testsupport::Editor& editor_;
   testsupport::TempLoadFile& file_;
@@ -151,16 +164,18 @@ bool Walk::UpdateChangesRacks() const {
 Action Walk::Next() {
   const int roll = Pick(100);
   if (roll < 10) return {Action::Label, 1 + Pick(9)};
-  if (roll < 40) return {Action::Mark, PickEntry()};
-  if (roll < 55) return {Action::Text, PickEntry()};
-  if (roll < 63 && shadow_.Selected() >= 0) return {Action::Space};
-  if (roll < 85) {
+  if (roll < 38) return {Action::Mark, PickEntry()};
+  if (roll < 52) return {Action::Text, PickEntry()};
+  if (roll < 59 && shadow_.Selected() >= 0) return {Action::Space};
+  if (roll < 79) {
     const int pylon = 1 + Pick(9);
     return {Action::Box, pylon, 1 + Pick(ShadowEditor::Positions(pylon))};
   }
-  if (roll < 93) return {Action::Update};
-  if (roll < 97) return {Action::Save};
-  return {Action::Read};
+  if (roll < 86) return {Action::Update};
+  if (roll < 92) return {Action::Undo};
+  if (roll < 95) return {Action::Redo, Pick(2)};
+  if (roll < 98) return {Action::Save};
+  return {Action::Read, Pick(3)};
 }
 
 QString Walk::Do(const Action& action) {
@@ -204,22 +219,50 @@ QString Walk::Do(const Action& action) {
       ++tally_.Saves;
       error = CheckFile();
       break;
-    case Action::Read:
-      editor_.ClickRead();
-      shadow_.ClickRead();
-      ++tally_.Reads;
-      error = CheckFile();
+    case Action::Read: error = DoRead(action.First, boxesBefore); break;
+    case Action::Undo:
+      editor_.PressKey(Qt::Key_Z, Qt::ControlModifier);
+      tally_.Undos += shadow_.Undo() ? 1 : 0;
+      break;
+    case Action::Redo:
+      if (action.First == 0)
+        editor_.PressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+      else
+        editor_.PressKey(Qt::Key_Y, Qt::ControlModifier);
+      tally_.Redos += shadow_.Redo() ? 1 : 0;
       break;
   }
   QCoreApplication::processEvents();
   if (error.isEmpty() && action.What != Action::Mark && action.What != Action::Text &&
-      BoxesSeen() != boxesBefore)
+      action.What != Action::Read && BoxesSeen() != boxesBefore)
     error = "a message box came up: " + editor_.Answers().Boxes().back().Text;
   return error.isEmpty() ? CheckAlways() : error;
 }
 
+// With unsaved changes Read asks first; the answer decides whether it saves, reads or neither.
+QString Walk::DoRead(int answer, int boxesBefore) {
+  const bool asks = shadow_.Unsaved();
+  if (asks) editor_.Answers().PressButton(ReadAnswers[answer]);
+  editor_.ClickRead();
+  ++tally_.Reads;
+  if (asks) {
+    ++tally_.ReadQuestions[std::size_t(answer)];
+    if (answer == 0) shadow_.ClickSave();
+    if (answer != 2) shadow_.ClickRead();
+  } else {
+    shadow_.ClickRead();
+  }
+  if (BoxesSeen() != boxesBefore + (asks ? 1 : 0))
+    return QString("%1 boxes came up, expected %2").arg(BoxesSeen() - boxesBefore).arg(asks);
+  if (asks && !editor_.Answers().Boxes().back().Text.startsWith(
+                  "The load-out has changes that are not saved.\nSave them to "))
+    return "Read asked \"" + editor_.Answers().Boxes().back().Text + "\"";
+  return CheckFile();
+}
+
 QString Walk::CheckAlways() const {
-  for (const QString& error : {CheckBoxes(), CheckList(), CheckModel(), CheckNoNewDuplicates()})
+  for (const QString& error :
+       {CheckBoxes(), CheckList(), CheckModel(), CheckNoNewDuplicates(), CheckTitle()})
     if (!error.isEmpty()) return error;
   return {};
 }
@@ -329,6 +372,12 @@ QString Walk::CheckListClick(int index, ShadowEditor::ListClick outcome, int box
   return {};
 }
 
+QString Walk::CheckTitle() const {
+  const QString expected = shadow_.Unsaved() ? Plain + "*" : Plain;
+  const QString shown = testsupport::ShownTitle(editor_.Form1());
+  return shown == expected ? QString() : "the title is \"" + shown + "\"";
+}
+
 QString Walk::CheckMarksAreGroupMarks() const {
   const std::bitset<loadout::WeaponCount> marks =
       editor_.Model().GroupMarks(editor_.Model().CurrentGroup);
@@ -379,14 +428,19 @@ void RandomWalkTest::walkKeepsWindowModelAndFileInStep() {
   const auto clicks = [&counts](Click outcome) { return counts.ListClicks[std::size_t(outcome)]; };
   qInfo(
       "random walk: list clicks %d added, %d removed, %d unchanged, %d refused at 32 marks, "
-      "%d refused by a full group; %d box changes, %d rack updates, %d saves, %d reads",
+      "%d refused by a full group; %d box changes, %d rack updates, %d saves, %d reads "
+      "(asked first: %d saved, %d discarded, %d cancelled), %d undos, %d redos",
       clicks(Click::Added), clicks(Click::Removed), clicks(Click::NoChange),
       clicks(Click::RefusedAtLimit), clicks(Click::RefusedFull), counts.BoxChanges,
-      counts.RackUpdates, counts.Saves, counts.Reads);
+      counts.RackUpdates, counts.Saves, counts.Reads, counts.ReadQuestions[0],
+      counts.ReadQuestions[1], counts.ReadQuestions[2], counts.Undos, counts.Redos);
   for (const Click outcome :
        {Click::Added, Click::Removed, Click::NoChange, Click::RefusedAtLimit, Click::RefusedFull})
     QVERIFY2(clicks(outcome) > 0, "the walk no longer reaches every outcome of a list click");
   QVERIFY(counts.BoxChanges > 0 && counts.RackUpdates > 0 && counts.Saves > 0 && counts.Reads > 0);
+  QVERIFY(counts.Undos > 0 && counts.Redos > 0);
+  for (const int answered : counts.ReadQuestions)
+    QVERIFY2(answered > 0, "the walk no longer answers Read's question in every way");
 }
 
 QWL_TEST_MAIN(RandomWalkTest)

@@ -25,6 +25,14 @@ void Answerer::CloseBox(std::function<void()> whileUp) {
   script_.push_back({Step::Close, {}, std::move(whileUp)});
 }
 
+void Answerer::PressButton(const QString& text, std::function<void()> whileUp) {
+  script_.push_back({Step::Press, text, std::move(whileUp)});
+}
+
+void Answerer::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  script_.push_back({Step::Key, {}, {}, key, modifiers});
+}
+
 void Answerer::WhileNextDialogUp(std::function<void(QFileDialog&)> check) {
   dialogCheck_ = std::move(check);
 }
@@ -85,14 +93,34 @@ bool Answerer::AnswerBox(QWidget* widget) {
   // action runs: a box the action opens is then answered too.
   QTimer::singleShot(0, box, [box, step = Next(Step::Close)] {
     if (step.WhileUp) step.WhileUp();
-    QAbstractButton* ok = box->button(QMessageBox::Ok);
-    if (!ok && !box->buttons().isEmpty()) ok = box->buttons().first();
-    if (ok)
-      QTest::mouseClick(ok, Qt::LeftButton);
-    else
-      box->done(0);
+    Answer(box, step);
   });
   return true;
+}
+
+void Answerer::Answer(QMessageBox* box, const Step& step) {
+  if (step.What == Step::Key) {
+    QTest::keyClick(box, step.Pressed, step.Modifiers);
+    return;
+  }
+  QAbstractButton* pressed = box->button(QMessageBox::Ok);
+  if (step.What == Step::Press) {
+    pressed = nullptr;
+    for (QAbstractButton* button : box->buttons())
+      if (button->text() == step.Path) pressed = button;
+    // A script naming a button the box lacks must not press another one.
+    if (!pressed) {
+      qWarning("the box has no button \"%s\"", qPrintable(step.Path));
+      pressed = box->escapeButton();
+    }
+  }
+  // Unscripted, a question is left as Escape leaves it, so nothing is saved or thrown away.
+  if (!pressed) pressed = box->escapeButton();
+  if (!pressed && !box->buttons().isEmpty()) pressed = box->buttons().first();
+  if (pressed)
+    QTest::mouseClick(pressed, Qt::LeftButton);
+  else
+    box->done(0);
 }
 
 void VerifyOnlyBox(const Answerer& answers, const QString& caption, const QString& text) {

@@ -11,6 +11,7 @@
 #include "tests/support/SeenBox.h"
 
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 namespace testsupport {
@@ -32,6 +33,10 @@ class Answerer : public QObject {
   void CancelDialog();
   /** the next message box is closed with OK; `whileUp` runs first, with the box still open */
   void CloseBox(std::function<void()> whileUp = {});
+  /** the next message box is answered by a click on the button with this text ("&Save") */
+  void PressButton(const QString& text, std::function<void()> whileUp = {});
+  /** the next message box is answered by this key, as Escape, Return or Alt+S */
+  void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   /** `check` runs once, with the next file dialog up, before that dialog is answered */
   void WhileNextDialogUp(std::function<void(QFileDialog&)> check);
 
@@ -42,15 +47,18 @@ class Answerer : public QObject {
 
  private:
   struct Step {
-    enum Kind { Choose, Cancel, Close } What;
-    QString Path;
+    enum Kind { Choose, Cancel, Close, Press, Key } What;
+    QString Path;  // or the text of the button to press
     std::function<void()> WhileUp;
+    Qt::Key Pressed = Qt::Key_unknown;
+    Qt::KeyboardModifiers Modifiers = Qt::NoModifier;
   };
 
   void Poll();
   bool AnswerDialog(QWidget* widget);
   bool AnswerBox(QWidget* widget);
   Step Next(Step::Kind fallback);
+  static void Answer(QMessageBox* box, const Step& step);
 
   QTimer timer_;
   std::deque<Step> script_;

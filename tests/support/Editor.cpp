@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/Editor.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QStyle>
@@ -92,5 +93,15 @@ void Editor::ClickText(int index) {
 }
 
 void Editor::PressSpace() { QTest::keyClick(List(), Qt::Key_Space); }
+
+void Editor::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  TForm1& form = *form1_;
+  if (QApplication::activeWindow() != &form) {
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form)) qWarning("the main window did not become active");
+  }
+  QWidget* focus = form.focusWidget();
+  QTest::keyClick(focus ? focus : &form, key, modifiers);
+}
 
 }  // namespace testsupport

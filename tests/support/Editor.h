@@ -52,6 +52,9 @@ class Editor {
   /** a click on the entry's text, which selects it and leaves the mark alone */
   void ClickText(int index);
   void PressSpace();
+  /** a key pressed where the main window's focus is, once the window is active as it is for
+   * a user typing into it */
+  void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void ClickRead() { ClickButton("Button1"); }
   void ClickSave() { ClickButton("Button2"); }
   void ClickUpdate() { ClickButton("Button3"); }

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
 #include <QTest>
 
 namespace testsupport {
@@ -18,9 +20,15 @@ struct SeenBox {
   bool OkButton = false;
   bool HasParent = true;
   Qt::TextFormat Format = Qt::AutoText;
+  QStringList ButtonTexts;  // in the order they stand
+  QString DefaultButton;    // the one Return presses
+  QString EscapeButton;     // the one Escape presses
+  Qt::WindowModality Modality = Qt::NonModal;
 };
 
 inline SeenBox Describe(QMessageBox* box) {
+  QStringList texts;
+  for (QAbstractButton* button : box->buttons()) texts << button->text();
   return {true,
           box->windowTitle(),
           box->text(),
@@ -28,7 +36,11 @@ inline SeenBox Describe(QMessageBox* box) {
           int(box->buttons().size()),
           box->button(QMessageBox::Ok) != nullptr,
           box->parentWidget() != nullptr,
-          box->textFormat()};
+          box->textFormat(),
+          texts,
+          box->defaultButton() ? box->defaultButton()->text() : QString(),
+          box->escapeButton() ? box->escapeButton()->text() : QString(),
+          box->windowModality()};
 }
 
 inline void PressOk(QMessageBox* box) {

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QList>
 #include <QStringList>
+#include <QWidget>
+#include <QWindow>
 
 #include "forms/ControlNames.h"
 #include "loadout/PylonGroups.h"
@@ -11,6 +13,12 @@
 #include "ui/CheckListBox.h"
 
 namespace testsupport {
+
+/** the title as the window's frame shows it: Qt's "[*]" placeholder becomes "*" or nothing */
+inline QString ShownTitle(QWidget& window) {
+  window.winId();  // the platform window carries the shown title, so it must exist
+  return window.windowHandle()->title();
+}
 
 /** the group a pylon 1..9 belongs to */
 constexpr int GroupOfPylon(int pylon) { return pylon <= 5 ? pylon - 1 : 9 - pylon; }

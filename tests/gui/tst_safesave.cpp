@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Save from the window: another program's load-out is not overwritten unasked, the original is
+// backed up once, and every failure is reported with the changes kept for the next Save.
+#include <sys/stat.h>
+
+#include <QMessageBox>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+
+#include "loadout/Backup.h"
+#include "tests/support/BlockText.h"
+#include "tests/support/Blocks.h"
+#include "tests/support/DataSyncFault.h"
+#include "tests/support/Editor.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/FolderContents.h"
+#include "tests/support/TempLoadFile.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/WindowState.h"
+
+using testsupport::Block;
+using testsupport::Describe;
+
+namespace {
+
+const QString Plain = "Quorix 4.0 - Weapon Loader";
+const QString Marked = "Quorix 4.0 - Weapon Loader*";
+const std::vector<std::string> FileAndBackup{"quorix4.wld", "quorix4.wld.bak"};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+loadout::BlockSet SomeBlocks() {
+  loadout::BlockSet blocks{};
+  blocks[1] = Block({{0, 30, 3}, {1, 9, 2}});
+  blocks[3] = Block({{1, 88, 1}});
+  return blocks;
+}
+
+// Weapon 100 added to every group, so that every block differs from the file's.
+void EditEveryGroup(testsupport::Editor& editor) {
+  for (int pylon = 1; pylon <= 5; ++pylon) {
+    editor.ClickPylonLabel(pylon);
+    editor.ClickMark(99);
+  }
+}
+
+loadout::BlockSet EditedBlocks() {
+  loadout::BlockSet blocks = SomeBlocks();
+  for (loadout::TPylonBlock& block : blocks) {
+    const auto free = std::find(block.WeaponId.begin(), block.WeaponId.end(), 0);
+    block.Racks[std::size_t(free - block.WeaponId.begin())] = 3;
+    *free = 100;
+  }
+  return blocks;
+}
+
+loadout::BlockSet BlocksIn(const testsupport::TempLoadFile& file) {
+  loadout::BlockSet blocks{};
+  for (int g = 0; g < loadout::GroupCount; ++g) blocks[std::size_t(g)] = file.BlockAt(g);
+  return blocks;
+}
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+void VerifyErrorBox(testsupport::Editor& editor, const QString& text) {
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  const testsupport::SeenBox& box = editor.Answers().Boxes().front();
+  QCOMPARE(box.Caption, QString("ERROR"));
+  QCOMPARE(box.Text, text);
+  QCOMPARE(box.Icon, QMessageBox::NoIcon);
+}
+
+}  // namespace
+
+class SafeSave : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void anotherWriter_data();
+  void anotherWriter();
+  void backupIsMadeOnceFromTheOriginal();
+  void backupFailureWritesNothing();
+  void writeFailure_data();
+  void writeFailure();
+  void syncFailureIsReported();
+};
+
+void SafeSave::anotherWriter_data() {
+  QTest::addColumn<bool>("overwrite");
+  QTest::addColumn<bool>("byKey");  // Escape for Cancel, Alt+O for Overwrite
+  QTest::newRow("Cancel keeps the other program's blocks") << false << false;
+  QTest::newRow("Escape keeps the other program's blocks") << false << true;
+  QTest::newRow("Overwrite writes ours") << true << false;
+  QTest::newRow("Alt+O writes ours") << true << true;
+}
+
+void SafeSave::anotherWriter() {
+  QFETCH(bool, overwrite);
+  QFETCH(bool, byKey);
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 1);
+  QVERIFY(file.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  EditEveryGroup(editor);
+  loadout::BlockSet theirs = SomeBlocks();
+  theirs[4] = Block({{7, 12, 1}});
+  QVERIFY(file.WriteBlocks(theirs));
+  const std::vector<std::uint8_t> theirBytes = file.Bytes();
+  if (byKey)
+    editor.Answers().PressKey(overwrite ? Qt::Key_O : Qt::Key_Escape,
+                              overwrite ? Qt::AltModifier : Qt::NoModifier);
+  else
+    editor.Answers().PressButton(overwrite ? "&Overwrite" : "Cancel");
+
+  editor.ClickSave();
+
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  const testsupport::SeenBox& box = editor.Answers().Boxes().front();
+  QCOMPARE(box.Caption, Plain);
+  QCOMPARE(box.Text, Q(file.Path()) +
+                         " was changed by another program after it was read.\n"
+                         "Overwrite its load-out with yours?");
+  QCOMPARE(box.Icon, QMessageBox::Warning);
+  QStringList buttons = box.ButtonTexts;  // in whatever order the platform lays them out
+  buttons.sort();
+  QCOMPARE(buttons, QStringList({"&Overwrite", "Cancel"}));
+  QCOMPARE(box.DefaultButton, QString("Cancel"));
+  QCOMPARE(box.EscapeButton, QString("Cancel"));
+  QCOMPARE(box.Modality, Qt::ApplicationModal);
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+  if (!overwrite) {
+    QVERIFY(file.Bytes() == theirBytes);
+    QCOMPARE(testsupport::ShownTitle(editor.Form1()), Marked);
+    return;
+  }
+  QCOMPARE(Describe(BlocksIn(file)), Describe(EditedBlocks()));
+  QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Plain);
+  QVERIFY(testsupport::FileBytes(file.Path() + ".bak") == theirBytes);
+  // What was just written is known now: the next Save asks nothing.
+  editor.ClickPylonLabel(2);
+  editor.ClickMark(99);
+  editor.ClickSave();
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QCOMPARE(Describe(BlocksIn(file)), Describe(editor.Model().Blocks));
+}
+
+void SafeSave::backupIsMadeOnceFromTheOriginal() {
+  testsupport::TempLoadFile file(3000, SomeBlocks(), 2);
+  QVERIFY(file.Made());
+  QCOMPARE(::chmod(file.Path().c_str(), 0640), 0);
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  EditEveryGroup(editor);
+
+  editor.ClickSave();
+  editor.ClickPylonLabel(4);
+  editor.ClickMark(99);
+  editor.ClickSave();
+
+  QVERIFY(editor.Answers().Boxes().empty());
+  const std::string backup = loadout::BackupPath(file.Path());
+  QVERIFY(testsupport::FileBytes(backup) == file.Original());
+  QCOMPARE(testsupport::PermissionBits(backup), std::optional<mode_t>(0640));
+  QCOMPARE(testsupport::FolderEntries(file.Directory()), FileAndBackup);
+  QCOMPARE(Describe(BlocksIn(file)), Describe(editor.Model().Blocks));
+}
+
+// The file-size limit stops the copy of the 1024-byte file, as root and as any user.
+void SafeSave::backupFailureWritesNothing() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 3);
+  QVERIFY(file.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  EditEveryGroup(editor);
+  {
+    testsupport::FileSizeLimit limit(1000);
+    if (!limit.Set()) QSKIP("cannot lower this process's file-size limit");
+    editor.ClickSave();
+  }
+
+  VerifyErrorBox(editor, "Error writing file " + Q(file.Path()) +
+                             "\nNo backup could be made: " + SystemReason(EFBIG));
+  QVERIFY(file.Bytes() == file.Original());
+  QCOMPARE(testsupport::FolderEntries(file.Directory()), std::vector<std::string>{"quorix4.wld"});
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Marked);
+
+  editor.ClickSave();
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QCOMPARE(Describe(BlocksIn(file)), Describe(EditedBlocks()));
+  QVERIFY(testsupport::FileBytes(file.Path() + ".bak") == file.Original());
+}
+
+void SafeSave::writeFailure_data() {
+  QTest::addColumn<int>("limit");  // the first byte position a write may not reach
+  QTest::newRow("at the first block") << 354;
+  QTest::newRow("at the second block") << 466;
+  QTest::newRow("at the third block") << 578;
+  QTest::newRow("at the fourth block") << 690;
+  QTest::newRow("at the fifth block") << 802;
+  QTest::newRow("inside the second block") << 500;
+}
+
+// The limit binds by position, so it stops writes into a file that is long enough already.
+void SafeSave::writeFailure() {
+  QFETCH(int, limit);
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 4);
+  QVERIFY(file.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  editor.ClickSave();  // the backup is made now
+  const std::vector<std::uint8_t> backup = testsupport::FileBytes(file.Path() + ".bak");
+  EditEveryGroup(editor);
+  {
+    testsupport::FileSizeLimit sizeLimit(static_cast<rlim_t>(limit));
+    if (!sizeLimit.Set()) QSKIP("cannot lower this process's file-size limit");
+    editor.ClickSave();
+  }
+
+  VerifyErrorBox(editor, "Error writing file " + Q(file.Path()) + "\n" + SystemReason(EFBIG));
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Marked);
+  QVERIFY(testsupport::FileBytes(file.Path() + ".bak") == backup);
+  QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
+
+  // The blocks the failed write left are the editor's own: the next Save asks nothing.
+  editor.ClickSave();
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QCOMPARE(Describe(BlocksIn(file)), Describe(EditedBlocks()));
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Plain);
+  QVERIFY(testsupport::FileBytes(file.Path() + ".bak") == backup);
+}
+
+void SafeSave::syncFailureIsReported() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 5);
+  QVERIFY(file.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  EditEveryGroup(editor);
+  {
+    const testsupport::DataSyncFault fault(EIO);
+    editor.ClickSave();
+    QVERIFY(fault.Failed() > 0);
+  }
+
+  VerifyErrorBox(editor, "Error writing file " + Q(file.Path()) + "\n" + SystemReason(EIO));
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Marked);
+  editor.ClickSave();
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QCOMPARE(Describe(BlocksIn(file)), Describe(EditedBlocks()));
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Plain);
+}
+
+QWL_TEST_MAIN(SafeSave)
+#include "tst_safesave.moc"
