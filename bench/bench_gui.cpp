@@ -147,6 +147,36 @@ void BM_ListClickPairRepainted(benchmark::State& state) {
   }
 }
 
+// The shared weapon added in group 0 is one step: undone and redone in turn, each key press
+// timed or not as `timeUndo` says. Each restores all five blocks and shows them: the group's
+// marks reloaded and the weapon's 21 rack boxes set.
+void UndoRedo(benchmark::State& state, bool timeUndo) {
+  SharedWeaponMark mark(TheSession().editor);
+  testsupport::Editor& editor = mark.editor;
+  mark.Click();
+  bool steady = mark.Loaded();
+  const auto press = [&](bool timed, Qt::KeyboardModifiers modifiers, bool loadedAfter) {
+    if (!timed) state.PauseTiming();
+    editor.PressKey(Qt::Key_Z, modifiers);
+    if (timed) state.PauseTiming();
+    steady = steady && mark.Loaded() == loadedAfter;
+    state.ResumeTiming();
+  };
+  for (auto _ : state) {
+    press(timeUndo, Qt::ControlModifier, false);
+    press(!timeUndo, Qt::ControlModifier | Qt::ShiftModifier, true);
+    SettleEvents(state);
+    if (!steady) {
+      state.SkipWithError("the keys did not undo and redo the added weapon");
+      break;
+    }
+  }
+  mark.Click();  // the weapon goes again, so the blocks are as read
+}
+
+void BM_Undo(benchmark::State& state) { UndoRedo(state, true); }
+void BM_Redo(benchmark::State& state) { UndoRedo(state, false); }
+
 void BM_Read(benchmark::State& state) {
   testsupport::Editor& editor = TheSession().Windows;
   for (auto _ : state) {
@@ -317,8 +347,11 @@ BENCHMARK(BM_PylonLabelClick)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_ListClickAdds)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_ListClickRemoves)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_ListClickPairRepainted)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_Undo)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_Redo)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_Read)->Unit(benchmark::kMicrosecond)->Iterations(5000);
-BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond)->Iterations(5000);
+// Each Save waits for the disk to take the blocks, so fewer of them make as steady a figure.
+BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 int main(int argc, char** argv) {
   // The benchmarks need no display; a platform chosen by the caller is kept.

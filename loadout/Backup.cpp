@@ -69,9 +69,11 @@ int WriteAll(int fd, const char* bytes, std::size_t count) {
   return 0;
 }
 
+constexpr std::size_t CopyChunk = std::size_t{64} * 1024;
+
 // Reads through pread so the caller's descriptor keeps its offset.
 int CopyContent(int source, int target) {
-  std::vector<char> buffer(64 * 1024);
+  std::vector<char> buffer(CopyChunk);
   off_t offset = 0;
   for (;;) {
     const ssize_t n = ::pread(source, buffer.data(), buffer.size(), offset);

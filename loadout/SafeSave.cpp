@@ -19,7 +19,7 @@ FileResult SaveLoadout(const std::string& path, const BlockSet& blocks, const Bl
   LoadFileHandle file;
   if (FileResult opened = file.Open(path); !opened.Ok()) return opened;
   BlockSet onDisk{};
-  const FileResult read = file.ReadBlocks(onDisk);
+  FileResult read = file.ReadBlocks(onDisk);
   // A file cut short since it was read has lost part of the load-out we knew: changed too.
   if (read.Status == FileStatus::TooShort || (read.Ok() && onDisk != lastKnown))
     return {FileStatus::ChangedOnDisk, "another program has written the load-out since"};

@@ -11,6 +11,7 @@ int AskQuestion(QWidget* owner, const QString& caption, const QString& text, QMe
   box.setTextFormat(Qt::PlainText);  // a path may hold anything, markup included
   box.setWindowModality(Qt::ApplicationModal);
   std::vector<QPushButton*> added;
+  added.reserve(buttons.size());
   for (const QuestionButton& button : buttons)
     added.push_back(box.addButton(button.Text, button.Role));
   box.setDefaultButton(added.at(static_cast<std::size_t>(defaultButton)));
