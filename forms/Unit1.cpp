@@ -38,8 +38,10 @@ TForm1::TForm1(QWidget* parent)
   setFont(ui::WindowsFont(8));
   move(208, 169);
   setFixedSize(613, 314);
+  setAcceptDrops(true);
   CreateControls();
   CreateUndoActions();
+  CreateShortcuts();
 }
 
 // Creation order is also the keyboard focus order: the rack boxes, Read, the list, Save, Update.
@@ -178,7 +180,10 @@ void TForm1::FormShow() {
   if (helpWindow_) helpWindow_->Show();
   for (int g = 0; g < loadout::GroupCount; ++g) EnableGroupBoxes(g, false, false, false);
   loadout_.RackCount.fill(0);
-  ChooseFile();
+  if (startFile_)
+    ReadFile(*startFile_);
+  else
+    ChooseFile();
 }
 
 void TForm1::ChooseFile() {

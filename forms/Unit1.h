@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <array>
 #include <bitset>
+#include <optional>
+#include <string>
 
 #include "loadout/Loadout.h"
 
@@ -34,9 +36,17 @@ class TForm1 : public QWidget {
 
   const loadout::TLoadout& Loadout() const { return loadout_; }
 
+  /** start-up reads this file, as Read does, instead of asking for one; call before show */
+  void SetStartFile(const std::string& path) { startFile_ = path; }
+  /** makes `path` the file name and runs Read, as choosing it and clicking Read does */
+  void ReadFile(const std::string& path);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // Building the window.
@@ -46,6 +56,7 @@ class TForm1 : public QWidget {
   void CreateRackBoxes();
   void CreateButtons();
   void CreateWeaponList();
+  void CreateShortcuts();
 
   // Show handler.
   void FormShow();    // on first show: help window, boxes locked, counters zeroed, file dialog
@@ -136,5 +147,6 @@ class TForm1 : public QWidget {
   std::array<std::array<QCheckBox*, 3>, 10> rackBoxes_{};
   TForm2* helpWindow_ = nullptr;
   QUndoStack* undoStack_ = nullptr;
+  std::optional<std::string> startFile_;
   loadout::TLoadout loadout_;
 };
