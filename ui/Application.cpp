@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <exception>
 
+#include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "ui/Hints.h"
 
@@ -25,6 +26,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   MapWindowsFonts();
   InstallHintTiming(*this);
   KeepNoSettings();
+  InstallAccessibility();
 }
 
 // Catching here, around each event's delivery, ends only the handler that threw.
