@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QImage>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -57,7 +56,7 @@ void TForm1::CreatePictures() {
   Image1->setObjectName("Image1");
   Image1->setAccessibleName("Aircraft, front view");
   Image1->setGeometry(168, 8, 433, 169);
-  Image1->SetImage(QImage(":/images/aircraft.png"), true);
+  Image1->SetImage(QStringLiteral(":/images/aircraft.png"), true);
 
   CreatePylonLabels();
 
@@ -73,7 +72,7 @@ void TForm1::CreatePictures() {
   Image2->setObjectName("Image2");
   Image2->setAccessibleName("Banner");
   Image2->setGeometry(0, 248, 617, 65);
-  Image2->SetImage(QImage(":/images/banner.png"), false);
+  Image2->SetImage(QStringLiteral(":/images/banner.png"), false);
 }
 
 void TForm1::CreatePylonLabels() {

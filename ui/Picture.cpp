@@ -2,6 +2,7 @@
 #include "ui/Picture.h"
 
 #include <QPainter>
+#include <array>
 
 namespace ui {
 
@@ -19,6 +20,34 @@ QImage WithoutBackground(const QImage& image) {
   return result;
 }
 
+QImage AsPainted(const QImage& image, bool transparent) {
+  return transparent && !image.isNull() ? WithoutBackground(image) : image;
+}
+
+struct Artwork {
+  qreal ratio;
+  const char* suffix;
+};
+
+// The ratios renders are made for, smallest first.
+constexpr std::array<Artwork, 2> Renders{{{1.5, "@1.5x"}, {2, "@2x"}}};
+
+// The smallest render that needs no scaling up, or the largest there is: a render is only
+// ever scaled down, never blurred up.
+Artwork RenderFor(qreal ratio) {
+  for (const Artwork& render : Renders)
+    if (render.ratio >= ratio) return render;
+  return Renders.back();
+}
+
+// "images/aircraft.png" with "@2x" becomes "images/aircraft@2x.png".
+QString RenderFileName(const QString& fileName, const char* suffix) {
+  const qsizetype dot = fileName.lastIndexOf('.');
+  const qsizetype slash = fileName.lastIndexOf('/');
+  if (dot <= slash) return fileName + suffix;
+  return fileName.left(dot) + suffix + fileName.mid(dot);
+}
+
 }  // namespace
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {}
@@ -26,19 +55,56 @@ Picture::Picture(QWidget* parent) : QWidget(parent) {}
 // Transparency is worked out once here, so painting only copies pixels.
 void Picture::SetImage(const QImage& image, bool transparent) {
   image_ = image;
-  shown_ = transparent && !image.isNull() ? WithoutBackground(image) : image;
+  plain_ = AsPainted(image, transparent);
+  fileName_.clear();
+  transparent_ = transparent;
+  shownRatio_ = 1;
+  shown_ = plain_;
   update();
 }
 
-// Integer division truncates toward zero, so a larger image is clipped evenly.
+// Only the image for one device pixel per window pixel is loaded now; a render for a
+// higher ratio is loaded when a screen first asks for it.
+void Picture::SetImage(const QString& fileName, bool transparent) {
+  SetImage(QImage(fileName), transparent);
+  fileName_ = fileName;
+}
+
+// Integer division truncates toward zero, so a larger image is clipped evenly. The place
+// is the plain image's at every pixel ratio.
 QPoint Picture::Offset() const {
   return {(width() - image_.width()) / 2, (height() - image_.height()) / 2};
 }
 
+const QImage& Picture::Shown() {
+  const qreal ratio = devicePixelRatioF();
+  if (ratio != shownRatio_) ChooseArtwork(ratio);
+  return shown_;
+}
+
+// A render that is missing or of the wrong size falls back to the plain image.
+void Picture::ChooseArtwork(qreal ratio) {
+  shownRatio_ = ratio;
+  shown_ = plain_;
+  if (ratio <= 1 || fileName_.isEmpty() || image_.isNull()) return;
+  const Artwork render = RenderFor(ratio);
+  QImage artwork(RenderFileName(fileName_, render.suffix));
+  const QSizeF logical = QSizeF(artwork.size()) / render.ratio;
+  if (artwork.isNull() || qAbs(logical.width() - image_.width()) >= 1 ||
+      qAbs(logical.height() - image_.height()) >= 1)
+    return;
+  shown_ = AsPainted(artwork, transparent_);
+  shown_.setDevicePixelRatio(render.ratio);
+}
+
 void Picture::paintEvent(QPaintEvent*) {
-  if (shown_.isNull()) return;
+  const QImage& shown = Shown();
+  if (shown.isNull()) return;
   QPainter painter(this);
-  painter.drawImage(Offset(), shown_);
+  // Between the ratios renders are made for, the next larger render is scaled down.
+  if (shown.devicePixelRatio() != devicePixelRatioF())
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(Offset(), shown);
 }
 
 }  // namespace ui

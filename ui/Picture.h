@@ -9,7 +9,9 @@ namespace ui {
 /**
  * Draws an image unscaled, centred in the widget (the size difference halved, truncated
  * toward zero), and, when transparent, leaves every pixel of the image's bottom-left
- * colour unpainted.
+ * colour unpainted. On a screen with more device pixels than window pixels, it draws a
+ * render of the image made for that ratio ("name@2x.png" beside "name.png") in the same
+ * place, so the picture stays sharp.
  */
 class Picture : public QWidget {
   Q_OBJECT
@@ -18,16 +20,27 @@ class Picture : public QWidget {
   explicit Picture(QWidget* parent = nullptr);
 
   void SetImage(const QImage& image, bool transparent);
+  /** the image in `fileName`, with its renders for higher pixel ratios beside it */
+  void SetImage(const QString& fileName, bool transparent);
   /** where the image's top-left corner lies inside the widget */
   QPoint Offset() const;
+  /** the image at one device pixel per window pixel */
   const QImage& Image() const { return image_; }
+  /** what is painted at the widget's present pixel ratio */
+  const QImage& Shown();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void ChooseArtwork(qreal ratio);
+
   QImage image_;
-  QImage shown_;  // what is painted: the image, with its background cleared when transparent
+  QImage plain_;  // image_ as painted: its background cleared when transparent
+  QString fileName_;
+  bool transparent_ = false;
+  qreal shownRatio_ = 1;
+  QImage shown_;  // what is painted at shownRatio_
 };
 
 }  // namespace ui
