@@ -2,6 +2,7 @@
 #include "forms/Unit2.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMoveEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -9,13 +10,32 @@
 #include <QShowEvent>
 #include <QTextOption>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 #include "forms/HelpText.h"
 #include "ui/Fonts.h"
 
 namespace {
+
 constexpr QRect OuterGeometry{65, 67, 298, 419};
+// Qt's own margin round the text, and the least that keeps it off the frame.
+constexpr qreal FullMargin = 4;
+constexpr qreal LeastMargin = 1;
+constexpr qreal LeastPoints = 6;
+
+// Spaces at a line's end hang past the margin; they never make a line wrap.
+qreal WidestLine(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  qreal widest = 0;
+  for (QString line : HelpText()) {
+    while (line.endsWith(' ')) line.chop(1);
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  }
+  return widest;
 }
+
+}  // namespace
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("Form2");
@@ -58,6 +78,7 @@ void TForm2::Show() {
 
 void TForm2::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  FitLinesToRows();
   if (!sized_) FitOuterSize();
 }
 
@@ -74,6 +95,18 @@ void TForm2::FitOuterSize() {
   sized_ = true;
   resize(OuterGeometry.width() - frame.left() - frame.right(),
          OuterGeometry.height() - frame.top() - frame.bottom());
+}
+
+// Each line of the text keeps a row of its own, as in the classic window, however wide this
+// style's scroll bar and this font's letters are: the margins give way first, then the font.
+void TForm2::FitLinesToRows() {
+  const qreal room = Memo1->viewport()->width();
+  QFont font = Memo1->font();
+  while (WidestLine(font) + 2 * LeastMargin > room && font.pointSizeF() > LeastPoints)
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  const qreal margin = std::floor((room - WidestLine(font)) / 2);
+  Memo1->document()->setDocumentMargin(std::clamp(margin, LeastMargin, FullMargin));
+  if (font != Memo1->font()) Memo1->setFont(font);
 }
 
 void TForm2::Button1Click() { hide(); }

@@ -23,6 +23,7 @@ class TForm2 : public QWidget {
  private:
   void CreateControls();
   void FitOuterSize();
+  void FitLinesToRows();
   void Button1Click();  // OK: hides the window
 
   QPlainTextEdit* Memo1 = nullptr;  // the usage text, read-only
