@@ -9,27 +9,41 @@ namespace ui {
 
 namespace {
 
-// A clickable label, announced as a button whose press action does what a click does.
-class LabelButton : public QAccessibleWidget {
+// A label is text, as Qt describes any label, until someone listens to its clicks: then it
+// is a button whose press action does what a click does. Qt keeps the first description it
+// makes of a widget, often made while the widget is still being built, so the role is
+// looked up each time it is asked for.
+class LabelInterface : public QAccessibleWidget {
  public:
-  explicit LabelButton(Label* label) : QAccessibleWidget(label, QAccessible::Button) {}
+  explicit LabelInterface(Label* label) : QAccessibleWidget(label) {}
 
-  QStringList actionNames() const override { return {pressAction()}; }
+  QAccessible::Role role() const override {
+    return Shown()->Clickable() ? QAccessible::Button : QAccessible::StaticText;
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    const QString text = QAccessibleWidget::text(kind);
+    if (kind == QAccessible::Name && text.isEmpty()) return Shown()->text();
+    return text;
+  }
+
+  QStringList actionNames() const override {
+    if (!Shown()->Clickable()) return {};
+    return {pressAction()};
+  }
 
   void doAction(const QString& actionName) override {
-    if (actionName == pressAction()) Button()->Press();
+    if (actionName == pressAction() && Shown()->Clickable()) Shown()->Press();
   }
 
  private:
-  Label* Button() const { return static_cast<Label*>(widget()); }
+  Label* Shown() const { return static_cast<Label*>(widget()); }
 };
 
-// A label nobody listens to is text, as Qt describes any label.
 QAccessibleInterface* LabelFactory(const QString& className, QObject* object) {
   if (className != QLatin1String(Label::staticMetaObject.className())) return nullptr;
   auto* label = qobject_cast<Label*>(object);
-  if (!label || !label->Clickable()) return nullptr;
-  return new LabelButton(label);
+  return label ? new LabelInterface(label) : nullptr;
 }
 
 }  // namespace

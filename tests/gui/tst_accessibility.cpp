@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window as a screen reader reads it: the pylon numbers are buttons whose press
+// action selects their group, the weapon list's entries are checkable items that tell their
+// mark, and the rack boxes are check boxes named after their pylon and rack.
+#include <QAccessible>
+#include <QCheckBox>
+#include <QTest>
+
+#include "tests/gui/support/Blocks.h"
+#include "tests/gui/support/Editor.h"
+#include "tests/gui/support/GuiTestMain.h"
+#include "tests/gui/support/WindowState.h"
+#include "tests/support/TempLoadFile.h"
+#include "ui/CheckListBox.h"
+#include "ui/Label.h"
+
+using guitest::Block;
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QAccessibleInterface* Face(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object);
+}
+
+/** the accessible item of the list's entry at `index` */
+QAccessibleInterface* Entry(ui::CheckListBox* list, int index) {
+  QAccessibleInterface* listFace = Face(list);
+  if (!listFace || !listFace->tableInterface()) return nullptr;
+  return listFace->tableInterface()->cellAt(index, 0);
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void pylonNumbersArePressableButtons_data();
+  void pylonNumbersArePressableButtons();
+  void selectedWeaponStaysText();
+  void weaponEntriesAreCheckableItemsWithTheirMark();
+  void rackBoxesAreNamedCheckBoxes();
+};
+
+void AccessibilityTest::pylonNumbersArePressableButtons_data() {
+  QTest::addColumn<int>("pylon");
+  for (int pylon = 1; pylon <= 9; ++pylon) QTest::addRow("pylon %d", pylon) << pylon;
+}
+
+void AccessibilityTest::pylonNumbersArePressableButtons() {
+  QFETCH(int, pylon);
+  loadout::BlockSet blocks{};
+  blocks[std::size_t(guitest::GroupOfPylon(pylon))] = Block({{0, pylon, 3}});
+  testsupport::TempLoadFile file(1024, blocks, 2);
+  QVERIFY(file.Made());
+  guitest::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+
+  QAccessibleInterface* face = Face(editor.PylonLabel(pylon));
+  QVERIFY(face);
+  QCOMPARE(face->role(), QAccessible::Button);
+  QCOMPARE(face->text(QAccessible::Name), QString("Pylon %1").arg(pylon));
+  QVERIFY(face->actionInterface());
+  QCOMPARE(face->actionInterface()->actionNames(),
+           QStringList{QAccessibleActionInterface::pressAction()});
+
+  face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(editor.Model().CurrentGroup, guitest::GroupOfPylon(pylon));
+  QVERIFY(editor.Box(pylon, 1)->isEnabled());
+  QCOMPARE(guitest::MarkedIndexes(editor), QList<int>{pylon - 1});
+}
+
+// The label that shows the selected weapon is not clicked: it stays plain text.
+void AccessibilityTest::selectedWeaponStaysText() {
+  guitest::Editor editor;
+  QAccessibleInterface* face = Face(editor.Label10());
+  QVERIFY(face);
+  QCOMPARE(face->role(), QAccessible::StaticText);
+  QVERIFY(!face->actionInterface() || face->actionInterface()->actionNames().isEmpty());
+}
+
+void AccessibilityTest::weaponEntriesAreCheckableItemsWithTheirMark() {
+  loadout::BlockSet blocks{};
+  blocks[2] = Block({{0, 2, 3}});
+  testsupport::TempLoadFile file(1024, blocks, 3);
+  QVERIFY(file.Made());
+  guitest::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  editor.ClickPylonLabel(3);
+  editor.ClickMark(4);
+
+  for (int index : {0, 1, 4, 202}) {
+    QAccessibleInterface* entry = Entry(editor.List(), index);
+    QVERIFY2(entry, qPrintable(QString::number(index)));
+    QCOMPARE(entry->role(), QAccessible::ListItem);
+    QCOMPARE(entry->text(QAccessible::Name), editor.List()->item(index)->text());
+    QVERIFY(entry->state().checkable);
+    QCOMPARE(bool(entry->state().checked), index == 1 || index == 4);
+  }
+  // Unchecked from the window, the entry tells so at once.
+  editor.ClickMark(1);
+  QVERIFY(!Entry(editor.List(), 1)->state().checked);
+}
+
+void AccessibilityTest::rackBoxesAreNamedCheckBoxes() {
+  guitest::Editor editor;
+  editor.Start({});
+  editor.ClickPylonLabel(3);
+  editor.ClickBox(3, 2);
+  for (const QString& name : guitest::AllRackBoxNames()) {
+    QAccessibleInterface* face = Face(editor.Box(name));
+    QVERIFY2(face, qPrintable(name));
+    QCOMPARE(face->role(), QAccessible::CheckBox);
+    QCOMPARE(face->text(QAccessible::Name),
+             QString("Pylon %1, rack %2").arg(name.at(5)).arg(name.at(6)));
+    const bool checked = name == "Pylon32" || name == "Pylon72";
+    QVERIFY2(bool(face->state().checked) == checked, qPrintable(name));
+  }
+}
+
+QWL_GUI_TEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
