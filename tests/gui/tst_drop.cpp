@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Dropping onto the main window, with the drag events the platform sends to its window:
+// one local file is read as if chosen in the dialog and read with Read; anything else is
+// refused while it is dragged, so the cursor says so, and changes nothing when dropped.
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QWindow>
+#include <cstdio>
+
+#include "tests/gui/support/Blocks.h"
+#include "tests/gui/support/Editor.h"
+#include "tests/gui/support/GuiTestMain.h"
+#include "tests/support/TempLoadFile.h"
+#include "ui/CheckListBox.h"
+
+using guitest::Block;
+using guitest::Describe;
+
+namespace {
+
+const QString ReadFailure =
+    QStringLiteral("Error reading file quorix4.wld\nSelect quorix4.wld and click Read button");
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+loadout::BlockSet SomeBlocks() {
+  loadout::BlockSet blocks{};
+  blocks[1] = Block({{0, 30, 3}, {1, 9, 2}});
+  blocks[3] = Block({{0, 88, 1}});
+  return blocks;
+}
+
+/** a file URL whose path is these bytes, percent-encoded as a file manager sends them */
+QUrl FileUrl(const std::string& path) {
+  return QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"));
+}
+
+struct DragAnswer {
+  bool enterAccepted = false;
+  bool moveAccepted = false;
+  bool dropAccepted = false;
+  Qt::DropAction dropAction = Qt::IgnoreAction;
+};
+
+/**
+ * Drags `data` from outside onto the main window at `point` (window coordinates) and drops
+ * it there, delivered to the window as the platform delivers it, which passes it on to the
+ * widget under the point or the first of its parents that takes drops.
+ */
+DragAnswer DragAndDrop(TForm1& form, const QMimeData& data, QPoint point,
+                       Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction) {
+  QWindow* window = form.windowHandle();
+  DragAnswer answer;
+  QDragEnterEvent enter(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &enter);
+  answer.enterAccepted = enter.isAccepted();
+  QDragMoveEvent move(point + QPoint(1, 1), actions, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &move);
+  answer.moveAccepted = move.isAccepted();
+  QDropEvent drop(QPointF(point + QPoint(1, 1)), actions, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &drop);
+  answer.dropAccepted = drop.isAccepted();
+  answer.dropAction = drop.dropAction();
+  // Read runs once the drop is over.
+  QCoreApplication::processEvents();
+  return answer;
+}
+
+}  // namespace
+
+class DropTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void droppedFileIsRead_data();
+  void droppedFileIsRead();
+  void unreadableDroppedFileTakesReadsWay_data();
+  void unreadableDroppedFileTakesReadsWay();
+  void anythingElseIsRefused_data();
+  void anythingElseIsRefused();
+};
+
+void DropTest::droppedFileIsRead_data() {
+  QTest::addColumn<QByteArray>("name");
+  QTest::addColumn<QPoint>("point");
+  QTest::newRow("onto the aircraft") << QByteArray("quorix4.wld") << QPoint(380, 60);
+  QTest::newRow("onto the weapon list") << QByteArray("quorix4.wld") << QPoint(60, 100);
+  QTest::newRow("name with a space, onto a button")
+      << QByteArray("my load.WLD") << QPoint(200, 228);
+  QTest::newRow("name whose bytes are no valid text")
+      << QByteArray("load\xff.wld") << QPoint(380, 60);
+}
+
+void DropTest::droppedFileIsRead() {
+  QFETCH(QByteArray, name);
+  QFETCH(QPoint, point);
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 5);
+  QVERIFY(file.Made());
+  const std::string path = file.Directory() + "/" + name.toStdString();
+  QCOMPARE(std::rename(file.Path().c_str(), path.c_str()), 0);
+  testsupport::TempLoadFile first(1024, {}, 6);
+  QVERIFY(first.Made());
+
+  guitest::Editor editor;
+  editor.StartAndRead(Q(first.Path()));
+  editor.ClickPylonLabel(2);
+  QMimeData data;
+  data.setUrls({FileUrl(path)});
+  const DragAnswer answer = DragAndDrop(editor.Form1(), data, point);
+  QVERIFY(answer.enterAccepted);
+  QVERIFY(answer.moveAccepted);
+  QVERIFY(answer.dropAccepted);
+  QCOMPARE(answer.dropAction, Qt::CopyAction);
+
+  QVERIFY(editor.Answers().Boxes().empty());
+  QCOMPARE(editor.Answers().DialogsSeen(), 1);
+  QCOMPARE(editor.Model().FileName, path);
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  // As after Read: the list shows the new data at the next pylon click, and Save writes there.
+  QVERIFY(!editor.Checked(29));
+  editor.ClickPylonLabel(8);
+  QVERIFY(editor.Checked(29));
+  editor.ClickMark(29);
+  editor.ClickSave();
+  QVERIFY(editor.Answers().Boxes().empty());
+  QCOMPARE(std::rename(path.c_str(), file.Path().c_str()), 0);
+  QCOMPARE(Describe(file.BlockAt(1)), QString("1:9/2"));
+  QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
+  QCOMPARE(first.Bytes(), first.Original());
+}
+
+void DropTest::unreadableDroppedFileTakesReadsWay_data() {
+  QTest::addColumn<int>("size");  // 0: the file is gone by the time it is dropped
+  QTest::newRow("file too short for the blocks") << 500;
+  QTest::newRow("file gone") << 0;
+}
+
+void DropTest::unreadableDroppedFileTakesReadsWay() {
+  QFETCH(int, size);
+  testsupport::TempLoadFile good(1024, SomeBlocks(), 8);
+  QVERIFY(good.Made());
+  testsupport::TempLoadFile bad(size > 0 ? std::size_t(size) : 1024, {}, 9);
+  QVERIFY(bad.Made());
+  const std::string path = size > 0 ? bad.Path() : bad.Directory() + "/gone.wld";
+
+  guitest::Editor editor;
+  editor.StartAndRead(Q(good.Path()));
+  editor.Answers().CloseBox();
+  editor.Answers().CancelDialog();
+  QMimeData data;
+  data.setUrls({FileUrl(path)});
+  DragAndDrop(editor.Form1(), data, QPoint(380, 60));
+
+  QTRY_COMPARE(editor.Answers().DialogsSeen(), 2);
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QCOMPARE(editor.Answers().Boxes().front().caption, QString("ERROR"));
+  QVERIFY2(editor.Answers().Boxes().front().text.startsWith(ReadFailure),
+           qPrintable(editor.Answers().Boxes().front().text));
+  // As after any failed Read, the name is the dialog's again (cancelled: its last file), and
+  // the blocks in memory stay.
+  QCOMPARE(editor.Model().FileName, good.Path());
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  if (size > 0) QCOMPARE(bad.Bytes(), bad.Original());
+}
+
+void DropTest::anythingElseIsRefused_data() {
+  QTest::addColumn<QList<QUrl>>("urls");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("actions");
+  const QUrl local = FileUrl("/tmp/quorix4.wld");
+  const int copyOrMove = Qt::CopyAction | Qt::MoveAction;
+  QTest::newRow("two local files")
+      << QList<QUrl>{local, FileUrl("/tmp/other.wld")} << "" << copyOrMove;
+  QTest::newRow("a web address") << QList<QUrl>{QUrl("https://example.org/quorix4.wld")} << ""
+                                 << copyOrMove;
+  QTest::newRow("a file on another host")
+      << QList<QUrl>{QUrl("file://elsewhere/quorix4.wld")} << "" << copyOrMove;
+  QTest::newRow("text naming a file") << QList<QUrl>{} << "/tmp/quorix4.wld" << copyOrMove;
+  QTest::newRow("a file its source only lets move")
+      << QList<QUrl>{local} << "" << int(Qt::MoveAction);
+}
+
+void DropTest::anythingElseIsRefused() {
+  QFETCH(QList<QUrl>, urls);
+  QFETCH(QString, text);
+  QFETCH(int, actions);
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 10);
+  QVERIFY(file.Made());
+  guitest::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  QMimeData data;
+  if (!urls.isEmpty()) data.setUrls(urls);
+  if (!text.isEmpty()) data.setText(text);
+  const DragAnswer answer =
+      DragAndDrop(editor.Form1(), data, QPoint(380, 60), Qt::DropActions(actions));
+  QVERIFY2(!answer.enterAccepted, "the cursor shows the drop is refused");
+  QVERIFY2(!answer.moveAccepted, "the cursor shows the drop is refused");
+  QVERIFY(!answer.dropAccepted);
+  QTest::qWait(20);
+  QVERIFY(editor.Answers().Boxes().empty());
+  QCOMPARE(editor.Answers().DialogsSeen(), 1);
+  QCOMPARE(editor.Model().FileName, file.Path());
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+}
+
+QWL_GUI_TEST_MAIN(DropTest)
+#include "tst_drop.moc"

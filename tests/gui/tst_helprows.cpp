@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The help text as the classic window drew it: each of its lines on one row of the memo, at
+// the shipped font, with word wrap still on and the memo where it was.
+#include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "forms/HelpText.h"
+#include "tests/gui/support/Editor.h"
+#include "tests/gui/support/GuiTestMain.h"
+
+class HelpRowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void eachLineTakesOneRow();
+};
+
+void HelpRowsTest::eachLineTakesOneRow() {
+  guitest::Editor editor;
+  editor.Start({});
+  auto* memo = editor.Form2().findChild<QPlainTextEdit*>("Memo1");
+  QVERIFY(memo);
+  QCOMPARE(memo->geometry(), QRect(8, 16, 273, 337));
+  QCOMPARE(memo->wordWrapMode(), QTextOption::WordWrap);
+  QCOMPARE(QFontInfo(memo->font()).family(), QString("Liberation Sans"));
+  QVERIFY2(memo->document()->documentMargin() >= 1, "the text stays off the frame");
+
+  const QStringList lines = HelpText();
+  QCOMPARE(memo->document()->blockCount(), int(lines.size()));
+  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+    // Asking for a block's place lays it out, wherever it is scrolled.
+    memo->document()->documentLayout()->blockBoundingRect(block);
+    QVERIFY2(block.layout()->lineCount() == 1, qPrintable(QString("line %1 takes %2 rows: \"%3\"")
+                                                              .arg(block.blockNumber() + 1)
+                                                              .arg(block.layout()->lineCount())
+                                                              .arg(block.text())));
+  }
+}
+
+QWL_GUI_TEST_MAIN(HelpRowsTest)
+#include "tst_helprows.moc"

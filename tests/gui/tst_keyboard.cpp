@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keys of the main window, pressed with the focus where the user left it, the weapon
+// list included: Alt+1 to Alt+9 select a pylon group as a click on its number does, Ctrl+R
+// reads, Ctrl+U updates, Ctrl+S saves, Ctrl+O asks for the file as start-up does.
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+
+#include "loadout/PylonGroups.h"
+#include "tests/gui/support/Blocks.h"
+#include "tests/gui/support/Editor.h"
+#include "tests/gui/support/GuiTestMain.h"
+#include "tests/gui/support/WindowState.h"
+#include "tests/support/TempLoadFile.h"
+#include "ui/CheckListBox.h"
+
+using guitest::Block;
+using guitest::Describe;
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Each group carries something else, so the list's marks tell which group is shown.
+loadout::BlockSet SomeBlocks() {
+  loadout::BlockSet blocks{};
+  blocks[0] = Block({{0, 1, 3}});
+  blocks[1] = Block({{0, 30, 3}, {1, 9, 2}});
+  blocks[2] = Block({{0, 2, 3}, {1, 42, 2}});
+  blocks[3] = Block({{0, 88, 1}});
+  blocks[4] = Block({{0, 5, 1}});
+  return blocks;
+}
+
+QList<int> IdsOf(const loadout::TPylonBlock& block) {
+  QList<int> indexes;
+  for (int slot = 0; slot < loadout::SlotCount; ++slot)
+    if (block.WeaponId[std::size_t(slot)] > 0) indexes << block.WeaponId[std::size_t(slot)] - 1;
+  std::sort(indexes.begin(), indexes.end());
+  return indexes;
+}
+
+QWidget* FocusPlace(guitest::Editor& editor, const QString& name) {
+  if (name == "weapon list") return editor.List();
+  if (name == "Save button") return editor.Button("Button2");
+  return editor.Button("Button1");
+}
+
+/** the key pressed as the user presses it: at whatever widget has the focus */
+void Press(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  focus->setFocus();
+  QCOMPARE(QApplication::focusWidget(), focus);
+  QTest::keyClick(focus, key, modifiers);
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void altDigitSelectsThePylonsGroup_data();
+  void altDigitSelectsThePylonsGroup();
+  void commandKeysReadUpdateAndSave_data();
+  void commandKeysReadUpdateAndSave();
+  void ctrlOAsksForTheFileAsStartUpDoes_data();
+  void ctrlOAsksForTheFileAsStartUpDoes();
+};
+
+void KeyboardTest::altDigitSelectsThePylonsGroup_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::newRow("focus on Read") << "Read button";
+  QTest::newRow("focus in the weapon list") << "weapon list";
+}
+
+void KeyboardTest::altDigitSelectsThePylonsGroup() {
+  QFETCH(QString, focus);
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 3);
+  QVERIFY(file.Made());
+  guitest::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  QTRY_COMPARE(QApplication::activeWindow(), &editor.Form1());
+
+  for (int pylon : {3, 1, 9, 5, 2, 8, 4, 6, 7}) {
+    const int g = guitest::GroupOfPylon(pylon);
+    Press(FocusPlace(editor, focus), Qt::Key(Qt::Key_0 + pylon), Qt::AltModifier);
+    QCOMPARE(editor.Model().CurrentGroup, g);
+    QCOMPARE(guitest::MarkedIndexes(editor), IdsOf(editor.Model().Blocks[std::size_t(g)]));
+    QVERIFY2(editor.Box(pylon, 1)->isEnabled(), qPrintable(QString::number(pylon)));
+    QCOMPARE(guitest::EnabledBoxes(editor).size(),
+             2 * loadout::PylonGroups[g].Positions - (g == 4 ? 1 : 0));
+  }
+  QVERIFY(editor.Answers().Boxes().empty());
+  QCOMPARE(file.Bytes(), file.Original());
+}
+
+void KeyboardTest::commandKeysReadUpdateAndSave_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::newRow("focus on Read") << "Read button";
+  QTest::newRow("focus in the weapon list") << "weapon list";
+  QTest::newRow("focus on Save") << "Save button";
+}
+
+// The whole cycle with the commands from the keys: read, then weapon 5 checked on group 2
+// with its racks lowered to 2, updated in memory, and saved into the file.
+void KeyboardTest::commandKeysReadUpdateAndSave() {
+  QFETCH(QString, focus);
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 4);
+  QVERIFY(file.Made());
+  guitest::Editor editor;
+  editor.Start(Q(file.Path()));
+  QTRY_COMPARE(QApplication::activeWindow(), &editor.Form1());
+  Press(FocusPlace(editor, focus), Qt::Key_R, Qt::ControlModifier);
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+
+  Press(FocusPlace(editor, focus), Qt::Key_3, Qt::AltModifier);
+  editor.ClickMark(4);
+  editor.ClickBox(3, 3);
+  QCOMPARE(Describe(editor.Model().Blocks[2]), QString("0:2/3 1:42/2 2:5/3"));
+  Press(FocusPlace(editor, focus), Qt::Key_U, Qt::ControlModifier);
+  QCOMPARE(Describe(editor.Model().Blocks[2]), QString("0:2/3 1:42/2 2:5/2"));
+  QCOMPARE(file.Bytes(), file.Original());
+
+  Press(FocusPlace(editor, focus), Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(editor.Answers().Boxes().empty());
+  QCOMPARE(Describe(file.BlockAt(2)), QString("0:2/3 1:42/2 2:5/2"));
+  for (int g : {0, 1, 3, 4})
+    QCOMPARE(Describe(file.BlockAt(g)), Describe(SomeBlocks()[std::size_t(g)]));
+  QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
+}
+
+void KeyboardTest::ctrlOAsksForTheFileAsStartUpDoes_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::newRow("focus on Read") << "Read button";
+  QTest::newRow("focus in the weapon list") << "weapon list";
+}
+
+// The dialog only names the file, as at start: nothing is read until Read.
+void KeyboardTest::ctrlOAsksForTheFileAsStartUpDoes() {
+  QFETCH(QString, focus);
+  testsupport::TempLoadFile first(1024, {}, 5);
+  testsupport::TempLoadFile second(1024, SomeBlocks(), 6);
+  QVERIFY(first.Made() && second.Made());
+  guitest::Editor editor;
+  editor.StartAndRead(Q(first.Path()));
+  QTRY_COMPARE(QApplication::activeWindow(), &editor.Form1());
+  editor.Answers().ChooseFile(Q(second.Path()));
+  Press(FocusPlace(editor, focus), Qt::Key_O, Qt::ControlModifier);
+  QCOMPARE(editor.Answers().DialogsSeen(), 2);
+  QCOMPARE(editor.Model().FileName, second.Path());
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(loadout::BlockSet{}));
+
+  // The window manager hands the activation back once the dialog is gone; offscreen, the test.
+  editor.Form1().activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &editor.Form1());
+  Press(FocusPlace(editor, focus), Qt::Key_R, Qt::ControlModifier);
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QVERIFY(editor.Answers().Boxes().empty());
+}
+
+QWL_GUI_TEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
