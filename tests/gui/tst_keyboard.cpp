@@ -67,6 +67,7 @@ class KeyboardTest : public QObject {
   void commandKeysReadUpdateAndSave();
   void ctrlOAsksForTheFileAsStartUpDoes_data();
   void ctrlOAsksForTheFileAsStartUpDoes();
+  void wholeEditWithoutAMouse();
 };
 
 void KeyboardTest::altDigitSelectsThePylonsGroup_data() {
@@ -158,6 +159,37 @@ void KeyboardTest::ctrlOAsksForTheFileAsStartUpDoes() {
   Press(FocusPlace(editor, focus), Qt::Key_R, Qt::ControlModifier);
   QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
   QVERIFY(editor.Answers().Boxes().empty());
+}
+
+// From the start-up dialog to the saved file with keys only: Tab into the list, arrows to a
+// weapon, Space marks it, and it is added when it is next selected, as the README tells.
+void KeyboardTest::wholeEditWithoutAMouse() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 7);
+  QVERIFY(file.Made());
+  guitest::Editor editor;
+  editor.Start(Q(file.Path()));
+  QTRY_COMPARE(QApplication::activeWindow(), &editor.Form1());
+  QTRY_COMPARE(QApplication::focusWidget(), editor.Button("Button1"));
+  const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+  };
+  key(Qt::Key_R, Qt::ControlModifier);
+  key(Qt::Key_3, Qt::AltModifier);
+  key(Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), editor.List());
+  key(Qt::Key_Home);
+  for (int step = 0; step < 4; ++step) key(Qt::Key_Down);
+  QCOMPARE(editor.List()->ItemIndex(), 4);
+  key(Qt::Key_Space);
+  QVERIFY(editor.Checked(4));
+  QCOMPARE(Describe(editor.Model().Blocks[2]), QString("0:2/3 1:42/2"));
+  key(Qt::Key_Down);
+  key(Qt::Key_Up);
+  QCOMPARE(Describe(editor.Model().Blocks[2]), QString("0:2/3 1:42/2 2:5/3"));
+  key(Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(editor.Answers().Boxes().empty());
+  QCOMPARE(Describe(file.BlockAt(2)), QString("0:2/3 1:42/2 2:5/3"));
+  QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
 }
 
 QWL_GUI_TEST_MAIN(KeyboardTest)
