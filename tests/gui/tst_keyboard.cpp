@@ -48,6 +48,12 @@ QWidget* FocusPlace(guitest::Editor& editor, const QString& name) {
   return editor.Button("Button1");
 }
 
+/** rows of where the focus is when a key is pressed */
+void AddFocusRows(const QStringList& places) {
+  QTest::addColumn<QString>("focus");
+  for (const QString& place : places) QTest::newRow(qPrintable("focus on " + place)) << place;
+}
+
 /** the key pressed as the user presses it: at whatever widget has the focus */
 void Press(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   focus->setFocus();
@@ -71,9 +77,7 @@ class KeyboardTest : public QObject {
 };
 
 void KeyboardTest::altDigitSelectsThePylonsGroup_data() {
-  QTest::addColumn<QString>("focus");
-  QTest::newRow("focus on Read") << "Read button";
-  QTest::newRow("focus in the weapon list") << "weapon list";
+  AddFocusRows({"Read button", "weapon list"});
 }
 
 void KeyboardTest::altDigitSelectsThePylonsGroup() {
@@ -98,10 +102,7 @@ void KeyboardTest::altDigitSelectsThePylonsGroup() {
 }
 
 void KeyboardTest::commandKeysReadUpdateAndSave_data() {
-  QTest::addColumn<QString>("focus");
-  QTest::newRow("focus on Read") << "Read button";
-  QTest::newRow("focus in the weapon list") << "weapon list";
-  QTest::newRow("focus on Save") << "Save button";
+  AddFocusRows({"Read button", "weapon list", "Save button"});
 }
 
 // The whole cycle with the commands from the keys: read, then weapon 5 checked on group 2
@@ -133,9 +134,7 @@ void KeyboardTest::commandKeysReadUpdateAndSave() {
 }
 
 void KeyboardTest::ctrlOAsksForTheFileAsStartUpDoes_data() {
-  QTest::addColumn<QString>("focus");
-  QTest::newRow("focus on Read") << "Read button";
-  QTest::newRow("focus in the weapon list") << "weapon list";
+  AddFocusRows({"Read button", "weapon list"});
 }
 
 // The dialog only names the file, as at start: nothing is read until Read.
