@@ -56,10 +56,12 @@ class TForm1 : public QWidget {
   void CreateRackBoxes();
   void CreateButtons();
   void CreateWeaponList();
-  void CreateShortcuts();
+  void CreateShortcuts();  // Alt+1 to Alt+9, Ctrl+R, Ctrl+S, Ctrl+U, Ctrl+O
 
   // Show handler.
-  void FormShow();    // on first show: help window, boxes locked, counters zeroed, file dialog
+  // On first show: help window, boxes locked, counters zeroed, then the file dialog, or
+  // Read of the file named on the command line.
+  void FormShow();
   void ChooseFile();  // the file dialog; its choice becomes FileName
 
   // Rack boxes.
@@ -147,6 +149,6 @@ class TForm1 : public QWidget {
   std::array<std::array<QCheckBox*, 3>, 10> rackBoxes_{};
   TForm2* helpWindow_ = nullptr;
   QUndoStack* undoStack_ = nullptr;
-  std::optional<std::string> startFile_;
+  std::optional<std::string> startFile_;  // the command line's file, read at start
   loadout::TLoadout loadout_;
 };

@@ -25,8 +25,8 @@ QImage AsPainted(const QImage& image, bool transparent) {
 }
 
 struct Artwork {
-  qreal ratio;
-  const char* suffix;
+  qreal Ratio;
+  const char* Suffix;
 };
 
 // The ratios renders are made for, smallest first.
@@ -36,7 +36,7 @@ constexpr std::array<Artwork, 2> Renders{{{1.5, "@1.5x"}, {2, "@2x"}}};
 // ever scaled down, never blurred up.
 Artwork RenderFor(qreal ratio) {
   for (const Artwork& render : Renders)
-    if (render.ratio >= ratio) return render;
+    if (render.Ratio >= ratio) return render;
   return Renders.back();
 }
 
@@ -88,13 +88,13 @@ void Picture::ChooseArtwork(qreal ratio) {
   shown_ = plain_;
   if (ratio <= 1 || fileName_.isEmpty() || image_.isNull()) return;
   const Artwork render = RenderFor(ratio);
-  QImage artwork(RenderFileName(fileName_, render.suffix));
-  const QSizeF logical = QSizeF(artwork.size()) / render.ratio;
+  QImage artwork(RenderFileName(fileName_, render.Suffix));
+  const QSizeF logical = QSizeF(artwork.size()) / render.Ratio;
   if (artwork.isNull() || qAbs(logical.width() - image_.width()) >= 1 ||
       qAbs(logical.height() - image_.height()) >= 1)
     return;
   shown_ = AsPainted(artwork, transparent_);
-  shown_.setDevicePixelRatio(render.ratio);
+  shown_.setDevicePixelRatio(render.Ratio);
 }
 
 void Picture::paintEvent(QPaintEvent*) {

@@ -46,9 +46,9 @@ void StartAsTheProgram(guitest::Editor& editor, const std::vector<const char*>& 
 }
 
 struct Run {
-  int exitCode = -1;
-  QString out;
-  QString err;
+  int ExitCode = -1;
+  QString Out;
+  QString Err;
 };
 
 /** the real program with these arguments, where it has no display to open a window on */
@@ -66,9 +66,9 @@ Run RunProgram(const QStringList& arguments) {
     program.waitForFinished();
     return run;
   }
-  run.exitCode = program.exitCode();
-  run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
-  run.err = QString::fromLocal8Bit(program.readAllStandardError());
+  run.ExitCode = program.exitCode();
+  run.Out = QString::fromLocal8Bit(program.readAllStandardOutput());
+  run.Err = QString::fromLocal8Bit(program.readAllStandardError());
   return run;
 }
 
@@ -211,9 +211,9 @@ void CommandLineTest::programAnswersWithoutAWindow() {
   QFETCH(QString, out);
   QFETCH(QString, err);
   const Run run = RunProgram(arguments);
-  QCOMPARE(run.exitCode, exitCode);
-  QCOMPARE(run.out, out);
-  QCOMPARE(run.err, err);
+  QCOMPARE(run.ExitCode, exitCode);
+  QCOMPARE(run.Out, out);
+  QCOMPARE(run.Err, err);
 }
 
 QWL_GUI_TEST_MAIN(CommandLineTest)

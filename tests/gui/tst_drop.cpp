@@ -39,10 +39,10 @@ QUrl FileUrl(const std::string& path) {
 }
 
 struct DragAnswer {
-  bool enterAccepted = false;
-  bool moveAccepted = false;
-  bool dropAccepted = false;
-  Qt::DropAction dropAction = Qt::IgnoreAction;
+  bool EnterAccepted = false;
+  bool MoveAccepted = false;
+  bool DropAccepted = false;
+  Qt::DropAction DropAction = Qt::IgnoreAction;
 };
 
 /**
@@ -56,14 +56,14 @@ DragAnswer DragAndDrop(TForm1& form, const QMimeData& data, QPoint point,
   DragAnswer answer;
   QDragEnterEvent enter(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(window, &enter);
-  answer.enterAccepted = enter.isAccepted();
+  answer.EnterAccepted = enter.isAccepted();
   QDragMoveEvent move(point + QPoint(1, 1), actions, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(window, &move);
-  answer.moveAccepted = move.isAccepted();
+  answer.MoveAccepted = move.isAccepted();
   QDropEvent drop(QPointF(point + QPoint(1, 1)), actions, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(window, &drop);
-  answer.dropAccepted = drop.isAccepted();
-  answer.dropAction = drop.dropAction();
+  answer.DropAccepted = drop.isAccepted();
+  answer.DropAction = drop.dropAction();
   // Read runs once the drop is over.
   QCoreApplication::processEvents();
   return answer;
@@ -110,10 +110,10 @@ void DropTest::droppedFileIsRead() {
   QMimeData data;
   data.setUrls({FileUrl(path)});
   const DragAnswer answer = DragAndDrop(editor.Form1(), data, point);
-  QVERIFY(answer.enterAccepted);
-  QVERIFY(answer.moveAccepted);
-  QVERIFY(answer.dropAccepted);
-  QCOMPARE(answer.dropAction, Qt::CopyAction);
+  QVERIFY(answer.EnterAccepted);
+  QVERIFY(answer.MoveAccepted);
+  QVERIFY(answer.DropAccepted);
+  QCOMPARE(answer.DropAction, Qt::CopyAction);
 
   QVERIFY(editor.Answers().Boxes().empty());
   QCOMPARE(editor.Answers().DialogsSeen(), 1);
@@ -196,9 +196,9 @@ void DropTest::anythingElseIsRefused() {
   if (!text.isEmpty()) data.setText(text);
   const DragAnswer answer =
       DragAndDrop(editor.Form1(), data, QPoint(380, 60), Qt::DropActions(actions));
-  QVERIFY2(!answer.enterAccepted, "the cursor shows the drop is refused");
-  QVERIFY2(!answer.moveAccepted, "the cursor shows the drop is refused");
-  QVERIFY(!answer.dropAccepted);
+  QVERIFY2(!answer.EnterAccepted, "the cursor shows the drop is refused");
+  QVERIFY2(!answer.MoveAccepted, "the cursor shows the drop is refused");
+  QVERIFY(!answer.DropAccepted);
   QTest::qWait(20);
   QVERIFY(editor.Answers().Boxes().empty());
   QCOMPARE(editor.Answers().DialogsSeen(), 1);

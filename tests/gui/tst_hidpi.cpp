@@ -38,8 +38,8 @@ QList<QPoint> Around(QPointF origin) {
 }
 
 struct Comparison {
-  int compared = 0;
-  QString firstDifference;  // empty: every compared pixel is as expected
+  int Compared = 0;
+  QString FirstDifference;  // empty: every compared pixel is as expected
 };
 
 /**
@@ -55,11 +55,11 @@ Comparison Compare(const QImage& shot, const QImage& render, QPoint start, InVie
     for (int x = 0; x < render.width(); ++x) {
       const QPoint at = start + QPoint(x, y);
       if (!inView(at)) continue;
-      ++result.compared;
+      ++result.Compared;
       const QRgb pixel = render.pixel(x, y);
       const QRgb expected = background && pixel == *background ? window : pixel;
-      if (shot.pixel(at) == expected || !result.firstDifference.isEmpty()) continue;
-      result.firstDifference = QString("render pixel %1,%2 shows as #%3, not #%4")
+      if (shot.pixel(at) == expected || !result.FirstDifference.isEmpty()) continue;
+      result.FirstDifference = QString("render pixel %1,%2 shows as #%3, not #%4")
                                    .arg(x)
                                    .arg(y)
                                    .arg(shot.pixel(at) & 0xffffff, 6, 16, QChar('0'))
@@ -155,10 +155,10 @@ void HiDpiTest::picturesAreDrawnFromTheirRender() {
     };
     const Comparison comparison = Compare(shot, render, start, inView,
                                           transparent ? background : std::optional<QRgb>(), window);
-    QVERIFY2(comparison.compared > render.width() * render.height() / 2,
-             qPrintable(QString::number(comparison.compared)));
-    if (comparison.firstDifference.isEmpty()) return;
-    best = comparison.firstDifference;
+    QVERIFY2(comparison.Compared > render.width() * render.height() / 2,
+             qPrintable(QString::number(comparison.Compared)));
+    if (comparison.FirstDifference.isEmpty()) return;
+    best = comparison.FirstDifference;
   }
   QFAIL(qPrintable(best));
 }
