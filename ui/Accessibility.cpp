@@ -22,7 +22,7 @@ class LabelInterface : public QAccessibleWidget {
   }
 
   QString text(QAccessible::Text kind) const override {
-    const QString text = QAccessibleWidget::text(kind);
+    QString text = QAccessibleWidget::text(kind);
     if (kind == QAccessible::Name && text.isEmpty()) return Shown()->text();
     return text;
   }
