@@ -61,6 +61,7 @@ void TForm2::CreateControls() {
   QPalette palette = Memo1->palette();
   palette.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
   Memo1->setPalette(palette);
+  FitLinesToRows();
   Memo1->setPlainText(HelpText().join('\n'));
 
   Button1 = new QPushButton("OK", this);
@@ -78,7 +79,6 @@ void TForm2::Show() {
 
 void TForm2::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  FitLinesToRows();
   if (!sized_) FitOuterSize();
 }
 
@@ -99,8 +99,9 @@ void TForm2::FitOuterSize() {
 
 // Each line of the text keeps a row of its own, as in the classic window, however wide this
 // style's scroll bar and this font's letters are: the margins give way first, then the font.
+// Worked out before the text is laid out, so it is laid out once.
 void TForm2::FitLinesToRows() {
-  const qreal room = Memo1->viewport()->width();
+  const qreal room = Memo1->maximumViewportSize().width();
   QFont font = Memo1->font();
   while (WidestLine(font) + 2 * LeastMargin > room && font.pointSizeF() > LeastPoints)
     font.setPointSizeF(font.pointSizeF() - 0.25);
