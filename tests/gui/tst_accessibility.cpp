@@ -6,15 +6,16 @@
 #include <QCheckBox>
 #include <QTest>
 
-#include "tests/gui/support/Blocks.h"
-#include "tests/gui/support/Editor.h"
-#include "tests/gui/support/GuiTestMain.h"
-#include "tests/gui/support/WindowState.h"
+#include "tests/support/BlockText.h"
+#include "tests/support/Blocks.h"
+#include "tests/support/Editor.h"
 #include "tests/support/TempLoadFile.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/WindowState.h"
 #include "ui/CheckListBox.h"
 #include "ui/Label.h"
 
-using guitest::Block;
+using testsupport::Block;
 
 namespace {
 
@@ -52,10 +53,10 @@ void AccessibilityTest::pylonNumbersArePressableButtons_data() {
 void AccessibilityTest::pylonNumbersArePressableButtons() {
   QFETCH(int, pylon);
   loadout::BlockSet blocks{};
-  blocks[std::size_t(guitest::GroupOfPylon(pylon))] = Block({{0, pylon, 3}});
+  blocks[std::size_t(testsupport::GroupOfPylon(pylon))] = Block({{0, pylon, 3}});
   testsupport::TempLoadFile file(1024, blocks, 2);
   QVERIFY(file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
 
   QAccessibleInterface* face = Face(editor.PylonLabel(pylon));
@@ -67,14 +68,14 @@ void AccessibilityTest::pylonNumbersArePressableButtons() {
            QStringList{QAccessibleActionInterface::pressAction()});
 
   face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  QCOMPARE(editor.Model().CurrentGroup, guitest::GroupOfPylon(pylon));
+  QCOMPARE(editor.Model().CurrentGroup, testsupport::GroupOfPylon(pylon));
   QVERIFY(editor.Box(pylon, 1)->isEnabled());
-  QCOMPARE(guitest::MarkedIndexes(editor), QList<int>{pylon - 1});
+  QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>{pylon - 1});
 }
 
 // The label that shows the selected weapon is not clicked: it stays plain text.
 void AccessibilityTest::selectedWeaponStaysText() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   QAccessibleInterface* face = Face(editor.Label10());
   QVERIFY(face);
   QCOMPARE(face->role(), QAccessible::StaticText);
@@ -86,7 +87,7 @@ void AccessibilityTest::weaponEntriesAreCheckableItemsWithTheirMark() {
   blocks[2] = Block({{0, 2, 3}});
   testsupport::TempLoadFile file(1024, blocks, 3);
   QVERIFY(file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   editor.ClickPylonLabel(3);
   editor.ClickMark(4);
@@ -105,11 +106,11 @@ void AccessibilityTest::weaponEntriesAreCheckableItemsWithTheirMark() {
 }
 
 void AccessibilityTest::rackBoxesAreNamedCheckBoxes() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start({});
   editor.ClickPylonLabel(3);
   editor.ClickBox(3, 2);
-  for (const QString& name : guitest::AllRackBoxNames()) {
+  for (const QString& name : testsupport::AllRackBoxNames()) {
     QAccessibleInterface* face = Face(editor.Box(name));
     QVERIFY2(face, qPrintable(name));
     QCOMPARE(face->role(), QAccessible::CheckBox);
@@ -120,5 +121,5 @@ void AccessibilityTest::rackBoxesAreNamedCheckBoxes() {
   }
 }
 
-QWL_GUI_TEST_MAIN(AccessibilityTest)
+QWL_TEST_MAIN(AccessibilityTest)
 #include "tst_accessibility.moc"

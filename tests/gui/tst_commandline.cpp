@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "tests/gui/support/Blocks.h"
-#include "tests/gui/support/Editor.h"
-#include "tests/gui/support/GuiTestMain.h"
+#include "tests/support/BlockText.h"
+#include "tests/support/Blocks.h"
+#include "tests/support/Editor.h"
 #include "tests/support/TempLoadFile.h"
+#include "tests/support/TestMain.h"
 
-using guitest::Block;
-using guitest::Describe;
+using testsupport::Block;
+using testsupport::Describe;
 
 namespace {
 
@@ -35,7 +36,7 @@ loadout::BlockSet SomeBlocks() {
 }
 
 /** the program's command line parsed, then its windows started as main() starts them */
-void StartAsTheProgram(guitest::Editor& editor, const std::vector<const char*>& arguments) {
+void StartAsTheProgram(testsupport::Editor& editor, const std::vector<const char*>& arguments) {
   std::vector<const char*> argv{"quorix-weapon-loader"};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
@@ -103,7 +104,7 @@ void CommandLineTest::fileIsReadAtStartInsteadOfTheDialog() {
   const std::string path = source.Directory() + "/" + name.toStdString();
   QCOMPARE(std::rename(source.Path().c_str(), path.c_str()), 0);
 
-  guitest::Editor editor;
+  testsupport::Editor editor;
   if (afterDoubleDash)
     StartAsTheProgram(editor, {"--", path.c_str()});
   else
@@ -144,16 +145,16 @@ void CommandLineTest::unreadableFileTakesReadsWay() {
   testsupport::TempLoadFile good(1024, SomeBlocks(), 11);
   QVERIFY(good.Made());
 
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Answers().CloseBox();
   editor.Answers().ChooseFile(Q(good.Path()));
   StartAsTheProgram(editor, {path.c_str()});
 
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  const guitest::SeenBox& box = editor.Answers().Boxes().front();
-  QCOMPARE(box.caption, QString("ERROR"));
-  QCOMPARE(box.text.startsWith(ReadFailure + (reasonAdded ? "\n" : "")), true);
-  if (!reasonAdded) QCOMPARE(box.text, ReadFailure);
+  const testsupport::SeenBox& box = editor.Answers().Boxes().front();
+  QCOMPARE(box.Caption, QString("ERROR"));
+  QCOMPARE(box.Text.startsWith(ReadFailure + (reasonAdded ? "\n" : "")), true);
+  if (!reasonAdded) QCOMPARE(box.Text, ReadFailure);
   QCOMPARE(editor.Answers().DialogsSeen(), 1);
   QVERIFY(editor.Answers().AllUsed());
   // As after a failed Read: the dialog's file is the name, and nothing is read yet.
@@ -168,7 +169,7 @@ void CommandLineTest::unreadableFileTakesReadsWay() {
 void CommandLineTest::withoutAFileTheDialogAsksAsBefore() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 13);
   QVERIFY(file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Answers().ChooseFile(Q(file.Path()));
   StartAsTheProgram(editor, {});
   QCOMPARE(editor.Answers().DialogsSeen(), 1);
@@ -216,5 +217,5 @@ void CommandLineTest::programAnswersWithoutAWindow() {
   QCOMPARE(run.Err, err);
 }
 
-QWL_GUI_TEST_MAIN(CommandLineTest)
+QWL_TEST_MAIN(CommandLineTest)
 #include "tst_commandline.moc"

@@ -10,14 +10,15 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "tests/gui/support/Blocks.h"
-#include "tests/gui/support/Editor.h"
-#include "tests/gui/support/GuiTestMain.h"
+#include "tests/support/BlockText.h"
+#include "tests/support/Blocks.h"
+#include "tests/support/Editor.h"
 #include "tests/support/TempLoadFile.h"
+#include "tests/support/TestMain.h"
 #include "ui/CheckListBox.h"
 
-using guitest::Block;
-using guitest::Describe;
+using testsupport::Block;
+using testsupport::Describe;
 
 namespace {
 
@@ -77,6 +78,8 @@ class DropTest : public QObject {
  private slots:
   void droppedFileIsRead_data();
   void droppedFileIsRead();
+  void droppedFileAsksBeforeLosingChanges_data();
+  void droppedFileAsksBeforeLosingChanges();
   void unreadableDroppedFileTakesReadsWay_data();
   void unreadableDroppedFileTakesReadsWay();
   void anythingElseIsRefused_data();
@@ -104,7 +107,7 @@ void DropTest::droppedFileIsRead() {
   testsupport::TempLoadFile first(1024, {}, 6);
   QVERIFY(first.Made());
 
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.StartAndRead(Q(first.Path()));
   editor.ClickPylonLabel(2);
   QMimeData data;
@@ -132,6 +135,45 @@ void DropTest::droppedFileIsRead() {
   QCOMPARE(first.Bytes(), first.Original());
 }
 
+void DropTest::droppedFileAsksBeforeLosingChanges_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<bool>("saved");
+  QTest::addColumn<bool>("read");
+  QTest::newRow("Save, then read") << "&Save" << true << true;
+  QTest::newRow("Discard, then read") << "&Discard" << false << true;
+  QTest::newRow("Cancel: nothing read") << "Cancel" << false << false;
+}
+
+// As Read asks before it would lose changes, so does a drop: about the file the changes
+// belong to, not the dropped one.
+void DropTest::droppedFileAsksBeforeLosingChanges() {
+  QFETCH(QString, button);
+  QFETCH(bool, saved);
+  QFETCH(bool, read);
+  testsupport::TempLoadFile first(1024, {}, 11);
+  testsupport::TempLoadFile dropped(1024, SomeBlocks(), 12);
+  QVERIFY(first.Made() && dropped.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(first.Path()));
+  editor.ClickPylonLabel(3);
+  editor.ClickMark(4);
+  const loadout::BlockSet edited = editor.Model().Blocks;
+
+  editor.Answers().PressButton(button);
+  QMimeData data;
+  data.setUrls({FileUrl(dropped.Path())});
+  DragAndDrop(editor.Form1(), data, QPoint(380, 60));
+  QTRY_VERIFY(editor.Answers().AllUsed());
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QCOMPARE(editor.Answers().Boxes().front().Text,
+           "The load-out has changes that are not saved.\nSave them to " + Q(first.Path()) +
+               " before reading?");
+
+  QCOMPARE(Describe(first.BlockAt(2)), saved ? QString("0:5/3") : QString());
+  QCOMPARE(Describe(editor.Model().Blocks), Describe(read ? SomeBlocks() : edited));
+  QCOMPARE(dropped.Bytes(), dropped.Original());
+}
+
 void DropTest::unreadableDroppedFileTakesReadsWay_data() {
   QTest::addColumn<int>("size");  // 0: the file is gone by the time it is dropped
   QTest::newRow("file too short for the blocks") << 500;
@@ -146,7 +188,7 @@ void DropTest::unreadableDroppedFileTakesReadsWay() {
   QVERIFY(bad.Made());
   const std::string path = size > 0 ? bad.Path() : bad.Directory() + "/gone.wld";
 
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.StartAndRead(Q(good.Path()));
   editor.Answers().CloseBox();
   editor.Answers().CancelDialog();
@@ -156,9 +198,9 @@ void DropTest::unreadableDroppedFileTakesReadsWay() {
 
   QTRY_COMPARE(editor.Answers().DialogsSeen(), 2);
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  QCOMPARE(editor.Answers().Boxes().front().caption, QString("ERROR"));
-  QVERIFY2(editor.Answers().Boxes().front().text.startsWith(ReadFailure),
-           qPrintable(editor.Answers().Boxes().front().text));
+  QCOMPARE(editor.Answers().Boxes().front().Caption, QString("ERROR"));
+  QVERIFY2(editor.Answers().Boxes().front().Text.startsWith(ReadFailure),
+           qPrintable(editor.Answers().Boxes().front().Text));
   // As after any failed Read, the name is the dialog's again (cancelled: its last file), and
   // the blocks in memory stay.
   QCOMPARE(editor.Model().FileName, good.Path());
@@ -189,7 +231,7 @@ void DropTest::anythingElseIsRefused() {
   QFETCH(int, actions);
   testsupport::TempLoadFile file(1024, SomeBlocks(), 10);
   QVERIFY(file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   QMimeData data;
   if (!urls.isEmpty()) data.setUrls(urls);
@@ -206,5 +248,5 @@ void DropTest::anythingElseIsRefused() {
   QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
 }
 
-QWL_GUI_TEST_MAIN(DropTest)
+QWL_TEST_MAIN(DropTest)
 #include "tst_drop.moc"

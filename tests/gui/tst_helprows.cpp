@@ -9,8 +9,8 @@
 #include <QTextLayout>
 
 #include "forms/HelpText.h"
-#include "tests/gui/support/Editor.h"
-#include "tests/gui/support/GuiTestMain.h"
+#include "tests/support/Editor.h"
+#include "tests/support/TestMain.h"
 
 class HelpRowsTest : public QObject {
   Q_OBJECT
@@ -20,7 +20,7 @@ class HelpRowsTest : public QObject {
 };
 
 void HelpRowsTest::eachLineTakesOneRow() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start({});
   auto* memo = editor.Form2().findChild<QPlainTextEdit*>("Memo1");
   QVERIFY(memo);
@@ -41,5 +41,5 @@ void HelpRowsTest::eachLineTakesOneRow() {
   }
 }
 
-QWL_GUI_TEST_MAIN(HelpRowsTest)
+QWL_TEST_MAIN(HelpRowsTest)
 #include "tst_helprows.moc"

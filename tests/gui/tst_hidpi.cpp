@@ -7,8 +7,8 @@
 #include <cmath>
 #include <optional>
 
-#include "tests/gui/support/Editor.h"
-#include "tests/gui/support/GuiTestMain.h"
+#include "tests/support/Editor.h"
+#include "tests/support/TestMain.h"
 #include "ui/Picture.h"
 
 namespace {
@@ -86,7 +86,7 @@ class HiDpiTest : public QObject {
 };
 
 void HiDpiTest::initTestCase() {
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start({});
   ratio_ = editor.Form1().devicePixelRatioF();
   // Run without a scale, the test would compare the 1x image with itself.
@@ -127,7 +127,7 @@ void HiDpiTest::picturesAreDrawnFromTheirRender() {
   QFETCH(QString, control);
   QFETCH(QString, name);
   QFETCH(bool, transparent);
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start({});
   TForm1& form = editor.Form1();
   auto* picture = form.findChild<ui::Picture*>(control);
@@ -163,5 +163,5 @@ void HiDpiTest::picturesAreDrawnFromTheirRender() {
   QFAIL(qPrintable(best));
 }
 
-QWL_GUI_TEST_MAIN(HiDpiTest)
+QWL_TEST_MAIN(HiDpiTest)
 #include "tst_hidpi.moc"

@@ -9,15 +9,16 @@
 #include <algorithm>
 
 #include "loadout/PylonGroups.h"
-#include "tests/gui/support/Blocks.h"
-#include "tests/gui/support/Editor.h"
-#include "tests/gui/support/GuiTestMain.h"
-#include "tests/gui/support/WindowState.h"
+#include "tests/support/BlockText.h"
+#include "tests/support/Blocks.h"
+#include "tests/support/Editor.h"
 #include "tests/support/TempLoadFile.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/WindowState.h"
 #include "ui/CheckListBox.h"
 
-using guitest::Block;
-using guitest::Describe;
+using testsupport::Block;
+using testsupport::Describe;
 
 namespace {
 
@@ -42,7 +43,7 @@ QList<int> IdsOf(const loadout::TPylonBlock& block) {
   return indexes;
 }
 
-QWidget* FocusPlace(guitest::Editor& editor, const QString& name) {
+QWidget* FocusPlace(testsupport::Editor& editor, const QString& name) {
   if (name == "weapon list") return editor.List();
   if (name == "Save button") return editor.Button("Button2");
   return editor.Button("Button1");
@@ -84,17 +85,17 @@ void KeyboardTest::altDigitSelectsThePylonsGroup() {
   QFETCH(QString, focus);
   testsupport::TempLoadFile file(1024, SomeBlocks(), 3);
   QVERIFY(file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   QTRY_COMPARE(QApplication::activeWindow(), &editor.Form1());
 
   for (int pylon : {3, 1, 9, 5, 2, 8, 4, 6, 7}) {
-    const int g = guitest::GroupOfPylon(pylon);
+    const int g = testsupport::GroupOfPylon(pylon);
     Press(FocusPlace(editor, focus), Qt::Key(Qt::Key_0 + pylon), Qt::AltModifier);
     QCOMPARE(editor.Model().CurrentGroup, g);
-    QCOMPARE(guitest::MarkedIndexes(editor), IdsOf(editor.Model().Blocks[std::size_t(g)]));
+    QCOMPARE(testsupport::MarkedIndexes(editor), IdsOf(editor.Model().Blocks[std::size_t(g)]));
     QVERIFY2(editor.Box(pylon, 1)->isEnabled(), qPrintable(QString::number(pylon)));
-    QCOMPARE(guitest::EnabledBoxes(editor).size(),
+    QCOMPARE(testsupport::EnabledBoxes(editor).size(),
              2 * loadout::PylonGroups[g].Positions - (g == 4 ? 1 : 0));
   }
   QVERIFY(editor.Answers().Boxes().empty());
@@ -111,7 +112,7 @@ void KeyboardTest::commandKeysReadUpdateAndSave() {
   QFETCH(QString, focus);
   testsupport::TempLoadFile file(1024, SomeBlocks(), 4);
   QVERIFY(file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start(Q(file.Path()));
   QTRY_COMPARE(QApplication::activeWindow(), &editor.Form1());
   Press(FocusPlace(editor, focus), Qt::Key_R, Qt::ControlModifier);
@@ -143,7 +144,7 @@ void KeyboardTest::ctrlOAsksForTheFileAsStartUpDoes() {
   testsupport::TempLoadFile first(1024, {}, 5);
   testsupport::TempLoadFile second(1024, SomeBlocks(), 6);
   QVERIFY(first.Made() && second.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.StartAndRead(Q(first.Path()));
   QTRY_COMPARE(QApplication::activeWindow(), &editor.Form1());
   editor.Answers().ChooseFile(Q(second.Path()));
@@ -165,7 +166,7 @@ void KeyboardTest::ctrlOAsksForTheFileAsStartUpDoes() {
 void KeyboardTest::wholeEditWithoutAMouse() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 7);
   QVERIFY(file.Made());
-  guitest::Editor editor;
+  testsupport::Editor editor;
   editor.Start(Q(file.Path()));
   QTRY_COMPARE(QApplication::activeWindow(), &editor.Form1());
   QTRY_COMPARE(QApplication::focusWidget(), editor.Button("Button1"));
@@ -191,5 +192,5 @@ void KeyboardTest::wholeEditWithoutAMouse() {
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
 }
 
-QWL_GUI_TEST_MAIN(KeyboardTest)
+QWL_TEST_MAIN(KeyboardTest)
 #include "tst_keyboard.moc"
