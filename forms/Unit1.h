@@ -99,6 +99,7 @@ class TForm1 : public QWidget {
 
   // Commands.
   void Button1Click();  // Read: the five blocks from the file
+  void ReadBlocks();    // Read once nothing unsaved stands in the way
   void Button2Click();  // Save: the five blocks into the file
   void Button3Click();  // Update: the rack boxes' count into the selected weapon's slot
 

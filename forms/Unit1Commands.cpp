@@ -18,7 +18,10 @@ QString ReadFailureText(const loadout::FileResult& result) {
 }  // namespace
 
 void TForm1::Button1Click() {
-  if (!MayDiscardChanges(" before reading?")) return;
+  if (MayDiscardChanges(" before reading?")) ReadBlocks();
+}
+
+void TForm1::ReadBlocks() {
   const loadout::FileResult result = loadout::ReadLoadout(loadout_.FileName, loadout_.Blocks);
   if (result.Ok()) {
     loadout_.ReadFrom = loadout_.FileName;

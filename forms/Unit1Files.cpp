@@ -33,9 +33,12 @@ void AnswerDrag(QDragMoveEvent* event) {
 
 }  // namespace
 
+// Asked first, so that a Cancel leaves the file name as it was: Save keeps writing where the
+// changes belong.
 void TForm1::ReadFile(const std::string& path) {
+  if (!MayDiscardChanges(" before reading?")) return;
   loadout_.FileName = path;
-  Button1Click();
+  ReadBlocks();
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) { AnswerDrag(event); }

@@ -172,6 +172,8 @@ void DropTest::droppedFileAsksBeforeLosingChanges() {
   QCOMPARE(Describe(first.BlockAt(2)), saved ? QString("0:5/3") : QString());
   QCOMPARE(Describe(editor.Model().Blocks), Describe(read ? SomeBlocks() : edited));
   QCOMPARE(dropped.Bytes(), dropped.Original());
+  // A cancelled drop changes nothing, not even the file that Save writes to.
+  QCOMPARE(editor.Model().FileName, read ? dropped.Path() : first.Path());
 }
 
 void DropTest::unreadableDroppedFileTakesReadsWay_data() {
