@@ -27,11 +27,12 @@ test: deps
 	cd build-test && ctest --output-on-failure --parallel $(JOBS)
 
 # The naming rules and checks in .clang-tidy, over every tracked source file.
+# Its own build, with tests and benchmarks, since clang-tidy needs Qt's generated code.
 tidy: deps
 	@scripts/install-deps tidy
-	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DQWL_SANITIZE=ON
-	$(call CMAKE_BUILD,build-test)
-	git ls-files -z '*.cpp' | xargs -0 -n 4 -P $(JOBS) clang-tidy -p build-test --quiet
+	cmake -S . -B build-tidy -DCMAKE_BUILD_TYPE=Debug -DQWL_BENCH=ON
+	$(call CMAKE_BUILD,build-tidy)
+	git ls-files -z '*.cpp' | xargs -0 -n 4 -P $(JOBS) clang-tidy -p build-tidy --quiet
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQWL_TESTS=OFF -DQWL_BENCH=ON
@@ -57,4 +58,4 @@ install: build
 	cmake --install build
 
 clean:
-	rm -rf build build-test build-bench build-fuzz
+	rm -rf build build-test build-bench build-fuzz build-tidy

@@ -100,15 +100,15 @@ void BM_PylonLabelClick(benchmark::State& state) {
 
 /** the shared weapon's mark in group 0, clicked by the mouse */
 struct SharedWeaponMark {
-  testsupport::Editor& editor;
-  QPoint point;
-  explicit SharedWeaponMark(testsupport::Editor& e) : editor(e) {
-    editor.ClickPylonLabel(1);
-    point = editor.MarkPoint(SharedWeapon - 1);  // scrolls the entry into view once
-    if (editor.Checked(SharedWeapon - 1)) Click();
+  testsupport::Editor& Windows;
+  QPoint Point;
+  explicit SharedWeaponMark(testsupport::Editor& e) : Windows(e) {
+    Windows.ClickPylonLabel(1);
+    Point = Windows.MarkPoint(SharedWeapon - 1);  // scrolls the entry into view once
+    if (Windows.Checked(SharedWeapon - 1)) Click();
   }
-  void Click() { QTest::mouseClick(editor.List()->viewport(), Qt::LeftButton, {}, point); }
-  bool Loaded() const { return editor.Model().FindSlot(0, SharedWeapon).has_value(); }
+  void Click() { QTest::mouseClick(Windows.List()->viewport(), Qt::LeftButton, {}, Point); }
+  bool Loaded() const { return Windows.Model().FindSlot(0, SharedWeapon).has_value(); }
 };
 
 /** adds and removes the shared weapon in turn; `timeAdd` chooses which click is timed */
@@ -151,8 +151,8 @@ void BM_ListClickPairRepainted(benchmark::State& state) {
 // timed or not as `timeUndo` says. Each restores all five blocks and shows them: the group's
 // marks reloaded and the weapon's 21 rack boxes set.
 void UndoRedo(benchmark::State& state, bool timeUndo) {
-  SharedWeaponMark mark(TheSession().editor);
-  testsupport::Editor& editor = mark.editor;
+  SharedWeaponMark mark(TheSession().Windows);
+  testsupport::Editor& editor = mark.Windows;
   mark.Click();
   bool steady = mark.Loaded();
   const auto press = [&](bool timed, Qt::KeyboardModifiers modifiers, bool loadedAfter) {

@@ -42,8 +42,8 @@ class BenchFile {
 };
 
 const std::string& FilePath() {
-  static const BenchFile file;
-  return file.Path();
+  static const BenchFile TheFile;
+  return TheFile.Path();
 }
 
 void BM_ReadFloor(benchmark::State& state) {

@@ -323,7 +323,7 @@ QString Walk::CheckModel() const {
 // An id may stand twice in a group only where the file had it twice: the editor never adds
 // one that is there.
 QString Walk::CheckNoNewDuplicates() const {
-  static const loadout::BlockSet start = StartingLoadout();
+  static const loadout::BlockSet Start = StartingLoadout();
   const auto count = [](const loadout::TPylonBlock& block, int id) {
     int n = 0;
     for (const std::int16_t held : block.WeaponId) n += held == id ? 1 : 0;
@@ -332,7 +332,7 @@ QString Walk::CheckNoNewDuplicates() const {
   const loadout::TLoadout& model = editor_.Model();
   for (int g = 0; g < loadout::GroupCount; ++g)
     for (const std::int16_t id : model.Blocks[g].WeaponId)
-      if (id != 0 && count(model.Blocks[g], id) > std::max(1, count(start[g], id)))
+      if (id != 0 && count(model.Blocks[g], id) > std::max(1, count(Start[g], id)))
         return QString("group %1 holds id %2 %3 times")
             .arg(g)
             .arg(id)

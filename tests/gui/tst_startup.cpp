@@ -59,11 +59,11 @@ QPushButton* HelpOk(testsupport::Editor& editor) {
 /** counts the spontaneous show events a widget receives */
 class ShowCounter : public QObject {
  public:
-  int spontaneousShows = 0;
+  int SpontaneousShows = 0;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Show && event->spontaneous()) ++spontaneousShows;
+    if (event->type() == QEvent::Show && event->spontaneous()) ++SpontaneousShows;
     return false;
   }
 };
@@ -325,7 +325,7 @@ void StartupTest::restoringTheWindowDoesNotAskAgain() {
     qApp->notify(&form, &show);
   }
   form.removeEventFilter(&counter);
-  QVERIFY2(counter.spontaneousShows >= 1, "the window was not shown again");
+  QVERIFY2(counter.SpontaneousShows >= 1, "the window was not shown again");
   QCOMPARE(editor.Answers().DialogsSeen(), 1);
   QVERIFY(!editor.Form2().isVisible());
   QCOMPARE(QString::fromStdString(editor.Model().FileName), InWorkingDir("quorix4.wld"));
