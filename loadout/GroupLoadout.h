@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LoadFile.h"
+
+namespace loadout {
+
+/** One pylon group as a load-out names it: the whole block that replaces the group's. */
+struct GroupLoadout {
+  int Group = 0;
+  TPylonBlock Block;  // the listed slots as given; every other slot empty
+  int Line = 0;       // the line that names it in a load-out, for messages; 0 for none
+};
+
+/** Where a load-out went wrong: line and column from 1, and why. */
+struct LoadoutError {
+  int Line = 1;
+  int Column = 1;
+  std::string Message;
+};
+
+/** What a reader made of a load-out: its groups in the order named, or the first error. */
+struct [[nodiscard]] LoadoutParse {
+  std::vector<GroupLoadout> Groups;
+  std::optional<LoadoutError> Error;
+
+  bool Ok() const { return !Error; }
+};
+
+/** all five groups of these blocks, in group order */
+std::vector<GroupLoadout> GroupsOf(const BlockSet& blocks);
+
+/** each named group replaces its block whole; groups not named stay as they are */
+BlockSet ApplyGroups(BlockSet blocks, const std::vector<GroupLoadout>& groups);
+
+/** a slot is empty when both its id and its rack count are 0 */
+bool SlotEmpty(const TPylonBlock& block, int slot);
+
+/** what names a slot's weapon: "04 AGM-65B" for a catalogue id, "id -2" for any other */
+std::string WeaponLabel(int id);
+
+}  // namespace loadout

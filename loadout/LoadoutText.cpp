@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "loadout/LoadoutText.h"
+
+#include <bitset>
+#include <charconv>
+#include <cstdio>
+#include <limits>
+#include <optional>
+
+#include "loadout/Catalogue.h"
+#include "loadout/WeaponLookup.h"
+
+namespace loadout {
+namespace {
+
+constexpr std::string_view Blanks = " \t\r";
+
+std::string PylonList(int g) {
+  const PylonGroup& group = PylonGroups[static_cast<std::size_t>(g)];
+  std::string list = std::to_string(group.LeftPylon);
+  if (group.RightPylon != 0) list += " " + std::to_string(group.RightPylon);
+  return list;
+}
+
+void AppendGroup(std::string& text, const GroupLoadout& group) {
+  text += "group " + std::to_string(group.Group) + "  pylons " + PylonList(group.Group) + "\n";
+  for (int slot = 0; slot < SlotCount; ++slot) {
+    if (SlotEmpty(group.Block, slot)) continue;
+    const auto k = static_cast<std::size_t>(slot);
+    char line[48];
+    std::snprintf(line, sizeof line, "  slot %2d  racks %3u  ", slot,
+                  static_cast<unsigned>(group.Block.Racks[k]));
+    text += line + WeaponLabel(group.Block.WeaponId[k]) + "\n";
+  }
+}
+
+struct Word {
+  std::string_view Text;
+  int Column;  // of its first character, from 1
+  int End;     // the column just past it
+};
+
+std::vector<Word> WordsOf(std::string_view line) {
+  std::vector<Word> words;
+  std::size_t at = 0;
+  while ((at = line.find_first_not_of(Blanks, at)) != std::string_view::npos) {
+    const std::size_t end = std::min(line.find_first_of(Blanks, at), line.size());
+    words.push_back(
+        {line.substr(at, end - at), static_cast<int>(at) + 1, static_cast<int>(end) + 1});
+    at = end;
+  }
+  return words;
+}
+
+std::optional<int> NumberIn(std::string_view text, int low, int high) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  if (value < low || value > high) return std::nullopt;
+  return value;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Reads one line at a time, keeping the groups named so far; stops at the first error.
+class TextReader {
+ public:
+  LoadoutParse Read(std::string_view text);
+
+ private:
+  void ReadLine(std::string_view line);
+  void ReadHeader(const std::vector<Word>& words);
+  void ReadSlot(std::string_view line, const std::vector<Word>& words);
+  std::optional<int> ReadWeapon(std::string_view line, const std::vector<Word>& words);
+  bool CheckName(int id, std::string_view line, const std::vector<Word>& words, std::size_t from);
+  std::optional<int> Expect(const std::vector<Word>& words, std::size_t i, int low, int high,
+                            const std::string& what);
+  void Fail(int column, std::string message);
+
+  LoadoutParse result_;
+  std::bitset<GroupCount> named_;
+  std::bitset<SlotCount> listed_;
+  int line_ = 0;
+};
+
+LoadoutParse TextReader::Read(std::string_view text) {
+  std::size_t start = 0;
+  while (result_.Ok() && start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    ++line_;
+    std::string_view line = text.substr(start, end - start);
+    line = line.substr(0, std::min(line.find('#'), line.size()));
+    ReadLine(line);
+    start = end + 1;
+  }
+  if (result_.Ok() && result_.Groups.empty()) {
+    line_ = 1;
+    Fail(1, "no group is named; a load-out names each group with a line such as \"group 0\"");
+  }
+  if (!result_.Ok()) result_.Groups.clear();
+  return std::move(result_);
+}
+
+void TextReader::Fail(int column, std::string message) {
+  if (result_.Ok()) result_.Error = LoadoutError{line_, column, std::move(message)};
+}
+
+void TextReader::ReadLine(std::string_view line) {
+  const std::vector<Word> words = WordsOf(line);
+  if (words.empty()) return;
+  if (words[0].Text == "group")
+    ReadHeader(words);
+  else if (words[0].Text == "slot")
+    ReadSlot(line, words);
+  else
+    Fail(words[0].Column, "expected \"group\" or \"slot\", found " + Quoted(words[0].Text));
+}
+
+// The number at words[i] within low..high; `what` names it in the message when it is not.
+std::optional<int> TextReader::Expect(const std::vector<Word>& words, std::size_t i, int low,
+                                      int high, const std::string& what) {
+  const std::string wanted =
+      "expected " + what + " from " + std::to_string(low) + " to " + std::to_string(high);
+  if (i >= words.size()) {
+    Fail(words.back().End, wanted + " after " + Quoted(words.back().Text));
+    return std::nullopt;
+  }
+  const std::optional<int> value = NumberIn(words[i].Text, low, high);
+  if (!value) Fail(words[i].Column, wanted + ", found " + Quoted(words[i].Text));
+  return value;
+}
+
+void TextReader::ReadHeader(const std::vector<Word>& words) {
+  const std::optional<int> g = Expect(words, 1, 0, GroupCount - 1, "a group number");
+  if (!g) return;
+  if (named_[static_cast<std::size_t>(*g)]) {
+    Fail(words[1].Column, "group " + std::to_string(*g) + " is named twice");
+    return;
+  }
+  // The pylons may follow the number; when they do, they must be the group's.
+  if (words.size() > 2 && words[2].Text == "pylons") {
+    std::string given;
+    for (std::size_t i = 3; i < words.size(); ++i)
+      given += (given.empty() ? "" : " ") + std::string(words[i].Text);
+    if (given != PylonList(*g)) {
+      Fail(words[2].Column, "group " + std::to_string(*g) + " is pylons " + PylonList(*g) +
+                                ", not " + (given.empty() ? "none" : given));
+      return;
+    }
+  } else if (words.size() > 2) {
+    Fail(words[2].Column, "unexpected " + Quoted(words[2].Text) + " after the group number");
+    return;
+  }
+  named_.set(static_cast<std::size_t>(*g));
+  listed_.reset();
+  result_.Groups.push_back({*g, {}, line_});
+}
+
+void TextReader::ReadSlot(std::string_view line, const std::vector<Word>& words) {
+  if (result_.Groups.empty()) {
+    Fail(words[0].Column, "a slot is listed before any \"group\" line");
+    return;
+  }
+  const std::optional<int> slot = Expect(words, 1, 0, SlotCount - 1, "a slot number");
+  if (!slot) return;
+  const auto k = static_cast<std::size_t>(*slot);
+  GroupLoadout& group = result_.Groups.back();
+  if (listed_[k]) {
+    Fail(words[1].Column, "slot " + std::to_string(*slot) + " is listed twice in group " +
+                              std::to_string(group.Group));
+    return;
+  }
+  if (words.size() < 3 || words[2].Text != "racks") {
+    const Word& at = words.size() < 3 ? words[1] : words[2];
+    Fail(words.size() < 3 ? at.End : at.Column, "expected \"racks\" after the slot number");
+    return;
+  }
+  const std::optional<int> racks =
+      Expect(words, 3, 0, std::numeric_limits<std::uint8_t>::max(), "a rack count");
+  if (!racks) return;
+  const std::optional<int> id = ReadWeapon(line, words);
+  if (!id) return;
+  listed_.set(k);
+  group.Block.WeaponId[k] = static_cast<std::int16_t>(*id);
+  group.Block.Racks[k] = static_cast<std::uint8_t>(*racks);
+}
+
+// The weapon after the rack count: "id" and a number, a code, or a name; a name may follow
+// the first two.
+std::optional<int> TextReader::ReadWeapon(std::string_view line, const std::vector<Word>& words) {
+  constexpr std::size_t First = 4;
+  if (words.size() <= First) {
+    Fail(words.back().End,
+         "expected a weapon after the rack count: its code, \"id\" and a "
+         "number, or its name");
+    return std::nullopt;
+  }
+  const Word& word = words[First];
+  std::optional<int> id;
+  std::size_t nameFrom = First + 1;
+  if (word.Text == "id") {
+    id = Expect(words, First + 1, std::numeric_limits<std::int16_t>::min(),
+                std::numeric_limits<std::int16_t>::max(), "an id");
+    ++nameFrom;
+  } else if (LooksLikeCode(word.Text)) {
+    const WeaponMatch match = IdOfCode(word.Text);
+    if (!match.Id) Fail(word.Column, match.Problem);
+    id = match.Id;
+  } else {
+    const std::string_view name =
+        line.substr(static_cast<std::size_t>(word.Column - 1),
+                    static_cast<std::size_t>(words.back().End - word.Column));
+    const WeaponMatch match = IdOfName(name);
+    if (!match.Id) Fail(word.Column, match.Problem);
+    return match.Id;
+  }
+  if (!id || !CheckName(*id, line, words, nameFrom)) return std::nullopt;
+  return id;
+}
+
+// A name after a code or an id is there for the reader; it must still be that weapon's.
+bool TextReader::CheckName(int id, std::string_view line, const std::vector<Word>& words,
+                           std::size_t from) {
+  if (from >= words.size()) return true;
+  const Word& first = words[from];
+  const std::string_view name =
+      line.substr(static_cast<std::size_t>(first.Column - 1),
+                  static_cast<std::size_t>(words.back().End - first.Column));
+  const std::string problem = NameProblem(id, name);
+  if (problem.empty()) return true;
+  Fail(first.Column, problem);
+  return false;
+}
+
+}  // namespace
+
+std::string LoadoutText(const std::vector<GroupLoadout>& groups) {
+  std::string text;
+  for (const GroupLoadout& group : groups) AppendGroup(text, group);
+  return text;
+}
+
+LoadoutParse ReadLoadoutText(std::string_view text) { return TextReader().Read(text); }
+
+}  // namespace loadout
