@@ -5,13 +5,25 @@
 
 namespace loadout {
 
-FileResult ReadLoadout(const std::string& path, BlockSet& blocks) {
+namespace {
+
+FileResult ReadBlocks(const std::string& path, BlockSet& blocks, LoadFileHandle::Access access) {
   LoadFileHandle file;
-  if (FileResult opened = file.Open(path); !opened.Ok()) return opened;
+  if (FileResult opened = file.Open(path, access); !opened.Ok()) return opened;
   if (FileResult read = file.ReadBlocks(blocks); !read.Ok()) return read;
   // Every byte has arrived and nothing was written, so a failing close loses nothing.
   static_cast<void>(file.Close());
   return {};
+}
+
+}  // namespace
+
+FileResult ReadLoadout(const std::string& path, BlockSet& blocks) {
+  return ReadBlocks(path, blocks, LoadFileHandle::Access::ReadWrite);
+}
+
+FileResult ViewLoadout(const std::string& path, BlockSet& blocks) {
+  return ReadBlocks(path, blocks, LoadFileHandle::Access::ReadOnly);
 }
 
 FileResult WriteLoadout(const std::string& path, const BlockSet& blocks) {

@@ -38,6 +38,9 @@ struct [[nodiscard]] FileResult {
 /** Reads the five blocks. All or nothing: on any failure `blocks` is left as it was. */
 FileResult ReadLoadout(const std::string& path, BlockSet& blocks);
 
+/** ReadLoadout for a file that is only looked at, so it need not be writable */
+FileResult ViewLoadout(const std::string& path, BlockSet& blocks);
+
 /**
  * Writes the five blocks in place into an existing file; no other byte is touched. Success
  * means the bytes have reached the disk.

@@ -80,8 +80,9 @@ LoadFileHandle::~LoadFileHandle() {
 
 // O_NONBLOCK keeps the open of a FIFO or device from hanging before it can be refused; it
 // means nothing for a regular file.
-FileResult LoadFileHandle::Open(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+FileResult LoadFileHandle::Open(const std::string& path, Access access) {
+  const int mode = access == Access::ReadOnly ? O_RDONLY : O_RDWR;
+  const int fd = ::open(path.c_str(), mode | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return SystemFailure(FileStatus::CannotOpen, errno);
   fd_ = fd;
 

@@ -19,8 +19,10 @@ class LoadFileHandle {
   LoadFileHandle& operator=(const LoadFileHandle&) = delete;
   ~LoadFileHandle();
 
-  /** CannotOpen when missing, not writable, or not a regular file */
-  FileResult Open(const std::string& path);
+  enum class Access { ReadWrite, ReadOnly };
+
+  /** CannotOpen when missing, not writable (unless opened ReadOnly), or not a regular file */
+  FileResult Open(const std::string& path, Access access = Access::ReadWrite);
   int Descriptor() const { return fd_; }
 
   /** All five blocks, or TooShort or IoError with `blocks` left as it was. */
