@@ -41,6 +41,7 @@ TForm1::TForm1(QWidget* parent)
   CreateControls();
   CreateUndoActions();
   CreateShortcuts();
+  CreateClipboardActions();
 }
 
 // Creation order is also the keyboard focus order: the rack boxes, Read, the list, Save, Update.

@@ -97,6 +97,11 @@ class TForm1 : public QWidget {
   /** true when nothing unsaved would be lost, or the user saved or discarded it */
   bool MayDiscardChanges(const QString& ending);
 
+  // Copy and paste of the current group, as the text form of a load-out.
+  void CreateClipboardActions();
+  void CopyGroup();
+  void PasteGroup();
+
   // Commands.
   void Button1Click();  // Read: the five blocks from the file
   void ReadBlocks();    // Read once nothing unsaved stands in the way

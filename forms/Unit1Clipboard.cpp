@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copy and paste: Ctrl+C puts the current group on the clipboard in the text form of a
+// load-out; Ctrl+V replaces the current group with the one group the clipboard's text names,
+// whichever group that was, so one group's load-out can go to another.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+
+#include "forms/Unit1.h"
+#include "loadout/LoadoutText.h"
+#include "ui/CheckListBox.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+QString PasteFailure(int line, int column, const std::string& reason) {
+  return QString("Cannot paste the clipboard\nLine %1, column %2: %3")
+      .arg(line)
+      .arg(column)
+      .arg(QString::fromStdString(reason));
+}
+
+}  // namespace
+
+// Window-wide, so the keys work whichever control has the focus, the weapon list too.
+void TForm1::CreateClipboardActions() {
+  auto* copy = new QAction(this);
+  copy->setShortcut(QKeySequence::Copy);
+  connect(copy, &QAction::triggered, this, &TForm1::CopyGroup);
+  auto* paste = new QAction(this);
+  paste->setShortcut(QKeySequence::Paste);
+  connect(paste, &QAction::triggered, this, &TForm1::PasteGroup);
+  for (QAction* action : {copy, paste}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+  }
+}
+
+void TForm1::CopyGroup() {
+  const int g = loadout_.CurrentGroup;
+  const loadout::GroupLoadout group{g, loadout_.Blocks[static_cast<std::size_t>(g)]};
+  QGuiApplication::clipboard()->setText(QString::fromStdString(loadout::LoadoutText({group})));
+}
+
+void TForm1::PasteGroup() {
+  const std::string text = QGuiApplication::clipboard()->text().toStdString();
+  const loadout::LoadoutParse pasted = loadout::ReadLoadoutText(text);
+  if (!pasted.Ok()) {
+    const loadout::LoadoutError& error = *pasted.Error;
+    ui::ShowMessageBox(PasteFailure(error.Line, error.Column, error.Message), "ERROR");
+    return;
+  }
+  if (pasted.Groups.size() > 1) {
+    ui::ShowMessageBox(PasteFailure(pasted.Groups[1].Line, 1,
+                                    "a second group; paste takes the load-out of one group"),
+                       "ERROR");
+    return;
+  }
+  // A paste is one edit: one undo step, however many slots it changed.
+  const loadout::BlockSet before = loadout_.Blocks;
+  loadout_.Blocks[static_cast<std::size_t>(loadout_.CurrentGroup)] = pasted.Groups.front().Block;
+  ShowBlocks();
+  RecordEdit(before, "Paste group");
+}
