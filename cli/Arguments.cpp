@@ -30,7 +30,12 @@ const CommandShape* FindCommand(std::string_view name) {
 bool IsHelp(std::string_view word) { return word == "--help" || word == "-h"; }
 bool IsOption(std::string_view word) { return word.size() > 1 && word.front() == '-'; }
 
-std::string Quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+std::string Quoted(std::string_view word) {
+  std::string quoted(1, '\'');
+  quoted.append(word);
+  quoted += '\'';
+  return quoted;
+}
 
 // The words after the command: its options and operands.
 std::string ReadCommandWords(const std::vector<std::string>& words, std::size_t from,

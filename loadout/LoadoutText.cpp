@@ -18,7 +18,10 @@ constexpr std::string_view Blanks = " \t\r";
 std::string PylonList(int g) {
   const PylonGroup& group = PylonGroups[static_cast<std::size_t>(g)];
   std::string list = std::to_string(group.LeftPylon);
-  if (group.RightPylon != 0) list += " " + std::to_string(group.RightPylon);
+  if (group.RightPylon != 0) {
+    list += ' ';
+    list += std::to_string(group.RightPylon);
+  }
   return list;
 }
 
@@ -60,7 +63,12 @@ std::optional<int> NumberIn(std::string_view text, int low, int high) {
   return value;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted.append(text);
+  quoted += '"';
+  return quoted;
+}
 
 // Reads one line at a time, keeping the groups named so far; stops at the first error.
 class TextReader {
@@ -140,8 +148,10 @@ void TextReader::ReadHeader(const std::vector<Word>& words) {
   // The pylons may follow the number; when they do, they must be the group's.
   if (words.size() > 2 && words[2].Text == "pylons") {
     std::string given;
-    for (std::size_t i = 3; i < words.size(); ++i)
-      given += (given.empty() ? "" : " ") + std::string(words[i].Text);
+    for (std::size_t i = 3; i < words.size(); ++i) {
+      if (!given.empty()) given += ' ';
+      given += words[i].Text;
+    }
     if (given != PylonList(*g)) {
       Fail(words[2].Column, "group " + std::to_string(*g) + " is pylons " + PylonList(*g) +
                                 ", not " + (given.empty() ? "none" : given));

@@ -16,7 +16,12 @@ constexpr bool IsUpperHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 
 
 constexpr int HexValue(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted.append(text);
+  quoted += '"';
+  return quoted;
+}
 
 std::vector<int> IdsNamed(std::string_view name) {
   std::vector<int> ids;
