@@ -7,7 +7,7 @@ JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_BUILD  = cmake --build $(1) --parallel $(JOBS)
 
-.PHONY: all build run test tidy bench fuzz screenshot package install deps clean
+.PHONY: all build run test tidy bench fuzz fuzz-text screenshot package install deps clean
 
 all: build
 
@@ -45,6 +45,13 @@ fuzz:
 	cmake --build build-fuzz --parallel $(JOBS) --target fuzz_loadout
 	mkdir -p build-fuzz/corpus
 	build-fuzz/bin/fuzz_loadout -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus fuzz/corpus
+
+fuzz-text:
+	@scripts/install-deps fuzz
+	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQWL_TESTS=OFF -DQWL_FUZZ=ON
+	cmake --build build-fuzz --parallel $(JOBS) --target fuzz_loadout_text
+	mkdir -p build-fuzz/corpus-text
+	build-fuzz/bin/fuzz_loadout_text -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus-text fuzz/corpus-text
 
 screenshot: build
 	@scripts/install-deps screenshot

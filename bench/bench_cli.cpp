@@ -10,57 +10,29 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "loadout/PylonBlock.h"
+#include "tests/support/TempLoadFile.h"
 
 extern char** environ;
 
 namespace {
 
 // A load data file with every slot of every group in use: the longest dump there is.
-class BenchFile {
- public:
-  BenchFile() {
-    const char* root = std::getenv("TMPDIR");
-    std::string pattern = std::string(root && *root ? root : "/tmp") + "/qwl-bench-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr) return;
-    dir_ = name.data();
-    path_ = dir_ + "/quorix4.wld";
-    std::vector<std::uint8_t> bytes(4096);
-    std::mt19937 random(1);
-    for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random() & 0xFF);
-    for (const std::size_t start : {354, 466, 578, 690, 802}) {
-      for (std::size_t k = 0; k < loadout::SlotCount; ++k) {
-        bytes[start + 2 * k] = static_cast<std::uint8_t>(1 + (start + k) % 203);
-        bytes[start + 2 * k + 1] = 0;
-        bytes[start + 64 + k] = 3;
-      }
+loadout::BlockSet FullBlocks() {
+  loadout::BlockSet blocks{};
+  for (std::size_t g = 0; g < blocks.size(); ++g) {
+    for (std::size_t k = 0; k < loadout::SlotCount; ++k) {
+      blocks[g].WeaponId[k] = static_cast<std::int16_t>(1 + (g * loadout::SlotCount + k) % 203);
+      blocks[g].Racks[k] = 3;
     }
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const bool written =
-        fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    if (fd < 0 || ::close(fd) != 0 || !written) path_.clear();
   }
-  ~BenchFile() {
-    std::error_code ignored;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
-  }
-  const std::string& Path() const { return path_; }
+  return blocks;
+}
 
- private:
-  std::string dir_;
-  std::string path_;
-};
-
-const BenchFile& File() {
-  static const BenchFile file;
+const testsupport::TempLoadFile& File() {
+  static const testsupport::TempLoadFile file(4096, FullBlocks());
   return file;
 }
 

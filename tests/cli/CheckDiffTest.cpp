@@ -7,6 +7,7 @@
 
 #include "loadout/LoadoutText.h"
 #include "tests/cli/RunCli.h"
+#include "tests/support/ParamName.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TempLoadFile.h"
 
@@ -73,13 +74,7 @@ const CheckCase CheckCases[] = {
      "group 0 slot 6: rack count 9 is above 3\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cli, Check, testing::ValuesIn(CheckCases),
-                         [](const testing::TestParamInfo<CheckCase>& info) {
-                           std::string name = info.param.Name;
-                           for (char& c : name)
-                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cli, Check, testing::ValuesIn(CheckCases), testsupport::ByName());
 
 // One side of a comparison: a load data file, a load-out file, or a load-out on standard input.
 struct Side {
@@ -164,13 +159,7 @@ const DiffCase DiffCases[] = {
      ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cli, Diff, testing::ValuesIn(DiffCases),
-                         [](const testing::TestParamInfo<DiffCase>& info) {
-                           std::string name = info.param.Name;
-                           for (char& c : name)
-                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cli, Diff, testing::ValuesIn(DiffCases), testsupport::ByName());
 
 TEST(Cli, DiffOfALoadoutThatDoesNotParseIsTrouble) {
   const testsupport::TempDir dir;

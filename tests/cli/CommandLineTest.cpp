@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/cli/RunCli.h"
+#include "tests/support/ParamName.h"
 
 namespace {
 
@@ -82,12 +83,6 @@ const Answer Answers[] = {
      "quorix-loadout: --json: No such file or directory\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cli, CommandLine, testing::ValuesIn(Answers),
-                         [](const testing::TestParamInfo<Answer>& info) {
-                           std::string name = info.param.Name;
-                           for (char& c : name)
-                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cli, CommandLine, testing::ValuesIn(Answers), testsupport::ByName());
 
 }  // namespace

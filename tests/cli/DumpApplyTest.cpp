@@ -15,6 +15,7 @@
 #include "loadout/LoadoutText.h"
 #include "tests/cli/RunCli.h"
 #include "tests/support/FolderContents.h"
+#include "tests/support/ParamName.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TempLoadFile.h"
@@ -85,10 +86,7 @@ const RoundTripCase RoundTrips[] = {
     {"empty_text", BlockSet{}, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cli, RoundTrip, testing::ValuesIn(RoundTrips),
-                         [](const testing::TestParamInfo<RoundTripCase>& info) {
-                           return std::string(info.param.Name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Cli, RoundTrip, testing::ValuesIn(RoundTrips), testsupport::ByName());
 
 TEST(Cli, ApplyReplacesTheNamedGroupsWholeAndKeepsTheOthers) {
   const BlockSet blocks = testsupport::RandomBlocks(8);
@@ -177,13 +175,7 @@ const Refusal Refusals[] = {
      "<stdin>:1:1: no group is named; a load-out names each group with a line such as \"group 0\""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cli, ApplyRefusal, testing::ValuesIn(Refusals),
-                         [](const testing::TestParamInfo<Refusal>& info) {
-                           std::string name = info.param.Name;
-                           for (char& c : name)
-                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cli, ApplyRefusal, testing::ValuesIn(Refusals), testsupport::ByName());
 
 TEST(Cli, ApplyOfAMissingLoadoutFileNamesIt) {
   const testsupport::TempLoadFile file(1000, {}, 4);
@@ -231,11 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "the file holds 897 bytes and at least 898 are needed"},
                     BadFile{"ending inside group 1", 500,
                             "the file holds 500 bytes and at least 898 are needed"}),
-    [](const testing::TestParamInfo<BadFile>& info) {
-      std::string name = info.param.Name;
-      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return name;
-    });
+    testsupport::ByName());
 
 // dump, check and diff only look: a file the user may not write will do. As root, the program
 // runs as "nobody" for this, since file modes do not bind root.

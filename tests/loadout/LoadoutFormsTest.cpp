@@ -9,6 +9,7 @@
 #include "loadout/LoadoutInput.h"
 #include "loadout/LoadoutJson.h"
 #include "loadout/LoadoutText.h"
+#include "tests/support/ParamName.h"
 #include "tests/support/RandomBlocks.h"
 
 namespace {
@@ -65,12 +66,6 @@ const OddBlocks Cases[] = {
     {"random 3", [] { return testsupport::RandomBlocks(3); }},
 };
 
-std::string CaseName(const testing::TestParamInfo<OddBlocks>& info) {
-  std::string name = info.param.Name;
-  for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-}
-
 class RoundTrip : public testing::TestWithParam<OddBlocks> {};
 
 BlockSet ReadBack(const loadout::LoadoutParse& parse) {
@@ -95,7 +90,7 @@ TEST_P(RoundTrip, JsonGivesBackEveryByte) {
   EXPECT_EQ(ReadBack(loadout::ReadLoadoutAnyForm(json)), blocks);
 }
 
-INSTANTIATE_TEST_SUITE_P(OddBlocks, RoundTrip, testing::ValuesIn(Cases), CaseName);
+INSTANTIATE_TEST_SUITE_P(OddBlocks, RoundTrip, testing::ValuesIn(Cases), testsupport::ByName());
 
 TEST(LoadoutForms, FirstNonBlankCharacterChoosesTheReader) {
   EXPECT_TRUE(loadout::LooksLikeJson(" \r\n\t{"));

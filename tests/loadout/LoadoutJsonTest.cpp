@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "loadout/LoadoutJson.h"
+#include "tests/support/ParamName.h"
 
 namespace {
 
@@ -172,11 +173,6 @@ const Refusal Refusals[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(LoadoutJson, JsonRefusal, testing::ValuesIn(Refusals),
-                         [](const testing::TestParamInfo<Refusal>& info) {
-                           std::string name = info.param.Name;
-                           for (char& c : name)
-                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+                         testsupport::ByName());
 
 }  // namespace

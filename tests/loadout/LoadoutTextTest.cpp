@@ -8,6 +8,7 @@
 #include "loadout/Catalogue.h"
 #include "loadout/LoadoutText.h"
 #include "loadout/WeaponLookup.h"
+#include "tests/support/ParamName.h"
 
 namespace {
 
@@ -144,11 +145,6 @@ const Refusal Refusals[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(LoadoutText, TextRefusal, testing::ValuesIn(Refusals),
-                         [](const testing::TestParamInfo<Refusal>& info) {
-                           std::string name = info.param.Name;
-                           for (char& c : name)
-                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+                         testsupport::ByName());
 
 }  // namespace
