@@ -58,7 +58,6 @@ screenshot: build
 	@scripts/screenshot build/bin/quorix-weapon-loader docs/screenshot.png
 
 package: build
-	@scripts/install-deps package
 	cd build && cpack -G DEB
 
 install: build
