@@ -12,14 +12,14 @@
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowState.h"
+#include "tests/support/WindowTexts.h"
 #include "ui/CheckListBox.h"
 #include "ui/Label.h"
 
 using testsupport::Block;
+using testsupport::Q;
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QAccessibleInterface* Face(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);

@@ -16,16 +16,14 @@
 #include "tests/support/Editor.h"
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/WindowTexts.h"
 
 using testsupport::Block;
 using testsupport::Describe;
+using testsupport::Q;
+using testsupport::ReadFailure;
 
 namespace {
-
-const QString ReadFailure =
-    QStringLiteral("Error reading file quorix4.wld\nSelect quorix4.wld and click Read button");
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 loadout::BlockSet SomeBlocks() {
   loadout::BlockSet blocks{};

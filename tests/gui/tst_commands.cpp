@@ -18,18 +18,17 @@
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowState.h"
+#include "tests/support/WindowTexts.h"
 #include "ui/CheckListBox.h"
 #include "ui/Label.h"
 
 using testsupport::Block;
 using testsupport::Describe;
+using testsupport::Q;
+using testsupport::ReadFailure;
 
 namespace {
 
-const QString ReadFailure =
-    "Error reading file quorix4.wld\nSelect quorix4.wld and click Read button";
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 loadout::BlockSet SomeBlocks() {

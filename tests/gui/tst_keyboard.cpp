@@ -15,14 +15,14 @@
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowState.h"
+#include "tests/support/WindowTexts.h"
 #include "ui/CheckListBox.h"
 
 using testsupport::Block;
 using testsupport::Describe;
+using testsupport::Q;
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Each group carries something else, so the list's marks tell which group is shown.
 loadout::BlockSet SomeBlocks() {

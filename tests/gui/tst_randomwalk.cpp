@@ -18,8 +18,12 @@
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowState.h"
+#include "tests/support/WindowTexts.h"
 #include "ui/CheckListBox.h"
 #include "ui/Label.h"
+
+using testsupport::ModifiedTitle;
+using testsupport::PlainTitle;
 
 namespace {
 
@@ -48,8 +52,6 @@ loadout::BlockSet StartingLoadout() {
 
 // The answers to the question before a Read that would lose changes.
 const std::array<QString, 3> ReadAnswers{"&Save", "&Discard", "Cancel"};
-
-const QString Plain = "Quorix 4.0 - Weapon Loader";
 
 struct Action {
   enum Kind { Label, Mark, Text, Space, Box, Update, Save, Read, Undo, Redo } What;
@@ -373,7 +375,7 @@ QString Walk::CheckListClick(int index, ShadowEditor::ListClick outcome, int box
 }
 
 QString Walk::CheckTitle() const {
-  const QString expected = shadow_.Unsaved() ? Plain + "*" : Plain;
+  const QString expected = shadow_.Unsaved() ? ModifiedTitle : PlainTitle;
   const QString shown = testsupport::ShownTitle(editor_.Form1());
   return shown == expected ? QString() : "the title is \"" + shown + "\"";
 }

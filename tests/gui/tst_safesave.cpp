@@ -18,17 +18,17 @@
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowState.h"
+#include "tests/support/WindowTexts.h"
 
 using testsupport::Block;
 using testsupport::Describe;
+using testsupport::ModifiedTitle;
+using testsupport::PlainTitle;
+using testsupport::Q;
 
 namespace {
 
-const QString Plain = "Quorix 4.0 - Weapon Loader";
-const QString Marked = "Quorix 4.0 - Weapon Loader*";
 const std::vector<std::string> FileAndBackup{"quorix4.wld", "quorix4.wld.bak"};
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 loadout::BlockSet SomeBlocks() {
   loadout::BlockSet blocks{};
@@ -117,7 +117,7 @@ void SafeSave::anotherWriter() {
 
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
   const testsupport::SeenBox& box = editor.Answers().Boxes().front();
-  QCOMPARE(box.Caption, Plain);
+  QCOMPARE(box.Caption, PlainTitle);
   QCOMPARE(box.Text, Q(file.Path()) +
                          " was changed by another program after it was read.\n"
                          "Overwrite its load-out with yours?");
@@ -131,12 +131,12 @@ void SafeSave::anotherWriter() {
   QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
   if (!overwrite) {
     QVERIFY(file.Bytes() == theirBytes);
-    QCOMPARE(testsupport::ShownTitle(editor.Form1()), Marked);
+    QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
     return;
   }
   QCOMPARE(Describe(BlocksIn(file)), Describe(EditedBlocks()));
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
-  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Plain);
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
   QVERIFY(testsupport::FileBytes(file.Path() + ".bak") == theirBytes);
   // What was just written is known now: the next Save asks nothing.
   editor.ClickPylonLabel(2);
@@ -185,7 +185,7 @@ void SafeSave::backupFailureWritesNothing() {
   QVERIFY(file.Bytes() == file.Original());
   QCOMPARE(testsupport::FolderEntries(file.Directory()), std::vector<std::string>{"quorix4.wld"});
   QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
-  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Marked);
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
 
   editor.ClickSave();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
@@ -221,7 +221,7 @@ void SafeSave::writeFailure() {
 
   VerifyErrorBox(editor, "Error writing file " + Q(file.Path()) + "\n" + SystemReason(EFBIG));
   QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
-  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Marked);
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
   QVERIFY(testsupport::FileBytes(file.Path() + ".bak") == backup);
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
 
@@ -229,7 +229,7 @@ void SafeSave::writeFailure() {
   editor.ClickSave();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
   QCOMPARE(Describe(BlocksIn(file)), Describe(EditedBlocks()));
-  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Plain);
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
   QVERIFY(testsupport::FileBytes(file.Path() + ".bak") == backup);
 }
 
@@ -246,11 +246,11 @@ void SafeSave::syncFailureIsReported() {
   }
 
   VerifyErrorBox(editor, "Error writing file " + Q(file.Path()) + "\n" + SystemReason(EIO));
-  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Marked);
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
   editor.ClickSave();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
   QCOMPARE(Describe(BlocksIn(file)), Describe(EditedBlocks()));
-  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Plain);
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
 }
 
 QWL_TEST_MAIN(SafeSave)

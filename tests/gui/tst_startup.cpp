@@ -21,12 +21,12 @@
 #include "tests/support/Editor.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/WindowTexts.h"
 #include "ui/CheckListBox.h"
 
-namespace {
+using testsupport::ReadFailure;
 
-const QString ReadFailure =
-    QStringLiteral("Error reading file quorix4.wld\nSelect quorix4.wld and click Read button");
+namespace {
 
 QList<QCheckBox*> RackBoxes(testsupport::Editor& editor) {
   return editor.Form1().findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly);

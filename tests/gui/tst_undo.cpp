@@ -11,17 +11,16 @@
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowState.h"
+#include "tests/support/WindowTexts.h"
 #include "ui/CheckListBox.h"
 
 using testsupport::Block;
 using testsupport::Describe;
+using testsupport::ModifiedTitle;
+using testsupport::PlainTitle;
+using testsupport::Q;
 
 namespace {
-
-const QString Plain = "Quorix 4.0 - Weapon Loader";
-const QString Marked = "Quorix 4.0 - Weapon Loader*";
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 loadout::BlockSet SomeBlocks() {
   loadout::BlockSet blocks{};
@@ -90,13 +89,13 @@ void UndoRedo::keysWorkFromAnyControl() {
   Press(editor, Undo);
   QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
   QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>({1, 41}));
-  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Plain);
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
   Press(editor, Undo);  // nothing left to undo
   QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
 
   Press(editor, redo);
   QCOMPARE(Describe(editor.Model().Blocks), Describe(afterAdd));
-  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Marked);
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
   Press(editor, redo);
   QCOMPARE(Describe(editor.Model().Blocks), Describe(afterRemove));
   QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>({4, 41}));
@@ -129,7 +128,7 @@ void UndoRedo::stepsAreOnlyChangedBytes() {
   Press(editor, Undo);
   QCOMPARE(Describe(editor.Model().Blocks), Describe(full));
   QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>());  // group 3's marks
-  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Plain);
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
 }
 
 void UndoRedo::undoOfUpdateShowsTheRacksAgain() {
@@ -151,7 +150,7 @@ void UndoRedo::undoOfUpdateShowsTheRacksAgain() {
   QCOMPARE(testsupport::CheckedBoxes(editor),
            QStringList({"Pylon21", "Pylon22", "Pylon81", "Pylon82"}));
   QCOMPARE(editor.Model().RackCount[1], 2);
-  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Plain);
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
 }
 
 // Save is the clean point of the history, and Read starts a new one.
@@ -164,11 +163,11 @@ void UndoRedo::undoPastSaveBringsBackTheChanges() {
   editor.ClickMark(4);
   editor.ClickSave();
   const loadout::BlockSet saved = editor.Model().Blocks;
-  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Plain);
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
 
   Press(editor, Undo);
   QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
-  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Marked);
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
   editor.Answers().PressButton("Cancel");
   editor.ClickRead();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
@@ -176,7 +175,7 @@ void UndoRedo::undoPastSaveBringsBackTheChanges() {
 
   Press(editor, RedoY);
   QCOMPARE(Describe(editor.Model().Blocks), Describe(saved));
-  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Plain);
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
   editor.ClickRead();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
   Press(editor, Undo);

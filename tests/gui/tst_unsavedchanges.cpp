@@ -14,16 +14,15 @@
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowState.h"
+#include "tests/support/WindowTexts.h"
 
 using testsupport::Block;
 using testsupport::Describe;
+using testsupport::ModifiedTitle;
+using testsupport::PlainTitle;
+using testsupport::Q;
 
 namespace {
-
-const QString Plain = "Quorix 4.0 - Weapon Loader";
-const QString Marked = "Quorix 4.0 - Weapon Loader*";
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 loadout::BlockSet SomeBlocks() {
   loadout::BlockSet blocks{};
@@ -95,7 +94,7 @@ void AddAnswerRows() {
 void VerifyQuestion(testsupport::Editor& editor, const QString& text) {
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
   const testsupport::SeenBox& box = editor.Answers().Boxes().front();
-  QCOMPARE(box.Caption, Plain);
+  QCOMPARE(box.Caption, PlainTitle);
   QCOMPARE(box.Text, text);
   QCOMPARE(box.Icon, QMessageBox::Warning);
   QStringList buttons = box.ButtonTexts;  // in whatever order the platform lays them out
@@ -141,16 +140,16 @@ void UnsavedChanges::titleMarksChangedContentOnly() {
   testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   TForm1& form = editor.Form1();
-  QCOMPARE(testsupport::ShownTitle(form), Plain);
+  QCOMPARE(testsupport::ShownTitle(form), PlainTitle);
 
   Edit(editor);
-  QCOMPARE(testsupport::ShownTitle(form), Marked);
+  QCOMPARE(testsupport::ShownTitle(form), ModifiedTitle);
   editor.ClickMark(4);  // unchecked again: the blocks are as read
-  QCOMPARE(testsupport::ShownTitle(form), Plain);
+  QCOMPARE(testsupport::ShownTitle(form), PlainTitle);
   editor.ClickMark(4);
-  QCOMPARE(testsupport::ShownTitle(form), Marked);
+  QCOMPARE(testsupport::ShownTitle(form), ModifiedTitle);
   editor.ClickSave();
-  QCOMPARE(testsupport::ShownTitle(form), Plain);
+  QCOMPARE(testsupport::ShownTitle(form), PlainTitle);
   QCOMPARE(Describe(BlocksIn(file)), Describe(EditedBlocks()));
 
   // Neither a close nor a Read without changes asks.
@@ -166,12 +165,12 @@ void UnsavedChanges::nothingToLoseBeforeTheFirstRead() {
   testsupport::Editor editor;
   editor.Start(Q(file.Path()));
   Edit(editor);
-  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Plain);
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
 
   editor.ClickRead();
   QVERIFY(editor.Answers().Boxes().empty());
   QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
-  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Plain);
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
 }
 
 void UnsavedChanges::closeAsks() {
@@ -193,7 +192,8 @@ void UnsavedChanges::closeAsks() {
   QCOMPARE(Describe(BlocksIn(file)), Describe(expected));
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
   QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
-  if (outcome == Outcome::Cancelled) QCOMPARE(testsupport::ShownTitle(editor.Form1()), Marked);
+  if (outcome == Outcome::Cancelled)
+    QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
 }
 
 void UnsavedChanges::readAsks() {
@@ -214,7 +214,7 @@ void UnsavedChanges::readAsks() {
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
   const bool read = outcome != Outcome::Cancelled;
   QCOMPARE(Describe(editor.Model().Blocks), Describe(read ? inFile : EditedBlocks()));
-  QCOMPARE(testsupport::ShownTitle(editor.Form1()), read ? Plain : Marked);
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), read ? PlainTitle : ModifiedTitle);
   // A Read starts a new history; a cancelled one leaves the edit to be undone.
   editor.PressKey(Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(Describe(editor.Model().Blocks), Describe(read ? inFile : SomeBlocks()));
@@ -252,7 +252,7 @@ void UnsavedChanges::failedSaveInTheQuestion() {
   QVERIFY(editor.Form1().isVisible());
   QVERIFY(file.Bytes() == file.Original());
   QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
-  QCOMPARE(testsupport::ShownTitle(editor.Form1()), Marked);
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
 
   limit.Lift();
   editor.Answers().Clear();
