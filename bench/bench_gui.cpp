@@ -108,7 +108,7 @@ struct SharedWeaponMark {
     if (Windows.Checked(SharedWeapon - 1)) Click();
   }
   void Click() { QTest::mouseClick(Windows.List()->viewport(), Qt::LeftButton, {}, Point); }
-  bool Loaded() const { return Windows.Model().FindSlot(0, SharedWeapon).has_value(); }
+  bool Loaded() const { return Windows.Document().Loadout().FindSlot(0, SharedWeapon).has_value(); }
 };
 
 /** adds and removes the shared weapon in turn; `timeAdd` chooses which click is timed */

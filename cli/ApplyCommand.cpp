@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// apply: the groups a load-out names replace those of a load data file, through the safe save.
+// apply: the groups a load-out names replace those of a load data file. It edits the file as
+// the window does, on a document: read, replace each named group, save.
 #include "cli/Commands.h"
 #include "cli/Sources.h"
-#include "loadout/SafeSave.h"
+#include "loadout/Document.h"
 
 namespace cli {
 
 int Apply(const Arguments& args) {
   const std::string& file = args.Files[0];
   // Read as Save will open it, so a file that cannot be written is refused before anything.
-  loadout::BlockSet blocks{};
-  if (const std::optional<Trouble> trouble = ReadLoadFile(file, true, blocks)) {
-    Report(*trouble);
+  loadout::Document document;
+  document.ChooseFile(file);
+  if (const loadout::FileResult read = document.Read(); !read.Ok()) {
+    Report({file, read.Reason, std::nullopt});
     return ExitTrouble;
   }
   std::vector<loadout::GroupLoadout> groups;
@@ -19,11 +21,11 @@ int Apply(const Arguments& args) {
     Report(*trouble);
     return ExitTrouble;
   }
-  const loadout::BlockSet changed = loadout::ApplyGroups(blocks, groups);
+  for (const loadout::GroupLoadout& group : groups) document.ReplaceGroup(group.Group, group.Block);
   // A file that holds the load-out already is left alone, backup, times and all.
-  if (changed == blocks) return ExitOk;
+  if (!document.HasUnsavedChanges()) return ExitOk;
   // The save reads the blocks back first: anything that wrote them since our read stops it.
-  const loadout::FileResult saved = loadout::SaveLoadout(file, changed, blocks);
+  const loadout::FileResult saved = document.Save();
   if (!saved.Ok()) {
     Report({file, saved.Reason, std::nullopt});
     return ExitTrouble;

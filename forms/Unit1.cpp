@@ -179,16 +179,18 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::FormShow() {
   if (helpWindow_) helpWindow_->Show();
   for (int g = 0; g < loadout::GroupCount; ++g) EnableGroupBoxes(g, false, false, false);
-  loadout_.RackCount.fill(0);
+  rackCount_.fill(0);
   if (startFile_)
     ReadFile(*startFile_);
   else
     ChooseFile();
 }
 
+// Every way of naming a file (this dialog, the command line, a drop) ends in the document's
+// ChooseFile, so the file Read reads and Save refers to has one owner.
 void TForm1::ChooseFile() {
-  OpenDialog1->Execute();
-  loadout_.FileName = ToNativePath(OpenDialog1->InitialDir() + OpenDialog1->FileName());
+  OpenDialog1->SetFileName(FromNativePath(document_.FileName()));
+  if (OpenDialog1->Execute()) document_.ChooseFile(ToNativePath(OpenDialog1->FileName()));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "loadout/Loadout.h"
+#include "loadout/Document.h"
 
+class QAction;
 class QCheckBox;
 class QPushButton;
-class QUndoStack;
 class TForm2;
 
 namespace ui {
@@ -23,7 +23,8 @@ class Picture;
 
 /**
  * The main window: the aircraft with its rack boxes, the pylon numbers, the weapon list
- * and the Read, Update and Save commands. It owns the program's one load-out.
+ * and the Read, Update and Save commands. It shows the program's one document and turns the
+ * user's actions into the document's operations; what it keeps itself is only what it shows.
  */
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -34,7 +35,13 @@ class TForm1 : public QWidget {
   /** the help window that the show handler opens */
   void SetHelpWindow(TForm2* helpWindow) { helpWindow_ = helpWindow; }
 
-  const loadout::TLoadout& Loadout() const { return loadout_; }
+  const loadout::Document& Document() const { return document_; }
+  /** the pylon group the weapon list and Update work on */
+  int CurrentGroup() const { return currentGroup_; }
+  /** per group, the checked rack boxes over its left-hand pylon */
+  int RackCount(int g) const { return rackCount_[static_cast<std::size_t>(g)]; }
+  /** the weapon list's checked entries, as counted at its latest click */
+  int CheckedCount() const { return checkedCount_; }
 
   /** start-up reads this file, as Read does, instead of asking for one; call before show */
   void SetStartFile(const std::string& path) { startFile_ = path; }
@@ -62,7 +69,7 @@ class TForm1 : public QWidget {
   // On first show: help window, boxes locked, counters zeroed, then the file dialog, or
   // Read of the file named on the command line.
   void FormShow();
-  void ChooseFile();  // the file dialog; its choice becomes FileName
+  void ChooseFile();  // the file dialog, from the chosen file; Open chooses another, Cancel none
 
   // Rack boxes.
   QCheckBox* Box(int pylon, int position) const;
@@ -82,14 +89,12 @@ class TForm1 : public QWidget {
 
   // Undo, redo and the unsaved-changes marker.
   void CreateUndoActions();
-  /** one undo step when the blocks differ from `before`; nothing when no byte changed */
-  void RecordEdit(const loadout::BlockSet& before, const QString& what);
-  void RestoreBlocks(const loadout::BlockSet& blocks);
+  void UndoClick();
+  void RedoClick();
   /** shows blocks that changed wholesale: the current group's marks, the selected weapon's racks */
   void ShowBlocks();
-  /** after a successful Read: nothing unsaved, nothing to undo */
-  void StartHistory();
-  void ShowUnsavedChanges();
+  /** after any change of the document: the unsaved-changes marker and what undo and redo do */
+  void ShowEdit();
 
   // Saving safely.
   /** saves into the file the blocks were read from; false when nothing was saved */
@@ -154,7 +159,11 @@ class TForm1 : public QWidget {
   // The 21 rack boxes, Pylon11 to Pylon91, as [pylon][position - 1].
   std::array<std::array<QCheckBox*, 3>, 10> rackBoxes_{};
   TForm2* helpWindow_ = nullptr;
-  QUndoStack* undoStack_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
   std::optional<std::string> startFile_;  // the command line's file, read at start
-  loadout::TLoadout loadout_;
+  loadout::Document document_;
+  int currentGroup_ = 0;  // group 0 until a pylon number is clicked
+  std::array<int, loadout::GroupCount> rackCount_{};
+  int checkedCount_ = 0;
 };

@@ -38,8 +38,8 @@ void TForm1::CreateClipboardActions() {
 }
 
 void TForm1::CopyGroup() {
-  const int g = loadout_.CurrentGroup;
-  const loadout::GroupLoadout group{g, loadout_.Blocks[static_cast<std::size_t>(g)]};
+  const int g = currentGroup_;
+  const loadout::GroupLoadout group{g, document_.Blocks()[static_cast<std::size_t>(g)]};
   QGuiApplication::clipboard()->setText(QString::fromStdString(loadout::LoadoutText({group})));
 }
 
@@ -58,8 +58,7 @@ void TForm1::PasteGroup() {
     return;
   }
   // A paste is one edit: one undo step, however many slots it changed.
-  const loadout::BlockSet before = loadout_.Blocks;
-  loadout_.Blocks[static_cast<std::size_t>(loadout_.CurrentGroup)] = pasted.Groups.front().Block;
+  document_.ReplaceGroup(currentGroup_, pasted.Groups.front().Block);
   ShowBlocks();
-  RecordEdit(before, "Paste group");
+  ShowEdit();
 }

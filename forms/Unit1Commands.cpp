@@ -22,30 +22,29 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::ReadBlocks() {
-  const loadout::FileResult result = loadout::ReadLoadout(loadout_.FileName, loadout_.Blocks);
+  const loadout::FileResult result = document_.Read();
   if (result.Ok()) {
-    loadout_.ReadFrom = loadout_.FileName;
-    StartHistory();
+    ShowEdit();
     return;
   }
+  const std::string failed = document_.FileName();
   ui::ShowMessageBox(ReadFailureText(result), "ERROR");
-  ChooseFile();
+  // The window kept working under the box: a file chosen meanwhile needs no retry.
+  if (document_.FileName() == failed) ChooseFile();
 }
 
 void TForm1::Button3Click() {
   const int index = CheckListBox1->ItemIndex();
   if (index < 0) return;
-  const int g = loadout_.CurrentGroup;
-  const loadout::BlockSet before = loadout_.Blocks;
-  loadout_.SetRacks(g, index + 1, loadout_.RackCount[g]);
-  RecordEdit(before, "Update racks");
+  document_.SetRacks(currentGroup_, index + 1, RackCount(currentGroup_));
+  ShowEdit();
 }
 
 void TForm1::Button2Click() {
-  const QString path = FromNativePath(loadout_.FileName);
+  const QString path = FromNativePath(document_.FileName());
   // Never write blocks into a file they were not read from: that would overwrite its
   // load-out with zeros or with another file's data.
-  if (!loadout_.ReadFromFileName()) {
+  if (!document_.MaySave()) {
     ui::ShowMessageBox("Nothing has been read from " + path + "\nClick Read before Save", "ERROR");
     return;
   }

@@ -37,7 +37,7 @@ void AnswerDrag(QDragMoveEvent* event) {
 // changes belong.
 void TForm1::ReadFile(const std::string& path) {
   if (!MayDiscardChanges(" before reading?")) return;
-  loadout_.FileName = path;
+  document_.ChooseFile(path);
   ReadBlocks();
 }
 

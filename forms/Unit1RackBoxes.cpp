@@ -41,7 +41,7 @@ void TForm1::RecountRacks() {
     int checked = 0;
     for (int position = 1; position <= group.Positions; ++position)
       checked += Box(group.LeftPylon, position)->isChecked() ? 1 : 0;
-    loadout_.RackCount[g] = checked;
+    rackCount_[static_cast<std::size_t>(g)] = checked;
   }
 }
 
@@ -51,7 +51,7 @@ void TForm1::UncheckAllBoxes() {
 
 void TForm1::ShowRacks(int id) {
   UncheckAllBoxes();
-  const std::array<int, GroupCount> display = loadout_.RackDisplay(id);
+  const std::array<int, GroupCount> display = document_.Loadout().RackDisplay(id);
   for (int g = 0; g < GroupCount; ++g) {
     const int n = display[g];
     CheckGroupBoxes(g, n >= 1, n >= 2, n >= 3);

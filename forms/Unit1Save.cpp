@@ -3,7 +3,6 @@
 // the original, and never losing changes on Read or close without asking.
 #include "forms/Questions.h"
 #include "forms/Unit1.h"
-#include "loadout/SafeSave.h"
 #include "ui/MessageBox.h"
 #include "ui/NativePath.h"
 
@@ -18,30 +17,23 @@ QString SaveFailureText(const QString& path, const loadout::FileResult& result) 
 
 }  // namespace
 
+// Writes into the file the blocks were read from, which the caller has made sure of.
 bool TForm1::SaveBlocks() {
-  const std::string& file = *loadout_.ReadFrom;
-  const QString path = FromNativePath(file);
-  loadout::FileResult result = loadout::SaveLoadout(file, loadout_.Blocks, loadout_.OnDisk);
+  const QString path = FromNativePath(document_.ReadFrom().value_or(std::string()));
+  loadout::FileResult result = document_.Save();
   if (result.Status == loadout::FileStatus::ChangedOnDisk) {
     if (!AskOverwriteOtherWriter(this, path)) return false;
-    result = loadout::OverwriteLoadout(file, loadout_.Blocks);
+    result = document_.Overwrite();
   }
-  if (result.Ok()) {
-    loadout_.MarkSaved();
-    ShowUnsavedChanges();
-    return true;
-  }
-  // A write that failed part-way has left some of our blocks in the file; knowing them keeps
-  // the next save from taking them for another program's.
-  if (result.Status == loadout::FileStatus::IoError)
-    static_cast<void>(loadout::ReadLoadout(file, loadout_.OnDisk));
+  ShowEdit();
+  if (result.Ok()) return true;
   ui::ShowMessageBox(SaveFailureText(path, result), "ERROR");
   return false;
 }
 
 bool TForm1::MayDiscardChanges(const QString& ending) {
-  if (!loadout_.HasUnsavedChanges()) return true;
-  switch (AskAboutUnsavedChanges(this, FromNativePath(*loadout_.ReadFrom), ending)) {
+  if (!document_.HasUnsavedChanges()) return true;
+  switch (AskAboutUnsavedChanges(this, FromNativePath(*document_.ReadFrom()), ending)) {
     case ChangesAnswer::Save: return SaveBlocks();
     case ChangesAnswer::Discard: return true;
     case ChangesAnswer::Cancel: return false;

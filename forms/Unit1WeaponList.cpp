@@ -15,8 +15,8 @@ void TForm1::SelectGroup(int g) {
     const bool on = other == g;
     EnableGroupBoxes(other, on, on, on);
   }
-  FillWeaponList(loadout_.GroupMarks(g));
-  loadout_.CurrentGroup = g;
+  FillWeaponList(document_.Loadout().GroupMarks(g));
+  currentGroup_ = g;
 }
 
 // Marks set here run no handler, so each entry can take its final state at once.
@@ -32,11 +32,13 @@ int TForm1::CountCheckedEntries() const {
   return checked;
 }
 
-// The box lets the window keep working while it is up, so the entry is unchecked only
-// once the user has closed it.
+// The box lets the window keep working while it is up, so the entry is unchecked only once
+// the user has closed it, and only while its group is still the one shown: another group's
+// marks have been filled from that group's block meanwhile.
 void TForm1::RefuseWeapon(int index) {
+  const int shownGroup = currentGroup_;
   ui::ShowMessageBox("You canot assign moer than 32 weapons pre pylon !", "Error");
-  CheckListBox1->SetChecked(index, false);
+  if (currentGroup_ == shownGroup) CheckListBox1->SetChecked(index, false);
 }
 
 void TForm1::CheckListBox1Click() {
@@ -44,28 +46,26 @@ void TForm1::CheckListBox1Click() {
   if (index < 0) return;
   Label10->setText(QString::fromStdString(loadout::WeaponText(index)));
   Label10->adjustSize();
-  loadout_.CheckedCount = CountCheckedEntries();
+  checkedCount_ = CountCheckedEntries();
   const bool checked = CheckListBox1->Checked(index);
-  if (checked && loadout_.CheckedCount > MaxWeaponsPerGroup) {
+  if (checked && checkedCount_ > MaxWeaponsPerGroup) {
     RefuseWeapon(index);
     return;
   }
 
   const int id = index + 1;
-  const int g = loadout_.CurrentGroup;
-  const loadout::BlockSet before = loadout_.Blocks;
   ShowRacks(id);
   if (checked) {
     // Marks can differ from the block (after Read, or with slots the list cannot show),
     // so a group may be full although fewer than 32 entries are checked.
-    if (loadout_.AddWeapon(g, id) == loadout::AddOutcome::GroupFull) {
+    if (document_.AddWeapon(currentGroup_, id) == loadout::AddOutcome::GroupFull) {
       RefuseWeapon(index);
       return;
     }
   } else {
-    loadout_.RemoveWeapon(g, id);
+    document_.RemoveWeapon(currentGroup_, id);
     UncheckAllBoxes();
   }
   ShowRacks(id);
-  RecordEdit(before, checked ? "Add weapon" : "Remove weapon");
+  ShowEdit();
 }

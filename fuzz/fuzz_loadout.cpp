@@ -107,16 +107,10 @@ std::vector<std::uint8_t> Load(const std::string& path) {
   return bytes;
 }
 
-bool SameFields(const TLoadout& a, const TLoadout& b) {
-  return a.CheckedCount == b.CheckedCount && a.CurrentGroup == b.CurrentGroup &&
-         a.RackCount == b.RackCount && a.FileName == b.FileName && a.ReadFrom == b.ReadFrom;
-}
-
 bool IsGroup(int g) { return g >= 0 && g < loadout::GroupCount; }
 
 /** the one slot of group g that differs, -1 for none; fails on anything more */
 int ChangedSlot(const TLoadout& before, const TLoadout& after, int g) {
-  Check(SameFields(before, after), "an edit changed a field beside the blocks");
   int changed = -1;
   for (int h = 0; h < loadout::GroupCount; ++h) {
     const TPylonBlock& was = before.Blocks[static_cast<std::size_t>(h)];

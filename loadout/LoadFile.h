@@ -26,6 +26,8 @@ enum class FileStatus {
   // Only from a safe save, which then has written nothing:
   ChangedOnDisk,  // the file's blocks are no longer those last read from or saved to it
   BackupFailed,   // the copy of the original could not be made
+  // Only from a document's save:
+  NotRead,  // nothing has been read, so there is no file to save into
 };
 
 struct [[nodiscard]] FileResult {

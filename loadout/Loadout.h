@@ -4,7 +4,6 @@
 #include <array>
 #include <bitset>
 #include <optional>
-#include <string>
 
 #include "Catalogue.h"
 #include "LoadFile.h"
@@ -14,22 +13,13 @@ namespace loadout {
 enum class AddOutcome { Added, AlreadyPresent, GroupFull };
 
 /**
- * The editor's whole in-memory state; groups are 0..4, slots are searched from 0 upwards.
+ * The five blocks with their editing rules; groups are 0..4, slots are searched from 0 upwards.
  * Callers pass groups 0..4; any other group has no slots: nothing is found, marked or changed.
  * Ids compare as signed 16-bit; an id outside that range matches nothing and cannot be added.
+ * What is being edited, with its file and history, is a Document.
  */
 struct TLoadout {
   BlockSet Blocks{};
-  int CheckedCount = 0;
-  int CurrentGroup = 0;
-  std::array<int, GroupCount> RackCount{};
-  std::string FileName;
-  // The path the blocks were last read from, so Save never writes them into another file.
-  std::optional<std::string> ReadFrom;
-  // The blocks as last read from or saved to ReadFrom; any difference is an unsaved change.
-  BlockSet Saved{};
-  // The blocks ReadFrom is known to hold; a save that finds others there has met another writer.
-  BlockSet OnDisk{};
 
   /** the lowest slot of group g holding id, if any */
   std::optional<int> FindSlot(int g, int id) const;
@@ -52,14 +42,6 @@ struct TLoadout {
    * slot whose rack count is 1..3.
    */
   std::array<int, GroupCount> RackDisplay(int id) const;
-
-  /** true when the blocks in memory were read from FileName, so they may be saved there */
-  bool ReadFromFileName() const { return ReadFrom && *ReadFrom == FileName; }
-
-  /** after a successful Read or Save: memory, the saved state and the file agree */
-  void MarkSaved() { Saved = OnDisk = Blocks; }
-  /** false before the first successful Read: there is nothing to lose yet */
-  bool HasUnsavedChanges() const { return ReadFrom && Blocks != Saved; }
 };
 
 }  // namespace loadout

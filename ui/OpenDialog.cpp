@@ -14,6 +14,14 @@ void OpenDialog::SetFilter(const QString& name, const QStringList& patterns) {
   patterns_ = patterns;
 }
 
+// In the folder of the file named last; with none, in the working directory, never in the one
+// Qt remembers from an earlier run. The file itself is not preselected: Qt's dialog then takes
+// a typed path to a file of the same name in another folder for the preselected one.
+void OpenDialog::StartFrom(QFileDialog& dialog) const {
+  dialog.setDirectory(fileName_.isEmpty() ? QDir::currentPath()
+                                          : QFileInfo(fileName_).absolutePath());
+}
+
 bool OpenDialog::Execute() {
   QFileDialog dialog(nullptr, title_);
   // Tests find the dialog among the top-level widgets by the name its window gave us.
@@ -28,9 +36,7 @@ bool OpenDialog::Execute() {
                        QStringLiteral(")"));
   // Patterns match in any letter case, so "*.WLD" lists "quorix4.wld" too.
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-  // With no initial directory of ours it opens in the working directory, not in the
-  // one Qt remembers from an earlier run.
-  dialog.setDirectory(QDir::currentPath());
+  StartFrom(dialog);
 
   if (dialog.exec() != QDialog::Accepted) return false;
   const QStringList chosen = dialog.selectedFiles();

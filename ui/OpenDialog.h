@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
+
 namespace ui {
 
 /**
@@ -27,10 +29,14 @@ class OpenDialog : public QObject {
 
   /** full path of the chosen file after Open; after Cancel, the previous value */
   QString FileName() const { return fileName_; }
+  /** the file the dialog starts from: it opens in the file's folder; empty: the working folder */
+  void SetFileName(const QString& path) { fileName_ = path; }
   /** the directory the dialog starts in; never set, so empty */
   QString InitialDir() const { return initialDir_; }
 
  private:
+  void StartFrom(QFileDialog& dialog) const;
+
   QString title_;
   QString filterName_;
   QStringList patterns_;

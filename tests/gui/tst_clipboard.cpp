@@ -117,7 +117,7 @@ void Clipboard::copyPutsTheCurrentGroupOnTheClipboard() {
   Press(editor, focus, Qt::Key_C);
 
   QCOMPARE(ClipboardText(), text);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
   QVERIFY(editor.Answers().Boxes().empty());
 }
 
@@ -166,7 +166,7 @@ void Clipboard::pasteReplacesTheCurrentGroup() {
   const int g = testsupport::GroupOfPylon(pylon);
   loadout::BlockSet expected = SomeBlocks();
   expected[static_cast<std::size_t>(g)] = block;
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(expected));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(expected));
   QVERIFY(editor.Answers().Boxes().empty());
   QCOMPARE(testsupport::MarkedTexts(editor), marks);
   QStringList boxNames;
@@ -226,7 +226,7 @@ void Clipboard::refusedPasteChangesNothing() {
 
   testsupport::VerifyOnlyBox(editor.Answers(), "ERROR", box);
   if (QTest::currentTestFailed()) return;
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
   QCOMPARE(testsupport::MarkedTexts(editor), marks);
 }
 
@@ -241,7 +241,7 @@ void Clipboard::copiedGroupPastesIntoAnother() {
 
   loadout::BlockSet expected = SomeBlocks();
   expected[0] = expected[2];
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(expected));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(expected));
   QCOMPARE(s.file.BlockAt(0), expected[2]);
   QCOMPARE(s.file.BlockAt(2), expected[2]);
   QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
@@ -256,14 +256,14 @@ void Clipboard::pasteIsOneUndoStep() {
   Press(editor, Focus::WeaponList, Qt::Key_V);
   loadout::BlockSet pasted = SomeBlocks();
   pasted[3] = Block({{0, 1, 1}, {5, 5, 2}});
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(pasted));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(pasted));
 
   Press(editor, Focus::WeaponList, Qt::Key_Z);
 
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
   QCOMPARE(testsupport::MarkedTexts(editor), marks);
   Press(editor, Focus::WeaponList, Qt::Key_Y);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(pasted));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(pasted));
   QCOMPARE(testsupport::MarkedTexts(editor), (QStringList{"01     AIM-7", "05     MK-82"}));
   editor.ClickSave();
   QCOMPARE(s.file.BlockAt(3), pasted[3]);

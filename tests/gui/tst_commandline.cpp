@@ -111,8 +111,8 @@ void CommandLineTest::fileIsReadAtStartInsteadOfTheDialog() {
   QVERIFY(editor.Form2().isVisible());
   QCOMPARE(editor.Answers().DialogsSeen(), 0);
   QVERIFY(editor.Answers().Boxes().empty());
-  QCOMPARE(editor.Model().FileName, path);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QCOMPARE(editor.Document().FileName(), path);
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
   for (int g = 0; g < loadout::GroupCount; ++g)
     QVERIFY2(!editor.Box(g + 1, 1)->isEnabled(), "the rack boxes are locked as at any start");
   QTRY_COMPARE(QApplication::activeWindow(), &editor.Form1());
@@ -156,12 +156,12 @@ void CommandLineTest::unreadableFileTakesReadsWay() {
   QCOMPARE(editor.Answers().DialogsSeen(), 1);
   QVERIFY(editor.Answers().AllUsed());
   // As after a failed Read: the dialog's file is the name, and nothing is read yet.
-  QCOMPARE(editor.Model().FileName, good.Path());
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(loadout::BlockSet{}));
+  QCOMPARE(editor.Document().FileName(), good.Path());
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(loadout::BlockSet{}));
   if (size > 0) QCOMPARE(bad.Bytes(), bad.Original());
 
   editor.ClickRead();
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
 }
 
 void CommandLineTest::withoutAFileTheDialogAsksAsBefore() {
@@ -171,8 +171,8 @@ void CommandLineTest::withoutAFileTheDialogAsksAsBefore() {
   editor.Answers().ChooseFile(Q(file.Path()));
   StartAsTheProgram(editor, {});
   QCOMPARE(editor.Answers().DialogsSeen(), 1);
-  QCOMPARE(editor.Model().FileName, file.Path());
-  QVERIFY2(!editor.Model().ReadFrom, "start-up reads nothing");
+  QCOMPARE(editor.Document().FileName(), file.Path());
+  QVERIFY2(!editor.Document().ReadFrom(), "start-up reads nothing");
 }
 
 void CommandLineTest::programAnswersWithoutAWindow_data() {

@@ -151,7 +151,7 @@ void Commands::readFailureShowsBoxThenDialog() {
   if (name == "pipe.wld") QCOMPARE(::mkfifo(path.c_str(), 0644), 0);
   testsupport::Editor editor;
   editor.Start(Q(path));
-  QCOMPARE(editor.Model().FileName, path);
+  QCOMPARE(editor.Document().FileName(), path);
 
   editor.Answers().CloseBox();
   editor.Answers().ChooseFile(Q(file.Path()));
@@ -159,12 +159,12 @@ void Commands::readFailureShowsBoxThenDialog() {
 
   VerifyErrorBox(editor, ReadFailure);
   QCOMPARE(editor.Answers().DialogsSeen(), 2);
-  QCOMPARE(editor.Model().FileName, file.Path());
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(loadout::BlockSet{}));
+  QCOMPARE(editor.Document().FileName(), file.Path());
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(loadout::BlockSet{}));
 
   editor.ClickRead();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
 }
 
@@ -186,11 +186,11 @@ void Commands::shortFileIsRefused() {
   const QString reason = text.mid(ReadFailure.size() + 1);
   QVERIFY2(reason.contains("500") && reason.contains("898"), qPrintable(reason));
   QCOMPARE(editor.Answers().DialogsSeen(), 2);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(loadout::BlockSet{}));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(loadout::BlockSet{}));
   QVERIFY(shortFile.Bytes() == shortFile.Original());
 
   editor.ClickRead();
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
 }
 
@@ -200,7 +200,7 @@ void Commands::readOnlyFileIsRefused() {
   testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   Edit(editor);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
 
   WriteAccessTaken readOnly(file);
   if (!readOnly.Taken()) QSKIP("cannot take write access to a file away from this process");
@@ -211,7 +211,7 @@ void Commands::readOnlyFileIsRefused() {
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{2});
   QCOMPARE(editor.Answers().Boxes().back().Caption, QString("ERROR"));
   QCOMPARE(editor.Answers().Boxes().back().Text, ReadFailure);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
 
   // Save cannot write either, and says so; once the file is writable again it can.
   editor.Answers().Clear();
@@ -245,16 +245,16 @@ void Commands::readKeepsTheView() {
   editor.ClickRead();
 
   QVERIFY(editor.Answers().Boxes().empty());
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(changed));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(changed));
   QCOMPARE(testsupport::MarkedIndexes(editor), marks);
   QCOMPARE(testsupport::CheckedBoxes(editor), checked);
   QCOMPARE(testsupport::EnabledBoxes(editor), enabled);
   QCOMPARE(editor.Label10()->text(), label10);
-  QCOMPARE(editor.Model().CurrentGroup, 1);
+  QCOMPARE(editor.Form1().CurrentGroup(), 1);
   QCOMPARE(editor.List()->ItemIndex(), 29);
   // Until a label is clicked the old marks stand, and a click on a marked entry asserts it.
   editor.ClickText(29);
-  QCOMPARE(Describe(editor.Model().Blocks[1]), QString("0:30/3 4:150/1"));
+  QCOMPARE(Describe(editor.Document().Blocks()[1]), QString("0:30/3 4:150/1"));
   editor.ClickPylonLabel(8);
   QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>({29, 149}));
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
@@ -281,7 +281,7 @@ void Commands::saveWritesInPlace() {
   editor.ClickMark(4);  // memory moves on; Read, the change discarded, brings back what was saved
   editor.Answers().PressButton("&Discard");
   editor.ClickRead();
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
 }
 
 void Commands::readThenSaveLeavesTheFileAsItWas() {
@@ -310,7 +310,7 @@ void Commands::saveReportsDeletedFile() {
 
   VerifyErrorBox(editor, WriteFailure(file.Path(), ENOENT));
   QVERIFY(!Exists(file.Path()));
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
   // The blocks are still there to be saved once the file is back.
   QVERIFY(file.WriteBlocks(SomeBlocks()));
   editor.ClickSave();
@@ -336,7 +336,7 @@ void Commands::saveReportsWriteFailure() {
   }
 
   VerifyErrorBox(editor, WriteFailure(file.Path(), EFBIG));
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
   editor.ClickSave();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
@@ -403,11 +403,11 @@ void Commands::updateWithNothingSelectedDoesNothing() {
   editor.ClickPylonLabel(2);
   editor.ClickBox(2, 1);
   QCOMPARE(editor.List()->ItemIndex(), -1);
-  QCOMPARE(editor.Model().RackCount[1], 1);
+  QCOMPARE(editor.Form1().RackCount(1), 1);
 
   editor.ClickUpdate();
 
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
   editor.ClickSave();
   QVERIFY(file.Bytes() == file.Original());
 }
@@ -421,11 +421,11 @@ void Commands::updateChangesOnlyTheCurrentGroup() {
   editor.ClickText(29);  // weapon 30, carried by group 1 only
   editor.ClickPylonLabel(4);
   editor.ClickBox(4, 1);
-  QCOMPARE(editor.Model().RackCount[3], 1);
+  QCOMPARE(editor.Form1().RackCount(3), 1);
 
   editor.ClickUpdate();
 
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
   editor.ClickSave();
   QVERIFY(file.Bytes() == file.Original());
 }

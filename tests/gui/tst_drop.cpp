@@ -118,8 +118,8 @@ void DropTest::droppedFileIsRead() {
 
   QVERIFY(editor.Answers().Boxes().empty());
   QCOMPARE(editor.Answers().DialogsSeen(), 1);
-  QCOMPARE(editor.Model().FileName, path);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QCOMPARE(editor.Document().FileName(), path);
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
   // As after Read: the list shows the new data at the next pylon click, and Save writes there.
   QVERIFY(!editor.Checked(29));
   editor.ClickPylonLabel(8);
@@ -155,7 +155,7 @@ void DropTest::droppedFileAsksBeforeLosingChanges() {
   editor.StartAndRead(Q(first.Path()));
   editor.ClickPylonLabel(3);
   editor.ClickMark(4);
-  const loadout::BlockSet edited = editor.Model().Blocks;
+  const loadout::BlockSet edited = editor.Document().Blocks();
 
   editor.Answers().PressButton(button);
   QMimeData data;
@@ -168,10 +168,10 @@ void DropTest::droppedFileAsksBeforeLosingChanges() {
                " before reading?");
 
   QCOMPARE(Describe(first.BlockAt(2)), saved ? QString("0:5/3") : QString());
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(read ? SomeBlocks() : edited));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(read ? SomeBlocks() : edited));
   QCOMPARE(dropped.Bytes(), dropped.Original());
   // A cancelled drop changes nothing, not even the file that Save writes to.
-  QCOMPARE(editor.Model().FileName, read ? dropped.Path() : first.Path());
+  QCOMPARE(editor.Document().FileName(), read ? dropped.Path() : first.Path());
 }
 
 void DropTest::unreadableDroppedFileTakesReadsWay_data() {
@@ -201,10 +201,10 @@ void DropTest::unreadableDroppedFileTakesReadsWay() {
   QCOMPARE(editor.Answers().Boxes().front().Caption, QString("ERROR"));
   QVERIFY2(editor.Answers().Boxes().front().Text.startsWith(ReadFailure),
            qPrintable(editor.Answers().Boxes().front().Text));
-  // As after any failed Read, the name is the dialog's again (cancelled: its last file), and
-  // the blocks in memory stay.
-  QCOMPARE(editor.Model().FileName, good.Path());
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  // As after any failed Read, the dialog's Cancel leaves the name the dropped file's, and the
+  // blocks in memory stay.
+  QCOMPARE(editor.Document().FileName(), path);
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
   if (size > 0) QCOMPARE(bad.Bytes(), bad.Original());
 }
 
@@ -244,8 +244,8 @@ void DropTest::anythingElseIsRefused() {
   QTest::qWait(20);
   QVERIFY(editor.Answers().Boxes().empty());
   QCOMPARE(editor.Answers().DialogsSeen(), 1);
-  QCOMPARE(editor.Model().FileName, file.Path());
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QCOMPARE(editor.Document().FileName(), file.Path());
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
 }
 
 QWL_TEST_MAIN(DropTest)

@@ -92,8 +92,8 @@ void KeyboardTest::altDigitSelectsThePylonsGroup() {
   for (int pylon : {3, 1, 9, 5, 2, 8, 4, 6, 7}) {
     const int g = testsupport::GroupOfPylon(pylon);
     Press(FocusPlace(editor, focus), Qt::Key(Qt::Key_0 + pylon), Qt::AltModifier);
-    QCOMPARE(editor.Model().CurrentGroup, g);
-    QCOMPARE(testsupport::MarkedIndexes(editor), IdsOf(editor.Model().Blocks[std::size_t(g)]));
+    QCOMPARE(editor.Form1().CurrentGroup(), g);
+    QCOMPARE(testsupport::MarkedIndexes(editor), IdsOf(editor.Document().Blocks()[std::size_t(g)]));
     QVERIFY2(editor.Box(pylon, 1)->isEnabled(), qPrintable(QString::number(pylon)));
     QCOMPARE(testsupport::EnabledBoxes(editor).size(),
              2 * loadout::PylonGroups[g].Positions - (g == 4 ? 1 : 0));
@@ -116,14 +116,14 @@ void KeyboardTest::commandKeysReadUpdateAndSave() {
   editor.Start(Q(file.Path()));
   QTRY_COMPARE(QApplication::activeWindow(), &editor.Form1());
   Press(FocusPlace(editor, focus), Qt::Key_R, Qt::ControlModifier);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
 
   Press(FocusPlace(editor, focus), Qt::Key_3, Qt::AltModifier);
   editor.ClickMark(4);
   editor.ClickBox(3, 3);
-  QCOMPARE(Describe(editor.Model().Blocks[2]), QString("0:2/3 1:42/2 2:5/3"));
+  QCOMPARE(Describe(editor.Document().Blocks()[2]), QString("0:2/3 1:42/2 2:5/3"));
   Press(FocusPlace(editor, focus), Qt::Key_U, Qt::ControlModifier);
-  QCOMPARE(Describe(editor.Model().Blocks[2]), QString("0:2/3 1:42/2 2:5/2"));
+  QCOMPARE(Describe(editor.Document().Blocks()[2]), QString("0:2/3 1:42/2 2:5/2"));
   QCOMPARE(file.Bytes(), file.Original());
 
   Press(FocusPlace(editor, focus), Qt::Key_S, Qt::ControlModifier);
@@ -150,14 +150,14 @@ void KeyboardTest::ctrlOAsksForTheFileAsStartUpDoes() {
   editor.Answers().ChooseFile(Q(second.Path()));
   Press(FocusPlace(editor, focus), Qt::Key_O, Qt::ControlModifier);
   QCOMPARE(editor.Answers().DialogsSeen(), 2);
-  QCOMPARE(editor.Model().FileName, second.Path());
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(loadout::BlockSet{}));
+  QCOMPARE(editor.Document().FileName(), second.Path());
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(loadout::BlockSet{}));
 
   // The window manager hands the activation back once the dialog is gone; offscreen, the test.
   editor.Form1().activateWindow();
   QTRY_COMPARE(QApplication::activeWindow(), &editor.Form1());
   Press(FocusPlace(editor, focus), Qt::Key_R, Qt::ControlModifier);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
   QVERIFY(editor.Answers().Boxes().empty());
 }
 
@@ -182,10 +182,10 @@ void KeyboardTest::wholeEditWithoutAMouse() {
   QCOMPARE(editor.List()->ItemIndex(), 4);
   key(Qt::Key_Space);
   QVERIFY(editor.Checked(4));
-  QCOMPARE(Describe(editor.Model().Blocks[2]), QString("0:2/3 1:42/2"));
+  QCOMPARE(Describe(editor.Document().Blocks()[2]), QString("0:2/3 1:42/2"));
   key(Qt::Key_Down);
   key(Qt::Key_Up);
-  QCOMPARE(Describe(editor.Model().Blocks[2]), QString("0:2/3 1:42/2 2:5/3"));
+  QCOMPARE(Describe(editor.Document().Blocks()[2]), QString("0:2/3 1:42/2 2:5/3"));
   key(Qt::Key_S, Qt::ControlModifier);
   QVERIFY(editor.Answers().Boxes().empty());
   QCOMPARE(Describe(file.BlockAt(2)), QString("0:2/3 1:42/2 2:5/3"));

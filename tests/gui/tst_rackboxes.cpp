@@ -114,10 +114,12 @@ void RackBoxes::mirrorAndCount() {
   Run(editor, actions);
 
   QCOMPARE(testsupport::CheckedBoxes(editor), Names(checked));
-  const auto& rackCount = editor.Model().RackCount;
+  std::array<int, loadout::GroupCount> rackCount{};
+  for (int g = 0; g < loadout::GroupCount; ++g)
+    rackCount[std::size_t(g)] = editor.Form1().RackCount(g);
   QCOMPARE(Counts(rackCount.begin(), rackCount.end()), counts);
   // Boxes and text clicks on entries whose marks match the block never touch a block.
-  QCOMPARE(testsupport::Describe(editor.Model().Blocks), testsupport::Describe(Blocks()));
+  QCOMPARE(testsupport::Describe(editor.Document().Blocks()), testsupport::Describe(Blocks()));
   QVERIFY(editor.Answers().Boxes().empty());
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
 }

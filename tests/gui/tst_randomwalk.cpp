@@ -270,7 +270,7 @@ QString Walk::CheckAlways() const {
 }
 
 QString Walk::CheckBoxes() const {
-  const loadout::TLoadout& model = editor_.Model();
+  const TForm1& form = editor_.Form1();
   for (int pylon = 1; pylon <= 9; ++pylon) {
     for (int position = 1; position <= ShadowEditor::Positions(pylon); ++position) {
       const QCheckBox* box = editor_.Box(pylon, position);
@@ -287,10 +287,10 @@ QString Walk::CheckBoxes() const {
     int checkedLeft = 0;
     for (int position = 1; position <= ShadowEditor::Positions(g + 1); ++position)
       checkedLeft += editor_.Box(g + 1, position)->isChecked() ? 1 : 0;
-    if (model.RackCount[g] != checkedLeft)
+    if (form.RackCount(g) != checkedLeft)
       return QString("RackCount[%1] is %2 with %3 left boxes checked")
           .arg(g)
-          .arg(model.RackCount[g])
+          .arg(form.RackCount(g))
           .arg(checkedLeft);
   }
   return {};
@@ -311,13 +311,12 @@ QString Walk::CheckList() const {
 }
 
 QString Walk::CheckModel() const {
-  const loadout::TLoadout& model = editor_.Model();
-  if (const QString difference = BlocksDifference(model.Blocks, shadow_.Memory());
+  if (const QString difference = BlocksDifference(editor_.Document().Blocks(), shadow_.Memory());
       !difference.isEmpty())
     return "in memory, " + difference;
-  if (model.CurrentGroup != shadow_.CurrentGroup())
+  if (editor_.Form1().CurrentGroup() != shadow_.CurrentGroup())
     return QString("CurrentGroup is %1, expected %2")
-        .arg(model.CurrentGroup)
+        .arg(editor_.Form1().CurrentGroup())
         .arg(shadow_.CurrentGroup());
   return {};
 }
@@ -331,14 +330,11 @@ QString Walk::CheckNoNewDuplicates() const {
     for (const std::int16_t held : block.WeaponId) n += held == id ? 1 : 0;
     return n;
   };
-  const loadout::TLoadout& model = editor_.Model();
+  const loadout::BlockSet& blocks = editor_.Document().Blocks();
   for (int g = 0; g < loadout::GroupCount; ++g)
-    for (const std::int16_t id : model.Blocks[g].WeaponId)
-      if (id != 0 && count(model.Blocks[g], id) > std::max(1, count(Start[g], id)))
-        return QString("group %1 holds id %2 %3 times")
-            .arg(g)
-            .arg(id)
-            .arg(count(model.Blocks[g], id));
+    for (const std::int16_t id : blocks[g].WeaponId)
+      if (id != 0 && count(blocks[g], id) > std::max(1, count(Start[g], id)))
+        return QString("group %1 holds id %2 %3 times").arg(g).arg(id).arg(count(blocks[g], id));
   return {};
 }
 
@@ -356,9 +352,9 @@ QString Walk::CheckListClick(int index, ShadowEditor::ListClick outcome, int box
   const QString expectedText = QString::fromStdString(loadout::WeaponText(index));
   if (editor_.Label10()->text() != expectedText)
     return "Label10 shows \"" + editor_.Label10()->text() + "\", expected \"" + expectedText + "\"";
-  if (editor_.Model().CheckedCount != shadow_.CheckedCount())
+  if (editor_.Form1().CheckedCount() != shadow_.CheckedCount())
     return QString("CheckedCount is %1, expected %2")
-        .arg(editor_.Model().CheckedCount)
+        .arg(editor_.Form1().CheckedCount())
         .arg(shadow_.CheckedCount());
   const bool refused = outcome == ShadowEditor::ListClick::RefusedAtLimit ||
                        outcome == ShadowEditor::ListClick::RefusedFull;
@@ -382,7 +378,7 @@ QString Walk::CheckTitle() const {
 
 QString Walk::CheckMarksAreGroupMarks() const {
   const std::bitset<loadout::WeaponCount> marks =
-      editor_.Model().GroupMarks(editor_.Model().CurrentGroup);
+      editor_.Document().Loadout().GroupMarks(editor_.Form1().CurrentGroup());
   for (int index = 0; index < loadout::WeaponCount; ++index)
     if (editor_.List()->Checked(index) != marks[index])
       return QString("after the label click entry %1 differs from GroupMarks").arg(index);

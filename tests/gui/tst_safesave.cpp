@@ -128,7 +128,7 @@ void SafeSave::anotherWriter() {
   QCOMPARE(box.DefaultButton, QString("Cancel"));
   QCOMPARE(box.EscapeButton, QString("Cancel"));
   QCOMPARE(box.Modality, Qt::ApplicationModal);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
   if (!overwrite) {
     QVERIFY(file.Bytes() == theirBytes);
     QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
@@ -143,7 +143,7 @@ void SafeSave::anotherWriter() {
   editor.ClickMark(99);
   editor.ClickSave();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  QCOMPARE(Describe(BlocksIn(file)), Describe(editor.Model().Blocks));
+  QCOMPARE(Describe(BlocksIn(file)), Describe(editor.Document().Blocks()));
 }
 
 void SafeSave::backupIsMadeOnceFromTheOriginal() {
@@ -164,7 +164,7 @@ void SafeSave::backupIsMadeOnceFromTheOriginal() {
   QVERIFY(testsupport::FileBytes(backup) == file.Original());
   QCOMPARE(testsupport::PermissionBits(backup), std::optional<mode_t>(0640));
   QCOMPARE(testsupport::FolderEntries(file.Directory()), FileAndBackup);
-  QCOMPARE(Describe(BlocksIn(file)), Describe(editor.Model().Blocks));
+  QCOMPARE(Describe(BlocksIn(file)), Describe(editor.Document().Blocks()));
 }
 
 // The file-size limit stops the copy of the 1024-byte file, as root and as any user.
@@ -184,7 +184,7 @@ void SafeSave::backupFailureWritesNothing() {
                              "\nNo backup could be made: " + SystemReason(EFBIG));
   QVERIFY(file.Bytes() == file.Original());
   QCOMPARE(testsupport::FolderEntries(file.Directory()), std::vector<std::string>{"quorix4.wld"});
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
 
   editor.ClickSave();
@@ -220,7 +220,7 @@ void SafeSave::writeFailure() {
   }
 
   VerifyErrorBox(editor, "Error writing file " + Q(file.Path()) + "\n" + SystemReason(EFBIG));
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
   QVERIFY(testsupport::FileBytes(file.Path() + ".bak") == backup);
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());

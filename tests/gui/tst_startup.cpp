@@ -123,7 +123,7 @@ void StartupTest::helpWindowAndLockedBoxesBeforeTheDialog() {
     QVERIFY2(!OnScreen(editor.Form1()), "the main window comes up only after the dialog");
     for (QCheckBox* box : RackBoxes(editor))
       QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
-    for (int count : editor.Model().RackCount) QCOMPARE(count, 0);
+    for (int g = 0; g < loadout::GroupCount; ++g) QCOMPARE(editor.Form1().RackCount(g), 0);
     // While it runs, the other windows take no input.
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
     QCOMPARE(QApplication::activeModalWidget(), &dialog);
@@ -168,9 +168,9 @@ void StartupTest::mainWindowComesUpActiveWithReadFocused() {
     QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
     QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
   }
-  for (int count : editor.Model().RackCount) QCOMPARE(count, 0);
-  QCOMPARE(editor.Model().CheckedCount, 0);
-  QVERIFY(editor.Model().FileName.empty());
+  for (int g = 0; g < loadout::GroupCount; ++g) QCOMPARE(editor.Form1().RackCount(g), 0);
+  QCOMPARE(editor.Form1().CheckedCount(), 0);
+  QVERIFY(editor.Document().FileName().empty());
   QVERIFY(editor.Answers().Boxes().empty());
 
   // With the rack boxes locked, Tab goes round the four enabled controls only.
@@ -199,15 +199,15 @@ void StartupTest::acceptedDialogStoresTheChosenPath() {
   testsupport::Editor editor;
   editor.Start(typed);
   QCOMPARE(editor.Answers().DialogsSeen(), 1);
-  QCOMPARE(QString::fromStdString(editor.Model().FileName), stored);
-  QVERIFY2(!editor.Model().ReadFrom, "start-up reads nothing");
+  QCOMPARE(QString::fromStdString(editor.Document().FileName()), stored);
+  QVERIFY2(!editor.Document().ReadFrom(), "start-up reads nothing");
   QVERIFY(editor.Answers().Boxes().empty());
 }
 
 void StartupTest::cancelledFirstDialogLeavesNoFileAndReadAsksAgain() {
   testsupport::Editor editor;
   editor.Start({});
-  QVERIFY(editor.Model().FileName.empty());
+  QVERIFY(editor.Document().FileName().empty());
 
   editor.Answers().CloseBox();
   editor.Answers().CancelDialog();
@@ -216,7 +216,7 @@ void StartupTest::cancelledFirstDialogLeavesNoFileAndReadAsksAgain() {
   if (QTest::currentTestFailed()) return;
   QCOMPARE(editor.Answers().DialogsSeen(), 2);
   QVERIFY(editor.Answers().AllUsed());
-  QVERIFY(editor.Model().FileName.empty());
+  QVERIFY(editor.Document().FileName().empty());
 }
 
 void StartupTest::cancelledDialogKeepsThePreviousName() {
@@ -226,7 +226,7 @@ void StartupTest::cancelledDialogKeepsThePreviousName() {
   editor.Answers().CancelDialog();
   editor.ClickRead();
   QCOMPARE(editor.Answers().DialogsSeen(), 2);
-  QCOMPARE(QString::fromStdString(editor.Model().FileName), InWorkingDir("missing.wld"));
+  QCOMPARE(QString::fromStdString(editor.Document().FileName()), InWorkingDir("missing.wld"));
 }
 
 void StartupTest::helpOkHidesItAndTheMainWindowKeepsWorking() {
@@ -241,7 +241,7 @@ void StartupTest::helpOkHidesItAndTheMainWindowKeepsWorking() {
 
   QVERIFY(editor.Form1().isVisible());
   editor.ClickPylonLabel(3);
-  QCOMPARE(editor.Model().CurrentGroup, 2);
+  QCOMPARE(editor.Form1().CurrentGroup(), 2);
   for (int position = 1; position <= 3; ++position) {
     QVERIFY(editor.Box(3, position)->isEnabled());
     QVERIFY(editor.Box(7, position)->isEnabled());
@@ -328,7 +328,7 @@ void StartupTest::restoringTheWindowDoesNotAskAgain() {
   QVERIFY2(counter.SpontaneousShows >= 1, "the window was not shown again");
   QCOMPARE(editor.Answers().DialogsSeen(), 1);
   QVERIFY(!editor.Form2().isVisible());
-  QCOMPARE(QString::fromStdString(editor.Model().FileName), InWorkingDir("quorix4.wld"));
+  QCOMPARE(QString::fromStdString(editor.Document().FileName()), InWorkingDir("quorix4.wld"));
 }
 
 QWL_TEST_MAIN(StartupTest)

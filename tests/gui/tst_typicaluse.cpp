@@ -50,25 +50,26 @@ void TypicalUse::loadsMk82OnPylonsThreeAndSevenWithTwoRacks() {
   QCOMPARE(editor.Answers().DialogsSeen(), 1);
   editor.ClickRead();
   QVERIFY(editor.Answers().Boxes().empty());
-  QCOMPARE(testsupport::Describe(editor.Model().Blocks), testsupport::Describe(StartingBlocks()));
+  QCOMPARE(testsupport::Describe(editor.Document().Blocks()),
+           testsupport::Describe(StartingBlocks()));
 
   editor.ClickPylonLabel(3);
-  QCOMPARE(editor.Model().CurrentGroup, Group2);
+  QCOMPARE(editor.Form1().CurrentGroup(), Group2);
   QCOMPARE(testsupport::MarkedTexts(editor),
            QStringList({"01     AIM-7", "07     AA-10B", "58     BOFORS 40mm"}));
 
   editor.ClickMark(MK82Index);
   QVERIFY(editor.Checked(MK82Index));
   QCOMPARE(editor.Label10()->text(), QString("05     MK-82"));
-  QCOMPARE(editor.Model().Blocks[Group2].WeaponId[FirstFreeSlot], MK82);
-  QCOMPARE(editor.Model().Blocks[Group2].Racks[FirstFreeSlot], 3);
+  QCOMPARE(editor.Document().Blocks()[Group2].WeaponId[FirstFreeSlot], MK82);
+  QCOMPARE(editor.Document().Blocks()[Group2].Racks[FirstFreeSlot], 3);
   QCOMPARE(testsupport::CheckedBoxes(editor),
            QStringList({"Pylon21", "Pylon31", "Pylon32", "Pylon33", "Pylon51", "Pylon71", "Pylon72",
                         "Pylon73", "Pylon81"}));
 
   editor.ClickBox(3, 3);
   QVERIFY(!editor.Box(7, 3)->isChecked());
-  QCOMPARE(editor.Model().RackCount[Group2], 2);
+  QCOMPARE(editor.Form1().RackCount(Group2), 2);
 
   editor.ClickUpdate();
   editor.ClickSave();

@@ -74,34 +74,34 @@ void UndoRedo::keysWorkFromAnyControl() {
   editor.StartAndRead(Q(file.Path()));
   editor.ClickPylonLabel(3);
   editor.ClickMark(4);  // adds 5 to group 2
-  const loadout::BlockSet afterAdd = editor.Model().Blocks;
+  const loadout::BlockSet afterAdd = editor.Document().Blocks();
   editor.ClickMark(1);  // removes 2 from group 2, and shows where 2 is
-  const loadout::BlockSet afterRemove = editor.Model().Blocks;
+  const loadout::BlockSet afterRemove = editor.Document().Blocks();
   editor.Form1().findChild<QWidget*>(focus)->setFocus();
   QCOMPARE(editor.Form1().focusWidget()->objectName(), focus);
 
   Press(editor, Undo);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(afterAdd));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(afterAdd));
   QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>({1, 4, 41}));
   QCOMPARE(testsupport::CheckedBoxes(editor),
            QStringList({"Pylon31", "Pylon32", "Pylon33", "Pylon71", "Pylon72", "Pylon73"}));
-  QCOMPARE(editor.Model().RackCount[2], 3);
+  QCOMPARE(editor.Form1().RackCount(2), 3);
   Press(editor, Undo);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
   QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>({1, 41}));
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
   Press(editor, Undo);  // nothing left to undo
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
 
   Press(editor, redo);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(afterAdd));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(afterAdd));
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
   Press(editor, redo);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(afterRemove));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(afterRemove));
   QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>({4, 41}));
   QCOMPARE(testsupport::CheckedBoxes(editor), QStringList());
   Press(editor, redo);  // nothing left to redo
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(afterRemove));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(afterRemove));
   QVERIFY(file.Bytes() == file.Original());
 }
 
@@ -116,17 +116,17 @@ void UndoRedo::stepsAreOnlyChangedBytes() {
   editor.StartAndRead(Q(file.Path()));
   editor.ClickPylonLabel(2);
   editor.ClickMark(9);  // adds 10 to group 1: the one step
-  const loadout::BlockSet afterAdd = editor.Model().Blocks;
+  const loadout::BlockSet afterAdd = editor.Document().Blocks();
 
   editor.ClickText(4);  // 5 is marked and in the group: nothing changes
   editor.PressSpace();  // only the mark
   editor.ClickPylonLabel(4);
   editor.ClickMark(20);  // group 3 is full
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(afterAdd));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(afterAdd));
 
   Press(editor, Undo);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(full));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(full));
   QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>());  // group 3's marks
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
 }
@@ -138,18 +138,18 @@ void UndoRedo::undoOfUpdateShowsTheRacksAgain() {
   editor.StartAndRead(Q(file.Path()));
   editor.ClickPylonLabel(2);
   editor.ClickText(4);  // weapon 5, two racks on group 1
-  QCOMPARE(editor.Model().RackCount[1], 2);
+  QCOMPARE(editor.Form1().RackCount(1), 2);
   editor.ClickBox(2, 3);
   editor.ClickUpdate();  // three racks
-  QCOMPARE(Describe(editor.Model().Blocks[1]), QString("0:5/3"));
+  QCOMPARE(Describe(editor.Document().Blocks()[1]), QString("0:5/3"));
   editor.ClickUpdate();  // the same count again: no step
 
   Press(editor, Undo);
 
-  QCOMPARE(Describe(editor.Model().Blocks[1]), QString("0:5/2"));
+  QCOMPARE(Describe(editor.Document().Blocks()[1]), QString("0:5/2"));
   QCOMPARE(testsupport::CheckedBoxes(editor),
            QStringList({"Pylon21", "Pylon22", "Pylon81", "Pylon82"}));
-  QCOMPARE(editor.Model().RackCount[1], 2);
+  QCOMPARE(editor.Form1().RackCount(1), 2);
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
 }
 
@@ -162,24 +162,24 @@ void UndoRedo::undoPastSaveBringsBackTheChanges() {
   editor.ClickPylonLabel(3);
   editor.ClickMark(4);
   editor.ClickSave();
-  const loadout::BlockSet saved = editor.Model().Blocks;
+  const loadout::BlockSet saved = editor.Document().Blocks();
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
 
   Press(editor, Undo);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
   editor.Answers().PressButton("Cancel");
   editor.ClickRead();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
 
   Press(editor, RedoY);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(saved));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(saved));
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
   editor.ClickRead();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
   Press(editor, Undo);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(saved));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(saved));
 }
 
 QWL_TEST_MAIN(UndoRedo)

@@ -169,7 +169,7 @@ void UnsavedChanges::nothingToLoseBeforeTheFirstRead() {
 
   editor.ClickRead();
   QVERIFY(editor.Answers().Boxes().empty());
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(SomeBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
 }
 
@@ -191,7 +191,7 @@ void UnsavedChanges::closeAsks() {
   const loadout::BlockSet expected = outcome == Outcome::Saved ? EditedBlocks() : SomeBlocks();
   QCOMPARE(Describe(BlocksIn(file)), Describe(expected));
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
   if (outcome == Outcome::Cancelled)
     QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
 }
@@ -213,11 +213,11 @@ void UnsavedChanges::readAsks() {
   QCOMPARE(Describe(BlocksIn(file)), Describe(inFile));
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
   const bool read = outcome != Outcome::Cancelled;
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(read ? inFile : EditedBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(read ? inFile : EditedBlocks()));
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), read ? PlainTitle : ModifiedTitle);
   // A Read starts a new history; a cancelled one leaves the edit to be undone.
   editor.PressKey(Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(read ? inFile : SomeBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(read ? inFile : SomeBlocks()));
 }
 
 void UnsavedChanges::failedSaveInTheQuestion_data() {
@@ -251,7 +251,7 @@ void UnsavedChanges::failedSaveInTheQuestion() {
                            "\nNo backup could be made: " + QString(std::strerror(EFBIG)));
   QVERIFY(editor.Form1().isVisible());
   QVERIFY(file.Bytes() == file.Original());
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(EditedBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
 
   limit.Lift();

@@ -124,11 +124,11 @@ void WeaponList::labelShowsItsGroup() {
 
   QCOMPARE(testsupport::MarkedTexts(editor), marks);
   QCOMPARE(testsupport::EnabledBoxes(editor), Names(enabled));
-  QCOMPARE(editor.Model().CurrentGroup, group);
+  QCOMPARE(editor.Form1().CurrentGroup(), group);
   QCOMPARE(testsupport::CheckedBoxes(editor), boxesBefore);
   QCOMPARE(editor.Label10()->text(), QString("2A     stinger"));
   QCOMPARE(editor.List()->ItemIndex(), 41);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(LabelBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(LabelBlocks()));
   QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
 }
 
@@ -146,9 +146,9 @@ void WeaponList::checkingStoresInLowestFreeSlotWithThreeRacks() {
   editor.ClickMark(4);
 
   QVERIFY(editor.Checked(4));
-  QCOMPARE(Describe(editor.Model().Blocks[1]), QString("0:9/3 1:30/1 2:5/3 3:7/2"));
+  QCOMPARE(Describe(editor.Document().Blocks()[1]), QString("0:9/3 1:30/1 2:5/3 3:7/2"));
   QCOMPARE(testsupport::CheckedBoxes(editor), Names("21 22 23 51 81 82 83"));
-  QCOMPARE(editor.Model().RackCount[1], 3);
+  QCOMPARE(editor.Form1().RackCount(1), 3);
   editor.ClickSave();
   QVERIFY(editor.Answers().Boxes().empty());
   QCOMPARE(Describe(s.File.BlockAt(1)), QString("0:9/3 1:30/1 2:5/3 3:7/2"));
@@ -167,7 +167,7 @@ void WeaponList::uncheckingClearsOnlyTheFirstOfTwoEqualIds() {
   editor.ClickMark(8);
 
   QVERIFY(!editor.Checked(8));
-  QCOMPARE(Describe(editor.Model().Blocks[1]), QString("5:9/3"));
+  QCOMPARE(Describe(editor.Document().Blocks()[1]), QString("5:9/3"));
   QCOMPARE(testsupport::CheckedBoxes(editor), Names("21 22 23 81 82 83"));
   // The group still carries the weapon in slot 5, so the next label click marks it again.
   editor.ClickPylonLabel(8);
@@ -189,31 +189,31 @@ void WeaponList::thirtyThirdMarkIsRefused() {
 
   editor.ClickMark(99);  // the 32nd mark is allowed and takes slot 31
   QVERIFY(editor.Answers().Boxes().empty());
-  QCOMPARE(editor.Model().Blocks[2].WeaponId[31], 100);
+  QCOMPARE(editor.Document().Blocks()[2].WeaponId[31], 100);
   QCOMPARE(testsupport::CheckedBoxes(editor), Names("31 32 33 51 71 72 73"));
-  const loadout::TPylonBlock full = editor.Model().Blocks[2];
+  const loadout::TPylonBlock full = editor.Document().Blocks()[2];
 
   editor.Answers().CloseBox();
   editor.ClickMark(100);
   VerifyLimitBox(editor);
   QVERIFY(!editor.Checked(100));
   QCOMPARE(editor.Label10()->text(), Text(100));
-  QCOMPARE(Describe(editor.Model().Blocks[2]), Describe(full));
+  QCOMPARE(Describe(editor.Document().Blocks()[2]), Describe(full));
   QCOMPARE(testsupport::CheckedBoxes(editor), Names("31 32 33 51 71 72 73"));
-  QCOMPARE(editor.Model().RackCount[2], 3);
+  QCOMPARE(editor.Form1().RackCount(2), 3);
 
   // Unchecking one frees its slot, and the next weapon goes there.
   editor.ClickMark(6);
-  QCOMPARE(editor.Model().Blocks[2].WeaponId[6], 0);
+  QCOMPARE(editor.Document().Blocks()[2].WeaponId[6], 0);
   editor.ClickMark(100);
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
   QVERIFY(editor.Checked(100));
-  QCOMPARE(editor.Model().Blocks[2].WeaponId[6], 101);
-  QCOMPARE(editor.Model().Blocks[2].Racks[6], 3);
+  QCOMPARE(editor.Document().Blocks()[2].WeaponId[6], 101);
+  QCOMPARE(editor.Document().Blocks()[2].Racks[6], 3);
   QCOMPARE(testsupport::MarkedIndexes(editor).size(), 32);
 
   editor.ClickSave();
-  QCOMPARE(Describe(s.File.BlockAt(2)), Describe(editor.Model().Blocks[2]));
+  QCOMPARE(Describe(s.File.BlockAt(2)), Describe(editor.Document().Blocks()[2]));
   QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
 }
 
@@ -250,7 +250,7 @@ void WeaponList::fullGroupRefusesAnyWeapon() {
 
   VerifyLimitBox(editor);
   QVERIFY(!editor.Checked(150));
-  QCOMPARE(Describe(editor.Model().Blocks[3]), Describe(block));
+  QCOMPARE(Describe(editor.Document().Blocks()[3]), Describe(block));
   // What the list cannot show goes back to the file exactly as it came.
   editor.ClickSave();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
@@ -294,7 +294,7 @@ void WeaponList::textClickLeavesMarkAndBlock() {
   QCOMPARE(editor.List()->ItemIndex(), index);
   QCOMPARE(editor.Label10()->text(), Text(index));
   QCOMPARE(testsupport::CheckedBoxes(editor), Names(boxes));
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(TextBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(TextBlocks()));
 }
 
 void WeaponList::spaceTogglesOnlyTheMark() {
@@ -306,7 +306,7 @@ void WeaponList::spaceTogglesOnlyTheMark() {
 
   editor.PressSpace();
   QVERIFY(!editor.Checked(41));
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(TextBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(TextBlocks()));
   QCOMPARE(testsupport::CheckedBoxes(editor), boxes);
   editor.ClickPylonLabel(3);  // marks come back from the block
   QVERIFY(editor.Checked(41));
@@ -315,10 +315,10 @@ void WeaponList::spaceTogglesOnlyTheMark() {
   editor.ClickText(4);
   editor.PressSpace();
   QVERIFY(editor.Checked(4));
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(TextBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(TextBlocks()));
   editor.ClickText(4);
   QVERIFY(editor.Checked(4));
-  QCOMPARE(Describe(editor.Model().Blocks[2]), QString("0:2/3 1:42/2 2:5/3"));
+  QCOMPARE(Describe(editor.Document().Blocks()[2]), QString("0:2/3 1:42/2 2:5/3"));
   QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
 }
 
@@ -357,7 +357,7 @@ void WeaponList::labelClickWhileLimitBoxIsUp() {
 
   QVERIFY(RefuseWhile(editor, [&] {
     editor.ClickPylonLabel(5);
-    groupWhileUp = editor.Model().CurrentGroup;
+    groupWhileUp = editor.Form1().CurrentGroup();
   }));
 
   VerifyLimitBox(editor);
@@ -365,7 +365,7 @@ void WeaponList::labelClickWhileLimitBoxIsUp() {
   QCOMPARE(testsupport::EnabledBoxes(editor), Names("51"));
   QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>{149});
   QVERIFY(!editor.Checked(100));
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(FullBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(FullBlocks()));
 }
 
 void WeaponList::rackBoxClickWhileLimitBoxIsUp() {
@@ -376,7 +376,7 @@ void WeaponList::rackBoxClickWhileLimitBoxIsUp() {
 
   QVERIFY(RefuseWhile(editor, [&] {
     editor.ClickBox(3, 1);
-    countWhileUp = editor.Model().RackCount[2];
+    countWhileUp = editor.Form1().RackCount(2);
   }));
 
   VerifyLimitBox(editor);
@@ -384,7 +384,7 @@ void WeaponList::rackBoxClickWhileLimitBoxIsUp() {
   QCOMPARE(testsupport::CheckedBoxes(editor), Names("31 71"));
   QVERIFY(!editor.Checked(100));
   QCOMPARE(testsupport::MarkedIndexes(editor).size(), 32);
-  QCOMPARE(Describe(editor.Model().Blocks), Describe(FullBlocks()));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(FullBlocks()));
 }
 
 QWL_TEST_MAIN(WeaponList)

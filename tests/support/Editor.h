@@ -34,8 +34,10 @@ class Editor {
   void StartAndRead(const QString& path);
 
   TForm1& Form1() { return *form1_; }
+  const TForm1& Form1() const { return *form1_; }
   TForm2& Form2() { return *form2_; }
-  const loadout::TLoadout& Model() const { return form1_->Loadout(); }
+  /** what the main window edits */
+  const loadout::Document& Document() const { return form1_->Document(); }
   Answerer& Answers() { return answerer_; }
 
   QCheckBox* Box(int pylon, int position) const;

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "loadout/History.h"
+#include "loadout/LoadFile.h"
+#include "loadout/Loadout.h"
+
+namespace loadout {
+
+/**
+ * What is being edited: the five blocks, the file chosen for them and the file they were read
+ * from, what that file is known to hold, and the history of changes. Every change of the
+ * blocks goes through here, whoever asks for it (the window, the command line), so each is
+ * one step that can be undone and counts as unsaved until saved.
+ */
+class Document {
+ public:
+  /** the file that Read reads from next; the blocks and their file stay as they are */
+  void ChooseFile(const std::string& path) { fileName_ = path; }
+  /** the chosen file's path, possibly empty */
+  const std::string& FileName() const { return fileName_; }
+  /** the file the blocks were last read from, if any: where Save writes */
+  const std::optional<std::string>& ReadFrom() const { return readFrom_; }
+  /** true when the blocks were read from the chosen file, so Save writes where they came from */
+  bool MaySave() const { return readFrom_ && *readFrom_ == fileName_; }
+
+  /** All five blocks from the chosen file, or nothing changes. A new start: saved, no history. */
+  FileResult Read();
+  /**
+   * Writes the blocks into the file they were read from. Ok once the disk has them;
+   * ChangedOnDisk, with nothing written, when another program has written the load-out since
+   * it was read or saved (Overwrite then replaces it); otherwise why it failed. NotRead before
+   * the first Read.
+   */
+  FileResult Save();
+  /** Save without asking whether another program wrote the file since */
+  FileResult Overwrite();
+
+  const TLoadout& Loadout() const { return loadout_; }
+  const BlockSet& Blocks() const { return loadout_.Blocks; }
+
+  // The edits; each that changes a byte is one step of the history.
+  AddOutcome AddWeapon(int g, int id);
+  bool RemoveWeapon(int g, int id);
+  bool SetRacks(int g, int id, int n);
+  /** the whole block of group g (0..4) replaced; false for another group */
+  bool ReplaceGroup(int g, const TPylonBlock& block);
+
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
+  /** what Undo would take back ("Add weapon"), or empty */
+  std::string UndoLabel() const { return history_.UndoLabel(); }
+  /** what Redo would take again, or empty */
+  std::string RedoLabel() const { return history_.RedoLabel(); }
+  /** false when there is nothing to undo */
+  bool Undo();
+  /** false when there is nothing to redo */
+  bool Redo();
+
+  /** false before the first Read: there is nothing to lose yet */
+  bool HasUnsavedChanges() const { return readFrom_ && loadout_.Blocks != saved_; }
+
+ private:
+  void Record(std::string label, const BlockSet& before);
+  FileResult Saved(FileResult result);
+
+  TLoadout loadout_;
+  std::string fileName_;
+  std::optional<std::string> readFrom_;
+  BlockSet saved_{};   // as last read from or saved to readFrom_: any difference is unsaved
+  BlockSet onDisk_{};  // what readFrom_ is known to hold: others there mean another writer
+  History history_;
+};
+
+}  // namespace loadout

@@ -1,0 +1,319 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The document's rules, with no window: what is saved where, what asks first, and what one
+// step of the history is.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "loadout/Document.h"
+#include "tests/support/Blocks.h"
+#include "tests/support/DataSyncFault.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/FolderContents.h"
+#include "tests/support/RandomBlocks.h"
+#include "tests/support/TempLoadFile.h"
+
+namespace {
+
+using loadout::BlockSet;
+using loadout::Document;
+using loadout::FileResult;
+using loadout::FileStatus;
+using testsupport::Block;
+using testsupport::FileBytes;
+using testsupport::FolderEntries;
+using testsupport::RandomBlocks;
+using testsupport::TempLoadFile;
+
+BlockSet BlocksIn(const TempLoadFile& file) {
+  BlockSet blocks{};
+  for (int g = 0; g < loadout::GroupCount; ++g) blocks[g] = file.BlockAt(g);
+  return blocks;
+}
+
+// A file, and a document that has read it.
+struct ReadFile {
+  explicit ReadFile(std::uint32_t seed) : ReadFile(RandomBlocks(seed), seed) {}
+  ReadFile(const BlockSet& stored, std::uint32_t seed) : Stored(stored), File(1024, stored, seed) {
+    Edited.ChooseFile(File.Path());
+    Result = Edited.Read();
+  }
+
+  BlockSet Stored;
+  TempLoadFile File;
+  Document Edited;
+  FileResult Result;
+};
+
+TEST(Document, ReadStartsCleanAndSaveWritesTheEdits) {
+  ReadFile s(1);
+  ASSERT_TRUE(s.File.Made());
+  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  EXPECT_EQ(s.Edited.Blocks(), s.Stored);
+  EXPECT_TRUE(s.Edited.MaySave());
+  EXPECT_FALSE(s.Edited.HasUnsavedChanges());
+  EXPECT_FALSE(s.Edited.CanUndo());
+
+  s.Edited.ReplaceGroup(1, Block({{0, 5, 3}}));
+  EXPECT_TRUE(s.Edited.HasUnsavedChanges());
+  const FileResult saved = s.Edited.Save();
+
+  ASSERT_TRUE(saved.Ok()) << saved.Reason;
+  EXPECT_FALSE(s.Edited.HasUnsavedChanges());
+  EXPECT_EQ(BlocksIn(s.File), s.Edited.Blocks());
+  EXPECT_TRUE(s.File.OutsideBlocksUnchanged()) << s.File.OutsideBlocksChanges();
+}
+
+// Another program wrote one byte of the blocks after our Read.
+struct OtherWriterCase {
+  const char* Name;
+  bool Overwrite;  // the user's answer to the question the window asks
+};
+
+class OtherWriter : public ::testing::TestWithParam<OtherWriterCase> {};
+
+TEST_P(OtherWriter, SavesOnlyWhenTheUserSaysSo) {
+  ReadFile s(2);
+  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  s.Edited.ReplaceGroup(0, Block({{0, 7, 2}}));
+  BlockSet theirs = s.Stored;
+  theirs[4].Racks[9] ^= 1;
+  ASSERT_TRUE(s.File.WriteBlocks(theirs));
+
+  ASSERT_EQ(s.Edited.Save().Status, FileStatus::ChangedOnDisk);
+  EXPECT_EQ(BlocksIn(s.File), theirs);
+  EXPECT_TRUE(s.Edited.HasUnsavedChanges());
+
+  if (GetParam().Overwrite) {
+    const FileResult overwritten = s.Edited.Overwrite();
+    ASSERT_TRUE(overwritten.Ok()) << overwritten.Reason;
+    EXPECT_EQ(BlocksIn(s.File), s.Edited.Blocks());
+    EXPECT_FALSE(s.Edited.HasUnsavedChanges());
+    // Ours are now what the file is known to hold: the next save asks nothing.
+    s.Edited.ReplaceGroup(0, Block({{0, 8, 1}}));
+    EXPECT_TRUE(s.Edited.Save().Ok());
+    EXPECT_EQ(BlocksIn(s.File), s.Edited.Blocks());
+  } else {
+    // Cancelled: theirs stay, ours stay unsaved, and asking again finds them again.
+    EXPECT_EQ(s.Edited.Save().Status, FileStatus::ChangedOnDisk);
+    EXPECT_EQ(BlocksIn(s.File), theirs);
+    EXPECT_TRUE(s.Edited.HasUnsavedChanges());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OtherWriter,
+                         ::testing::Values(OtherWriterCase{"Overwrite", true},
+                                           OtherWriterCase{"Cancel", false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A save that failed after it began to write, then one that completes: our own partial write
+// is not taken for another program's.
+struct FailedWriteCase {
+  const char* Name;
+  std::function<FileResult(Document&)> FailingSave;
+};
+
+FileResult SaveWhileSyncFails(Document& document) {
+  const testsupport::DataSyncFault fault(EIO);
+  return document.Save();
+}
+
+// The limit stops the write inside group 2's block.
+FileResult SaveWithTheFileLimitedTo600Bytes(Document& document) {
+  testsupport::FileSizeLimit limit(600);
+  if (!limit.Set()) return {FileStatus::Ok, "no limit"};
+  return document.Save();
+}
+
+class FailedWrite : public ::testing::TestWithParam<FailedWriteCase> {};
+
+TEST_P(FailedWrite, ThenASaveCompletes) {
+  ReadFile s(3);
+  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  // A backup is there already, so the limit stops the blocks' write and not the copy.
+  std::ofstream(s.File.Path() + ".bak") << "kept";
+  for (int g = 0; g < loadout::GroupCount; ++g) s.Edited.ReplaceGroup(g, RandomBlocks(4)[g]);
+
+  const FileResult failed = GetParam().FailingSave(s.Edited);
+  if (failed.Ok()) GTEST_SKIP() << "the fault could not be set up: " << failed.Reason;
+  EXPECT_FALSE(failed.Ok());
+  EXPECT_TRUE(s.Edited.HasUnsavedChanges());
+
+  const FileResult next = s.Edited.Save();
+  ASSERT_TRUE(next.Ok()) << next.Reason;
+  EXPECT_EQ(BlocksIn(s.File), RandomBlocks(4));
+  EXPECT_FALSE(s.Edited.HasUnsavedChanges());
+  EXPECT_TRUE(s.File.OutsideBlocksUnchanged()) << s.File.OutsideBlocksChanges();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailedWrite,
+                         ::testing::Values(FailedWriteCase{"SyncFails", SaveWhileSyncFails},
+                                           FailedWriteCase{"WriteStoppedPartWay",
+                                                           SaveWithTheFileLimitedTo600Bytes}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Document, UndoPastASaveBringsTheChangeBackAndSavesAgain) {
+  ReadFile s(5);
+  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  const BlockSet stored = s.Stored;
+  s.Edited.ReplaceGroup(2, Block({{0, 42, 1}}));
+  const BlockSet edited = s.Edited.Blocks();
+  ASSERT_TRUE(s.Edited.Save().Ok());
+
+  ASSERT_TRUE(s.Edited.Undo());
+  EXPECT_EQ(s.Edited.Blocks(), stored);
+  EXPECT_TRUE(s.Edited.HasUnsavedChanges());
+  ASSERT_TRUE(s.Edited.Save().Ok());
+  EXPECT_EQ(BlocksIn(s.File), stored);
+  EXPECT_FALSE(s.Edited.HasUnsavedChanges());
+
+  ASSERT_TRUE(s.Edited.Redo());
+  EXPECT_EQ(s.Edited.Blocks(), edited);
+  EXPECT_TRUE(s.Edited.HasUnsavedChanges());
+  ASSERT_TRUE(s.Edited.Save().Ok());
+  EXPECT_EQ(BlocksIn(s.File), edited);
+}
+
+TEST(Document, ReadClearsTheHistory) {
+  ReadFile s(6);
+  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  s.Edited.ReplaceGroup(0, Block({{0, 1, 1}}));
+  s.Edited.ReplaceGroup(1, Block({{0, 2, 2}}));
+  ASSERT_TRUE(s.Edited.Undo());
+  ASSERT_TRUE(s.Edited.CanUndo() && s.Edited.CanRedo());
+
+  ASSERT_TRUE(s.Edited.Read().Ok());
+
+  EXPECT_FALSE(s.Edited.CanUndo());
+  EXPECT_FALSE(s.Edited.CanRedo());
+  EXPECT_FALSE(s.Edited.Undo());
+  EXPECT_EQ(s.Edited.Blocks(), s.Stored);
+  EXPECT_FALSE(s.Edited.HasUnsavedChanges());
+}
+
+TEST(Document, AFailedReadChangesNothingButTheChosenName) {
+  ReadFile s(7);
+  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  s.Edited.ReplaceGroup(3, Block({{0, 3, 3}}));
+  const BlockSet edited = s.Edited.Blocks();
+  const std::string missing = s.File.Directory() + "/missing.wld";
+
+  s.Edited.ChooseFile(missing);
+  EXPECT_EQ(s.Edited.Read().Status, FileStatus::CannotOpen);
+
+  EXPECT_EQ(s.Edited.FileName(), missing);
+  EXPECT_EQ(s.Edited.ReadFrom(), s.File.Path());
+  EXPECT_EQ(s.Edited.Blocks(), edited);
+  EXPECT_TRUE(s.Edited.CanUndo());
+  EXPECT_TRUE(s.Edited.HasUnsavedChanges());
+}
+
+// Save writes only where the blocks came from: never into a file chosen but not read.
+TEST(Document, AChosenFileThatWasNotReadIsNeverWritten) {
+  ReadFile s(8);
+  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  TempLoadFile other(1024, RandomBlocks(9), 9);
+  ASSERT_TRUE(other.Made());
+  s.Edited.ReplaceGroup(0, Block({{0, 9, 3}}));
+
+  s.Edited.ChooseFile(other.Path());
+
+  EXPECT_FALSE(s.Edited.MaySave());
+  ASSERT_TRUE(s.Edited.Save().Ok());
+  EXPECT_EQ(other.Bytes(), other.Original());
+  EXPECT_EQ(FolderEntries(other.Directory()), std::vector<std::string>{"quorix4.wld"});
+  EXPECT_EQ(BlocksIn(s.File), s.Edited.Blocks());
+}
+
+TEST(Document, NothingReadNothingSaved) {
+  TempLoadFile file(1024, RandomBlocks(10), 10);
+  ASSERT_TRUE(file.Made());
+  Document document;
+  document.ChooseFile(file.Path());
+  document.ReplaceGroup(0, Block({{0, 9, 3}}));
+
+  EXPECT_FALSE(document.MaySave());
+  EXPECT_FALSE(document.HasUnsavedChanges());
+  EXPECT_EQ(document.Save().Status, FileStatus::NotRead);
+  EXPECT_EQ(document.Overwrite().Status, FileStatus::NotRead);
+  EXPECT_EQ(file.Bytes(), file.Original());
+  EXPECT_EQ(FolderEntries(file.Directory()), std::vector<std::string>{"quorix4.wld"});
+}
+
+// Each edit that changes a byte is one step, labelled for the undo command; one that changes
+// nothing is none.
+struct EditCase {
+  const char* Name;
+  std::function<void(Document&)> Edit;
+  const char* Label;  // empty: no step
+};
+
+class Edit : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(Edit, IsOneStepOrNone) {
+  const EditCase& c = GetParam();
+  ReadFile s(11);
+  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  s.Edited.ReplaceGroup(2, Block({{0, 5, 3}, {3, 6, 2}}));
+  const BlockSet before = s.Edited.Blocks();
+
+  c.Edit(s.Edited);
+
+  EXPECT_EQ(s.Edited.UndoLabel(), std::string(*c.Label ? c.Label : "Replace group"));
+  EXPECT_EQ(s.Edited.Blocks() != before, *c.Label != '\0');
+  ASSERT_TRUE(s.Edited.Undo());
+  if (*c.Label) {
+    EXPECT_EQ(s.Edited.Blocks(), before);
+    EXPECT_EQ(s.Edited.RedoLabel(), c.Label);
+    ASSERT_TRUE(s.Edited.Redo());
+    EXPECT_NE(s.Edited.Blocks(), before);
+  } else {
+    EXPECT_EQ(s.Edited.Blocks(), s.Stored);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, Edit,
+    ::testing::Values(
+        EditCase{"AddWeapon", [](Document& d) { d.AddWeapon(2, 9); }, "Add weapon"},
+        EditCase{"AddPresentWeapon", [](Document& d) { d.AddWeapon(2, 6); }, ""},
+        EditCase{"RemoveWeapon", [](Document& d) { d.RemoveWeapon(2, 5); }, "Remove weapon"},
+        EditCase{"RemoveAbsentWeapon", [](Document& d) { d.RemoveWeapon(2, 9); }, ""},
+        EditCase{"SetRacks", [](Document& d) { d.SetRacks(2, 6, 1); }, "Update racks"},
+        EditCase{"SetSameRacks", [](Document& d) { d.SetRacks(2, 6, 2); }, ""},
+        EditCase{"ReplaceManySlotsAtOnce",
+                 [](Document& d) {
+                   d.ReplaceGroup(2, Block({{1, 1, 1}, {7, 2, 2}, {31, 3, 3}}));
+                 },
+                 "Replace group"},
+        EditCase{"ReplaceWithTheSameBlock", [](Document& d) { d.ReplaceGroup(2, d.Blocks()[2]); },
+                 ""},
+        EditCase{"ReplaceAGroupThatIsNone",
+                 [](Document& d) {
+                   EXPECT_FALSE(d.ReplaceGroup(5, Block({{0, 1, 1}})));
+                 },
+                 ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Document, ANewEditDropsWhatWasUndone) {
+  ReadFile s(BlockSet{}, 12);
+  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  s.Edited.AddWeapon(0, 1);
+  s.Edited.AddWeapon(0, 2);
+  ASSERT_TRUE(s.Edited.Undo());
+
+  s.Edited.AddWeapon(0, 3);
+
+  EXPECT_FALSE(s.Edited.CanRedo());
+  EXPECT_FALSE(s.Edited.Redo());
+  ASSERT_TRUE(s.Edited.Undo());
+  ASSERT_TRUE(s.Edited.Undo());
+  EXPECT_FALSE(s.Edited.CanUndo());
+  EXPECT_EQ(s.Edited.Blocks(), s.Stored);
+}
+
+}  // namespace
