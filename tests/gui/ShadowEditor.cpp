@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/gui/ShadowEditor.h"
 
+#include <utility>
+
 namespace testsupport {
 
 namespace {
@@ -11,8 +13,8 @@ int GroupPositions(int g) { return SingleBox(g) ? 1 : 3; }
 
 }  // namespace
 
-ShadowEditor::ShadowEditor(const loadout::BlockSet& file)
-    : memory_(file), file_(file), saved_(file) {}
+ShadowEditor::ShadowEditor(std::vector<loadout::BlockSet> files)
+    : memory_(files.front()), files_(std::move(files)), saved_(memory_) {}
 
 void ShadowEditor::ClickPylonLabel(int pylon) {
   const int g = GroupOf(pylon);
@@ -27,8 +29,15 @@ void ShadowEditor::LoadMarks(int g) {
     if (id >= 1 && id <= Entries) marks_.set(id - 1);
 }
 
+bool ShadowEditor::ClickSave() {
+  if (chosen_ != readFrom_) return false;
+  SaveToReadFile();
+  return true;
+}
+
 void ShadowEditor::ClickRead() {
-  memory_ = saved_ = file_;
+  readFrom_ = chosen_;
+  memory_ = saved_ = files_[std::size_t(chosen_)];
   undo_.clear();
   redo_.clear();
 }

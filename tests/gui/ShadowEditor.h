@@ -24,8 +24,8 @@ class ShadowEditor {
 
   enum class ListClick { Added, Removed, NoChange, RefusedAtLimit, RefusedFull };
 
-  /** as after start-up and a successful Read of a file holding these blocks */
-  explicit ShadowEditor(const loadout::BlockSet& file);
+  /** files holding these blocks, as after start-up and a successful Read of the first */
+  explicit ShadowEditor(std::vector<loadout::BlockSet> files);
 
   // The user's actions.
   void ClickPylonLabel(int pylon);
@@ -35,8 +35,13 @@ class ShadowEditor {
   void PressSpace();
   void ClickBox(int pylon, int position);
   void ClickUpdate();
-  void ClickSave() { file_ = saved_ = memory_; }
-  /** Read starts a new history */
+  /** Open in the file dialog: file `which` is chosen; Cancel changes nothing */
+  void ChooseFile(int which) { chosen_ = which; }
+  /** false when refused: nothing was read from the chosen file */
+  bool ClickSave();
+  /** the Save of a question: into the file the blocks were read from, whichever is chosen */
+  void SaveToReadFile() { files_[readFrom_] = saved_ = memory_; }
+  /** Read of the chosen file starts a new history */
   void ClickRead();
   /** Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y); false when there was no step to undo or redo */
   bool Undo();
@@ -45,7 +50,9 @@ class ShadowEditor {
   bool Unsaved() const { return memory_ != saved_; }
 
   const loadout::BlockSet& Memory() const { return memory_; }
-  const loadout::BlockSet& File() const { return file_; }
+  const loadout::BlockSet& File(int which) const { return files_[std::size_t(which)]; }
+  int FileCount() const { return int(files_.size()); }
+  int Chosen() const { return chosen_; }
   const std::bitset<Entries>& Marks() const { return marks_; }
   int Selected() const { return selected_; }
   int CurrentGroup() const { return current_; }
@@ -68,7 +75,9 @@ class ShadowEditor {
   void ShowBlocks();
 
   loadout::BlockSet memory_;
-  loadout::BlockSet file_;
+  std::vector<loadout::BlockSet> files_;
+  int chosen_ = 0;
+  int readFrom_ = 0;
   loadout::BlockSet saved_;
   std::vector<loadout::BlockSet> undo_;
   std::vector<loadout::BlockSet> redo_;

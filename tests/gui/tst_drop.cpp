@@ -12,6 +12,7 @@
 
 #include "tests/support/BlockText.h"
 #include "tests/support/Blocks.h"
+#include "tests/support/Drag.h"
 #include "tests/support/Editor.h"
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
@@ -20,6 +21,9 @@
 
 using testsupport::Block;
 using testsupport::Describe;
+using testsupport::DragAndDrop;
+using testsupport::DragAnswer;
+using testsupport::FileUrl;
 using testsupport::Q;
 using testsupport::ReadFailure;
 
@@ -30,42 +34,6 @@ loadout::BlockSet SomeBlocks() {
   blocks[1] = Block({{0, 30, 3}, {1, 9, 2}});
   blocks[3] = Block({{0, 88, 1}});
   return blocks;
-}
-
-/** a file URL whose path is these bytes, percent-encoded as a file manager sends them */
-QUrl FileUrl(const std::string& path) {
-  return QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"));
-}
-
-struct DragAnswer {
-  bool EnterAccepted = false;
-  bool MoveAccepted = false;
-  bool DropAccepted = false;
-  Qt::DropAction DropAction = Qt::IgnoreAction;
-};
-
-/**
- * Drags `data` from outside onto the main window at `point` (window coordinates) and drops
- * it there, delivered to the window as the platform delivers it, which passes it on to the
- * widget under the point or the first of its parents that takes drops.
- */
-DragAnswer DragAndDrop(TForm1& form, const QMimeData& data, QPoint point,
-                       Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction) {
-  QWindow* window = form.windowHandle();
-  DragAnswer answer;
-  QDragEnterEvent enter(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &enter);
-  answer.EnterAccepted = enter.isAccepted();
-  QDragMoveEvent move(point + QPoint(1, 1), actions, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &move);
-  answer.MoveAccepted = move.isAccepted();
-  QDropEvent drop(QPointF(point + QPoint(1, 1)), actions, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &drop);
-  answer.DropAccepted = drop.isAccepted();
-  answer.DropAction = drop.dropAction();
-  // Read runs once the drop is over.
-  QCoreApplication::processEvents();
-  return answer;
 }
 
 }  // namespace

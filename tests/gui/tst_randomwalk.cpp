@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <vector>
 
 #include "loadout/Catalogue.h"
 #include "tests/gui/ShadowEditor.h"
@@ -50,12 +51,21 @@ loadout::BlockSet StartingLoadout() {
   return blocks;
 }
 
+// The other file the dialog can choose: the same oddities, another load-out on pylons 1 and 9.
+loadout::BlockSet OtherLoadout() {
+  loadout::BlockSet blocks = StartingLoadout();
+  blocks[0] = Block({{0, 7, 2}, {2, 42, 3}});
+  return blocks;
+}
+
 // The answers to the question before a Read that would lose changes.
 const std::array<QString, 3> ReadAnswers{"&Save", "&Discard", "Cancel"};
 
 struct Action {
-  enum Kind { Label, Mark, Text, Space, Box, Update, Save, Read, Undo, Redo } What;
-  int First = 0;   // pylon, entry index, the answer to Read's question, or which redo key
+  enum Kind { Label, Mark, Text, Space, Box, Update, Save, Read, Undo, Redo, Open } What;
+  // pylon, entry index, the answer to Read's question, which redo key, or the file the dialog
+  // chooses (0: Cancel, else the walk's file number plus one)
+  int First = 0;
   int Second = 0;  // rack position
 
   QString Describe() const {
@@ -70,6 +80,9 @@ struct Action {
       case Read: return QString("click Read (if asked: %1)").arg(ReadAnswers[First]);
       case Undo: return "press Ctrl+Z";
       case Redo: return First == 0 ? "press Ctrl+Shift+Z" : "press Ctrl+Y";
+      case Open:
+        return First == 0 ? QString("press Ctrl+O, Cancel")
+                          : QString("press Ctrl+O, choose file %1").arg(First - 1);
     }
     return {};
   }
@@ -94,8 +107,11 @@ QString BlocksDifference(const loadout::BlockSet& actual, const loadout::BlockSe
 
 class Walk {
  public:
-  Walk(testsupport::Editor& editor, testsupport::TempLoadFile& file)
-      : editor_(editor), file_(file), shadow_(StartingLoadout()), rng_(WalkSeed) {}
+  Walk(testsupport::Editor& editor, std::vector<testsupport::TempLoadFile*> files)
+      : editor_(editor),
+        files_(std::move(files)),
+        shadow_({StartingLoadout(), OtherLoadout()}),
+        rng_(WalkSeed) {}
 
   Action Next();
   /** performs the action on the window and the shadow; empty when every check holds */
@@ -115,6 +131,8 @@ class Walk {
     std::array<int, 3> ReadQuestions{};  // by answer
     int Undos = 0;
     int Redos = 0;
+    std::array<int, 3> Opens{};  // by Action::First
+    int SavesRefused = 0;
   };
   const Tally& Counts() const { return tally_; }
 
@@ -132,9 +150,11 @@ class Walk {
   QString CheckMarksAreGroupMarks() const;
   QString CheckTitle() const;
   QString DoRead(int answer, int boxesBefore);
+  QString DoSave(int boxesBefore);
+  QString DoOpen(int choice);
 
   testsupport::Editor& editor_;
-  testsupport::TempLoadFile& file_;
+  std::vector<testsupport::TempLoadFile*> files_;  // as the shadow numbers them
   ShadowEditor shadow_;
   std::mt19937 rng_;
   Tally tally_;
@@ -177,7 +197,8 @@ Action Walk::Next() {
   if (roll < 92) return {Action::Undo};
   if (roll < 95) return {Action::Redo, Pick(2)};
   if (roll < 98) return {Action::Save};
-  return {Action::Read, Pick(3)};
+  if (Pick(2) == 0) return {Action::Read, Pick(3)};
+  return {Action::Open, Pick(3)};
 }
 
 QString Walk::Do(const Action& action) {
@@ -215,12 +236,8 @@ QString Walk::Do(const Action& action) {
       tally_.RackUpdates += UpdateChangesRacks() ? 1 : 0;
       shadow_.ClickUpdate();
       break;
-    case Action::Save:
-      editor_.ClickSave();
-      shadow_.ClickSave();
-      ++tally_.Saves;
-      error = CheckFile();
-      break;
+    case Action::Save: error = DoSave(boxesBefore); break;
+    case Action::Open: error = DoOpen(action.First); break;
     case Action::Read: error = DoRead(action.First, boxesBefore); break;
     case Action::Undo:
       editor_.PressKey(Qt::Key_Z, Qt::ControlModifier);
@@ -236,7 +253,7 @@ QString Walk::Do(const Action& action) {
   }
   QCoreApplication::processEvents();
   if (error.isEmpty() && action.What != Action::Mark && action.What != Action::Text &&
-      action.What != Action::Read && BoxesSeen() != boxesBefore)
+      action.What != Action::Read && action.What != Action::Save && BoxesSeen() != boxesBefore)
     error = "a message box came up: " + editor_.Answers().Boxes().back().Text;
   return error.isEmpty() ? CheckAlways() : error;
 }
@@ -249,7 +266,7 @@ QString Walk::DoRead(int answer, int boxesBefore) {
   ++tally_.Reads;
   if (asks) {
     ++tally_.ReadQuestions[std::size_t(answer)];
-    if (answer == 0) shadow_.ClickSave();
+    if (answer == 0) shadow_.SaveToReadFile();
     if (answer != 2) shadow_.ClickRead();
   } else {
     shadow_.ClickRead();
@@ -260,6 +277,39 @@ QString Walk::DoRead(int answer, int boxesBefore) {
                   "The load-out has changes that are not saved.\nSave them to "))
     return "Read asked \"" + editor_.Answers().Boxes().back().Text + "\"";
   return CheckFile();
+}
+
+// Save writes only into the file the blocks came from; with another one chosen it refuses.
+QString Walk::DoSave(int boxesBefore) {
+  editor_.ClickSave();
+  const bool saved = shadow_.ClickSave();
+  ++(saved ? tally_.Saves : tally_.SavesRefused);
+  if (BoxesSeen() != boxesBefore + (saved ? 0 : 1))
+    return QString("%1 boxes came up, expected %2").arg(BoxesSeen() - boxesBefore).arg(!saved);
+  const QString refusal = "Nothing has been read from " +
+                          QString::fromStdString(files_[std::size_t(shadow_.Chosen())]->Path()) +
+                          "\nClick Read before Save";
+  if (!saved && editor_.Answers().Boxes().back().Text != refusal)
+    return "Save refused with \"" + editor_.Answers().Boxes().back().Text + "\"";
+  return CheckFile();
+}
+
+// The dialog only names the file; Cancel leaves the one named before.
+QString Walk::DoOpen(int choice) {
+  const int dialogsBefore = editor_.Answers().DialogsSeen();
+  if (choice == 0) {
+    editor_.Answers().CancelDialog();
+  } else {
+    editor_.Answers().ChooseFile(QString::fromStdString(files_[std::size_t(choice - 1)]->Path()));
+    shadow_.ChooseFile(choice - 1);
+  }
+  editor_.PressKey(Qt::Key_O, Qt::ControlModifier);
+  ++tally_.Opens[std::size_t(choice)];
+  if (editor_.Answers().DialogsSeen() != dialogsBefore + 1) return "Ctrl+O opened no dialog";
+  const std::string& chosen = files_[std::size_t(shadow_.Chosen())]->Path();
+  if (editor_.Document().FileName() != chosen)
+    return "the chosen file is " + QString::fromStdString(editor_.Document().FileName());
+  return {};
 }
 
 QString Walk::CheckAlways() const {
@@ -339,12 +389,16 @@ QString Walk::CheckNoNewDuplicates() const {
 }
 
 QString Walk::CheckFile() const {
-  if (const std::string changes = file_.OutsideBlocksChanges(); !changes.empty())
-    return "outside the blocks: " + QString::fromStdString(changes);
-  loadout::BlockSet inFile;
-  for (int g = 0; g < loadout::GroupCount; ++g) inFile[g] = file_.BlockAt(g);
-  if (const QString difference = BlocksDifference(inFile, shadow_.File()); !difference.isEmpty())
-    return "in the file, " + difference;
+  for (std::size_t which = 0; which < files_.size(); ++which) {
+    const testsupport::TempLoadFile& file = *files_[which];
+    const QString name = QString("file %1").arg(which);
+    if (const std::string changes = file.OutsideBlocksChanges(); !changes.empty())
+      return name + " outside the blocks: " + QString::fromStdString(changes);
+    loadout::BlockSet inFile;
+    for (int g = 0; g < loadout::GroupCount; ++g) inFile[g] = file.BlockAt(g);
+    const QString difference = BlocksDifference(inFile, shadow_.File(int(which)));
+    if (!difference.isEmpty()) return "in " + name + ", " + difference;
+  }
   return {};
 }
 
@@ -397,13 +451,14 @@ class RandomWalkTest : public QObject {
 void RandomWalkTest::walkKeepsWindowModelAndFileInStep() {
   qInfo("random walk: seed 0x%X, %d steps", WalkSeed, WalkSteps);
   testsupport::TempLoadFile file(1024, StartingLoadout(), FileSeed);
-  QVERIFY(file.Made());
+  testsupport::TempLoadFile other(1100, OtherLoadout(), FileSeed + 1);
+  QVERIFY(file.Made() && other.Made());
   testsupport::Editor editor;
   editor.StartAndRead(QString::fromStdString(file.Path()));
   QCOMPARE(editor.Answers().DialogsSeen(), 1);
   QVERIFY2(editor.Answers().Boxes().empty(), "Read of the walk's file failed");
 
-  Walk walk(editor, file);
+  Walk walk(editor, {&file, &other});
   QString error = walk.CheckAlways();
   QVERIFY2(error.isEmpty(), qPrintable("after Read: " + error));
   std::deque<QString> recent;
@@ -419,24 +474,29 @@ void RandomWalkTest::walkKeepsWindowModelAndFileInStep() {
                            .arg(action.Describe(), error, trail.join("\n  "))));
     }
   }
-  QCOMPARE(editor.Answers().DialogsSeen(), 1);
-
   const Walk::Tally& counts = walk.Counts();
+  QCOMPARE(editor.Answers().DialogsSeen(), 1 + counts.Opens[0] + counts.Opens[1] + counts.Opens[2]);
+
   using Click = ShadowEditor::ListClick;
   const auto clicks = [&counts](Click outcome) { return counts.ListClicks[std::size_t(outcome)]; };
   qInfo(
       "random walk: list clicks %d added, %d removed, %d unchanged, %d refused at 32 marks, "
       "%d refused by a full group; %d box changes, %d rack updates, %d saves, %d reads "
-      "(asked first: %d saved, %d discarded, %d cancelled), %d undos, %d redos",
+      "(asked first: %d saved, %d discarded, %d cancelled), %d undos, %d redos; Ctrl+O %d "
+      "cancelled, %d and %d choosing each file, %d saves refused",
       clicks(Click::Added), clicks(Click::Removed), clicks(Click::NoChange),
       clicks(Click::RefusedAtLimit), clicks(Click::RefusedFull), counts.BoxChanges,
       counts.RackUpdates, counts.Saves, counts.Reads, counts.ReadQuestions[0],
-      counts.ReadQuestions[1], counts.ReadQuestions[2], counts.Undos, counts.Redos);
+      counts.ReadQuestions[1], counts.ReadQuestions[2], counts.Undos, counts.Redos, counts.Opens[0],
+      counts.Opens[1], counts.Opens[2], counts.SavesRefused);
   for (const Click outcome :
        {Click::Added, Click::Removed, Click::NoChange, Click::RefusedAtLimit, Click::RefusedFull})
     QVERIFY2(clicks(outcome) > 0, "the walk no longer reaches every outcome of a list click");
   QVERIFY(counts.BoxChanges > 0 && counts.RackUpdates > 0 && counts.Saves > 0 && counts.Reads > 0);
   QVERIFY(counts.Undos > 0 && counts.Redos > 0);
+  for (const int opened : counts.Opens)
+    QVERIFY2(opened > 0, "the walk no longer answers the file dialog in every way");
+  QVERIFY(counts.SavesRefused > 0);
   for (const int answered : counts.ReadQuestions)
     QVERIFY2(answered > 0, "the walk no longer answers Read's question in every way");
 }

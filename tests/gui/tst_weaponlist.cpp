@@ -67,6 +67,7 @@ class WeaponList : public QObject {
   void textClickLeavesMarkAndBlock();
   void spaceTogglesOnlyTheMark();
   void labelClickWhileLimitBoxIsUp();
+  void refusalLeavesTheMarksOfAGroupShownWhileItWasUp();
   void rackBoxClickWhileLimitBoxIsUp();
 };
 
@@ -366,6 +367,27 @@ void WeaponList::labelClickWhileLimitBoxIsUp() {
   QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>{149});
   QVERIFY(!editor.Checked(100));
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(FullBlocks()));
+}
+
+// The refused entry is unchecked only while its group is still shown: another group shown
+// meanwhile has its marks from its own block, and they must stay true to it.
+void WeaponList::refusalLeavesTheMarksOfAGroupShownWhileItWasUp() {
+  loadout::BlockSet blocks = FullBlocks();
+  blocks[4] = Block({{0, 101, 3}});
+  testsupport::Session s = SessionOn(blocks);
+  testsupport::Editor& editor = s.Windows;
+  editor.ClickPylonLabel(3);
+
+  QVERIFY(RefuseWhile(editor, [&] { editor.ClickPylonLabel(5); }));
+
+  VerifyLimitBox(editor);
+  QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>{100});
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(blocks));
+  // The mark means what it shows: unchecking it takes weapon 101 off pylon 5, in the file too.
+  editor.ClickMark(100);
+  editor.ClickSave();
+  QCOMPARE(Describe(s.File.BlockAt(4)), Describe(loadout::TPylonBlock{}));
+  QCOMPARE(Describe(s.File.BlockAt(2)), Describe(blocks[2]));
 }
 
 void WeaponList::rackBoxClickWhileLimitBoxIsUp() {

@@ -112,6 +112,7 @@ class OpenDialogTest : public QObject {
   void cancelKeepsThePreviousName();
   void listsLoadDataFilesInAnyLetterCase();
   void opensInTheWorkingDirectoryEachTime();
+  void opensInTheFolderOfTheFileNamedBefore();
   void leavesNoSettingsBehind();
 
  private:
@@ -226,6 +227,25 @@ void OpenDialogTest::opensInTheWorkingDirectoryEachTime() {
   dialog.Execute();
   QCOMPARE(secondStart, QDir::currentPath());
   QVERIFY(QDir::setCurrent(QString::fromStdString(workDir_->Path())));
+}
+
+// The window names its file before it asks: the dialog starts there, and Cancel keeps the name.
+void OpenDialogTest::opensInTheFolderOfTheFileNamedBefore() {
+  const testsupport::TempDir elsewhere;
+  const QString named = QString::fromStdString(elsewhere.File("quorix4.wld"));
+  ui::OpenDialog dialog;
+  Configure(dialog);
+  dialog.SetFileName(named);
+  QString start;
+  WhenDialogShown([&start](QFileDialog* shown) {
+    start = Describe(shown).Directory;
+    PressCancel(shown);
+  });
+
+  QVERIFY(!dialog.Execute());
+
+  QCOMPARE(start, QString::fromStdString(elsewhere.Path()));
+  QCOMPARE(dialog.FileName(), named);
 }
 
 // The program keeps no settings, though Qt's dialog records its history when it closes.
