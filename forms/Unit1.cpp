@@ -179,7 +179,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::FormShow() {
   if (helpWindow_) helpWindow_->Show();
   for (int g = 0; g < loadout::GroupCount; ++g) EnableGroupBoxes(g, false, false, false);
-  rackCount_.fill(0);
+  view_.RackCount.fill(0);
   if (startFile_)
     ReadFile(*startFile_);
   else

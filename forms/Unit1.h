@@ -35,13 +35,15 @@ class TForm1 : public QWidget {
   /** the help window that the show handler opens */
   void SetHelpWindow(TForm2* helpWindow) { helpWindow_ = helpWindow; }
 
+  /** What the window works on beside the document: state of what it shows, not of the file. */
+  struct ViewState {
+    int CurrentGroup = 0;  // the group the weapon list and Update work on; 0 until a pylon click
+    std::array<int, loadout::GroupCount> RackCount{};  // per group, its left pylon's checked boxes
+    int CheckedCount = 0;  // the weapon list's checked entries, counted at its latest click
+  };
+
   const loadout::Document& Document() const { return document_; }
-  /** the pylon group the weapon list and Update work on */
-  int CurrentGroup() const { return currentGroup_; }
-  /** per group, the checked rack boxes over its left-hand pylon */
-  int RackCount(int g) const { return rackCount_[static_cast<std::size_t>(g)]; }
-  /** the weapon list's checked entries, as counted at its latest click */
-  int CheckedCount() const { return checkedCount_; }
+  const ViewState& View() const { return view_; }
 
   /** start-up reads this file, as Read does, instead of asking for one; call before show */
   void SetStartFile(const std::string& path) { startFile_ = path; }
@@ -163,7 +165,5 @@ class TForm1 : public QWidget {
   QAction* redoAction_ = nullptr;
   std::optional<std::string> startFile_;  // the command line's file, read at start
   loadout::Document document_;
-  int currentGroup_ = 0;  // group 0 until a pylon number is clicked
-  std::array<int, loadout::GroupCount> rackCount_{};
-  int checkedCount_ = 0;
+  ViewState view_;
 };

@@ -38,7 +38,7 @@ void TForm1::CreateClipboardActions() {
 }
 
 void TForm1::CopyGroup() {
-  const int g = currentGroup_;
+  const int g = view_.CurrentGroup;
   const loadout::GroupLoadout group{g, document_.Blocks()[static_cast<std::size_t>(g)]};
   QGuiApplication::clipboard()->setText(QString::fromStdString(loadout::LoadoutText({group})));
 }
@@ -58,7 +58,7 @@ void TForm1::PasteGroup() {
     return;
   }
   // A paste is one edit: one undo step, however many slots it changed.
-  document_.ReplaceGroup(currentGroup_, pasted.Groups.front().Block);
+  document_.ReplaceGroup(view_.CurrentGroup, pasted.Groups.front().Block);
   ShowBlocks();
   ShowEdit();
 }

@@ -36,7 +36,8 @@ void TForm1::ReadBlocks() {
 void TForm1::Button3Click() {
   const int index = CheckListBox1->ItemIndex();
   if (index < 0) return;
-  document_.SetRacks(currentGroup_, index + 1, RackCount(currentGroup_));
+  document_.SetRacks(view_.CurrentGroup, index + 1,
+                     view_.RackCount[static_cast<std::size_t>(view_.CurrentGroup)]);
   ShowEdit();
 }
 

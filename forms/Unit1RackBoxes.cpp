@@ -41,7 +41,7 @@ void TForm1::RecountRacks() {
     int checked = 0;
     for (int position = 1; position <= group.Positions; ++position)
       checked += Box(group.LeftPylon, position)->isChecked() ? 1 : 0;
-    rackCount_[static_cast<std::size_t>(g)] = checked;
+    view_.RackCount[static_cast<std::size_t>(g)] = checked;
   }
 }
 

@@ -47,7 +47,7 @@ void TForm1::RedoClick() {
 }
 
 void TForm1::ShowBlocks() {
-  FillWeaponList(document_.Loadout().GroupMarks(currentGroup_));
+  FillWeaponList(document_.Loadout().GroupMarks(view_.CurrentGroup));
   if (const int index = CheckListBox1->ItemIndex(); index >= 0) ShowRacks(index + 1);
 }
 

@@ -16,7 +16,7 @@ void TForm1::SelectGroup(int g) {
     EnableGroupBoxes(other, on, on, on);
   }
   FillWeaponList(document_.Loadout().GroupMarks(g));
-  currentGroup_ = g;
+  view_.CurrentGroup = g;
 }
 
 // Marks set here run no handler, so each entry can take its final state at once.
@@ -36,9 +36,9 @@ int TForm1::CountCheckedEntries() const {
 // the user has closed it, and only while its group is still the one shown: another group's
 // marks have been filled from that group's block meanwhile.
 void TForm1::RefuseWeapon(int index) {
-  const int shownGroup = currentGroup_;
+  const int shownGroup = view_.CurrentGroup;
   ui::ShowMessageBox("You canot assign moer than 32 weapons pre pylon !", "Error");
-  if (currentGroup_ == shownGroup) CheckListBox1->SetChecked(index, false);
+  if (view_.CurrentGroup == shownGroup) CheckListBox1->SetChecked(index, false);
 }
 
 void TForm1::CheckListBox1Click() {
@@ -46,9 +46,9 @@ void TForm1::CheckListBox1Click() {
   if (index < 0) return;
   Label10->setText(QString::fromStdString(loadout::WeaponText(index)));
   Label10->adjustSize();
-  checkedCount_ = CountCheckedEntries();
+  view_.CheckedCount = CountCheckedEntries();
   const bool checked = CheckListBox1->Checked(index);
-  if (checked && checkedCount_ > MaxWeaponsPerGroup) {
+  if (checked && view_.CheckedCount > MaxWeaponsPerGroup) {
     RefuseWeapon(index);
     return;
   }
@@ -58,12 +58,12 @@ void TForm1::CheckListBox1Click() {
   if (checked) {
     // Marks can differ from the block (after Read, or with slots the list cannot show),
     // so a group may be full although fewer than 32 entries are checked.
-    if (document_.AddWeapon(currentGroup_, id) == loadout::AddOutcome::GroupFull) {
+    if (document_.AddWeapon(view_.CurrentGroup, id) == loadout::AddOutcome::GroupFull) {
       RefuseWeapon(index);
       return;
     }
   } else {
-    document_.RemoveWeapon(currentGroup_, id);
+    document_.RemoveWeapon(view_.CurrentGroup, id);
     UncheckAllBoxes();
   }
   ShowRacks(id);

@@ -68,7 +68,7 @@ void AccessibilityTest::pylonNumbersArePressableButtons() {
            QStringList{QAccessibleActionInterface::pressAction()});
 
   face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  QCOMPARE(editor.Form1().CurrentGroup(), testsupport::GroupOfPylon(pylon));
+  QCOMPARE(editor.Form1().View().CurrentGroup, testsupport::GroupOfPylon(pylon));
   QVERIFY(editor.Box(pylon, 1)->isEnabled());
   QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>{pylon - 1});
 }

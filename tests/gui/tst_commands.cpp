@@ -250,7 +250,7 @@ void Commands::readKeepsTheView() {
   QCOMPARE(testsupport::CheckedBoxes(editor), checked);
   QCOMPARE(testsupport::EnabledBoxes(editor), enabled);
   QCOMPARE(editor.Label10()->text(), label10);
-  QCOMPARE(editor.Form1().CurrentGroup(), 1);
+  QCOMPARE(editor.Form1().View().CurrentGroup, 1);
   QCOMPARE(editor.List()->ItemIndex(), 29);
   // Until a label is clicked the old marks stand, and a click on a marked entry asserts it.
   editor.ClickText(29);
@@ -403,7 +403,7 @@ void Commands::updateWithNothingSelectedDoesNothing() {
   editor.ClickPylonLabel(2);
   editor.ClickBox(2, 1);
   QCOMPARE(editor.List()->ItemIndex(), -1);
-  QCOMPARE(editor.Form1().RackCount(1), 1);
+  QCOMPARE(editor.Form1().View().RackCount[std::size_t(1)], 1);
 
   editor.ClickUpdate();
 
@@ -421,7 +421,7 @@ void Commands::updateChangesOnlyTheCurrentGroup() {
   editor.ClickText(29);  // weapon 30, carried by group 1 only
   editor.ClickPylonLabel(4);
   editor.ClickBox(4, 1);
-  QCOMPARE(editor.Form1().RackCount(3), 1);
+  QCOMPARE(editor.Form1().View().RackCount[std::size_t(3)], 1);
 
   editor.ClickUpdate();
 

@@ -92,7 +92,7 @@ void KeyboardTest::altDigitSelectsThePylonsGroup() {
   for (int pylon : {3, 1, 9, 5, 2, 8, 4, 6, 7}) {
     const int g = testsupport::GroupOfPylon(pylon);
     Press(FocusPlace(editor, focus), Qt::Key(Qt::Key_0 + pylon), Qt::AltModifier);
-    QCOMPARE(editor.Form1().CurrentGroup(), g);
+    QCOMPARE(editor.Form1().View().CurrentGroup, g);
     QCOMPARE(testsupport::MarkedIndexes(editor), IdsOf(editor.Document().Blocks()[std::size_t(g)]));
     QVERIFY2(editor.Box(pylon, 1)->isEnabled(), qPrintable(QString::number(pylon)));
     QCOMPARE(testsupport::EnabledBoxes(editor).size(),

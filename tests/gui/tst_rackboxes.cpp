@@ -114,9 +114,7 @@ void RackBoxes::mirrorAndCount() {
   Run(editor, actions);
 
   QCOMPARE(testsupport::CheckedBoxes(editor), Names(checked));
-  std::array<int, loadout::GroupCount> rackCount{};
-  for (int g = 0; g < loadout::GroupCount; ++g)
-    rackCount[std::size_t(g)] = editor.Form1().RackCount(g);
+  const auto& rackCount = editor.Form1().View().RackCount;
   QCOMPARE(Counts(rackCount.begin(), rackCount.end()), counts);
   // Boxes and text clicks on entries whose marks match the block never touch a block.
   QCOMPARE(testsupport::Describe(editor.Document().Blocks()), testsupport::Describe(Blocks()));

@@ -337,10 +337,10 @@ QString Walk::CheckBoxes() const {
     int checkedLeft = 0;
     for (int position = 1; position <= ShadowEditor::Positions(g + 1); ++position)
       checkedLeft += editor_.Box(g + 1, position)->isChecked() ? 1 : 0;
-    if (form.RackCount(g) != checkedLeft)
+    if (form.View().RackCount[std::size_t(g)] != checkedLeft)
       return QString("RackCount[%1] is %2 with %3 left boxes checked")
           .arg(g)
-          .arg(form.RackCount(g))
+          .arg(form.View().RackCount[std::size_t(g)])
           .arg(checkedLeft);
   }
   return {};
@@ -364,9 +364,9 @@ QString Walk::CheckModel() const {
   if (const QString difference = BlocksDifference(editor_.Document().Blocks(), shadow_.Memory());
       !difference.isEmpty())
     return "in memory, " + difference;
-  if (editor_.Form1().CurrentGroup() != shadow_.CurrentGroup())
+  if (editor_.Form1().View().CurrentGroup != shadow_.CurrentGroup())
     return QString("CurrentGroup is %1, expected %2")
-        .arg(editor_.Form1().CurrentGroup())
+        .arg(editor_.Form1().View().CurrentGroup)
         .arg(shadow_.CurrentGroup());
   return {};
 }
@@ -406,9 +406,9 @@ QString Walk::CheckListClick(int index, ShadowEditor::ListClick outcome, int box
   const QString expectedText = QString::fromStdString(loadout::WeaponText(index));
   if (editor_.Label10()->text() != expectedText)
     return "Label10 shows \"" + editor_.Label10()->text() + "\", expected \"" + expectedText + "\"";
-  if (editor_.Form1().CheckedCount() != shadow_.CheckedCount())
+  if (editor_.Form1().View().CheckedCount != shadow_.CheckedCount())
     return QString("CheckedCount is %1, expected %2")
-        .arg(editor_.Form1().CheckedCount())
+        .arg(editor_.Form1().View().CheckedCount)
         .arg(shadow_.CheckedCount());
   const bool refused = outcome == ShadowEditor::ListClick::RefusedAtLimit ||
                        outcome == ShadowEditor::ListClick::RefusedFull;
@@ -432,7 +432,7 @@ QString Walk::CheckTitle() const {
 
 QString Walk::CheckMarksAreGroupMarks() const {
   const std::bitset<loadout::WeaponCount> marks =
-      editor_.Document().Loadout().GroupMarks(editor_.Form1().CurrentGroup());
+      editor_.Document().Loadout().GroupMarks(editor_.Form1().View().CurrentGroup);
   for (int index = 0; index < loadout::WeaponCount; ++index)
     if (editor_.List()->Checked(index) != marks[index])
       return QString("after the label click entry %1 differs from GroupMarks").arg(index);

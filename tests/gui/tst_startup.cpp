@@ -123,7 +123,7 @@ void StartupTest::helpWindowAndLockedBoxesBeforeTheDialog() {
     QVERIFY2(!OnScreen(editor.Form1()), "the main window comes up only after the dialog");
     for (QCheckBox* box : RackBoxes(editor))
       QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
-    for (int g = 0; g < loadout::GroupCount; ++g) QCOMPARE(editor.Form1().RackCount(g), 0);
+    for (int count : editor.Form1().View().RackCount) QCOMPARE(count, 0);
     // While it runs, the other windows take no input.
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
     QCOMPARE(QApplication::activeModalWidget(), &dialog);
@@ -168,8 +168,8 @@ void StartupTest::mainWindowComesUpActiveWithReadFocused() {
     QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
     QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
   }
-  for (int g = 0; g < loadout::GroupCount; ++g) QCOMPARE(editor.Form1().RackCount(g), 0);
-  QCOMPARE(editor.Form1().CheckedCount(), 0);
+  for (int count : editor.Form1().View().RackCount) QCOMPARE(count, 0);
+  QCOMPARE(editor.Form1().View().CheckedCount, 0);
   QVERIFY(editor.Document().FileName().empty());
   QVERIFY(editor.Answers().Boxes().empty());
 
@@ -241,7 +241,7 @@ void StartupTest::helpOkHidesItAndTheMainWindowKeepsWorking() {
 
   QVERIFY(editor.Form1().isVisible());
   editor.ClickPylonLabel(3);
-  QCOMPARE(editor.Form1().CurrentGroup(), 2);
+  QCOMPARE(editor.Form1().View().CurrentGroup, 2);
   for (int position = 1; position <= 3; ++position) {
     QVERIFY(editor.Box(3, position)->isEnabled());
     QVERIFY(editor.Box(7, position)->isEnabled());

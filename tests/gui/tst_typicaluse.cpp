@@ -54,7 +54,7 @@ void TypicalUse::loadsMk82OnPylonsThreeAndSevenWithTwoRacks() {
            testsupport::Describe(StartingBlocks()));
 
   editor.ClickPylonLabel(3);
-  QCOMPARE(editor.Form1().CurrentGroup(), Group2);
+  QCOMPARE(editor.Form1().View().CurrentGroup, Group2);
   QCOMPARE(testsupport::MarkedTexts(editor),
            QStringList({"01     AIM-7", "07     AA-10B", "58     BOFORS 40mm"}));
 
@@ -69,7 +69,7 @@ void TypicalUse::loadsMk82OnPylonsThreeAndSevenWithTwoRacks() {
 
   editor.ClickBox(3, 3);
   QVERIFY(!editor.Box(7, 3)->isChecked());
-  QCOMPARE(editor.Form1().RackCount(Group2), 2);
+  QCOMPARE(editor.Form1().View().RackCount[std::size_t(Group2)], 2);
 
   editor.ClickUpdate();
   editor.ClickSave();

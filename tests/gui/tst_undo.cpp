@@ -85,7 +85,7 @@ void UndoRedo::keysWorkFromAnyControl() {
   QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>({1, 4, 41}));
   QCOMPARE(testsupport::CheckedBoxes(editor),
            QStringList({"Pylon31", "Pylon32", "Pylon33", "Pylon71", "Pylon72", "Pylon73"}));
-  QCOMPARE(editor.Form1().RackCount(2), 3);
+  QCOMPARE(editor.Form1().View().RackCount[std::size_t(2)], 3);
   Press(editor, Undo);
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
   QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>({1, 41}));
@@ -138,7 +138,7 @@ void UndoRedo::undoOfUpdateShowsTheRacksAgain() {
   editor.StartAndRead(Q(file.Path()));
   editor.ClickPylonLabel(2);
   editor.ClickText(4);  // weapon 5, two racks on group 1
-  QCOMPARE(editor.Form1().RackCount(1), 2);
+  QCOMPARE(editor.Form1().View().RackCount[std::size_t(1)], 2);
   editor.ClickBox(2, 3);
   editor.ClickUpdate();  // three racks
   QCOMPARE(Describe(editor.Document().Blocks()[1]), QString("0:5/3"));
@@ -149,7 +149,7 @@ void UndoRedo::undoOfUpdateShowsTheRacksAgain() {
   QCOMPARE(Describe(editor.Document().Blocks()[1]), QString("0:5/2"));
   QCOMPARE(testsupport::CheckedBoxes(editor),
            QStringList({"Pylon21", "Pylon22", "Pylon81", "Pylon82"}));
-  QCOMPARE(editor.Form1().RackCount(1), 2);
+  QCOMPARE(editor.Form1().View().RackCount[std::size_t(1)], 2);
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
 }
 

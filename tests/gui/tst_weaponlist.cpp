@@ -125,7 +125,7 @@ void WeaponList::labelShowsItsGroup() {
 
   QCOMPARE(testsupport::MarkedTexts(editor), marks);
   QCOMPARE(testsupport::EnabledBoxes(editor), Names(enabled));
-  QCOMPARE(editor.Form1().CurrentGroup(), group);
+  QCOMPARE(editor.Form1().View().CurrentGroup, group);
   QCOMPARE(testsupport::CheckedBoxes(editor), boxesBefore);
   QCOMPARE(editor.Label10()->text(), QString("2A     stinger"));
   QCOMPARE(editor.List()->ItemIndex(), 41);
@@ -149,7 +149,7 @@ void WeaponList::checkingStoresInLowestFreeSlotWithThreeRacks() {
   QVERIFY(editor.Checked(4));
   QCOMPARE(Describe(editor.Document().Blocks()[1]), QString("0:9/3 1:30/1 2:5/3 3:7/2"));
   QCOMPARE(testsupport::CheckedBoxes(editor), Names("21 22 23 51 81 82 83"));
-  QCOMPARE(editor.Form1().RackCount(1), 3);
+  QCOMPARE(editor.Form1().View().RackCount[std::size_t(1)], 3);
   editor.ClickSave();
   QVERIFY(editor.Answers().Boxes().empty());
   QCOMPARE(Describe(s.File.BlockAt(1)), QString("0:9/3 1:30/1 2:5/3 3:7/2"));
@@ -201,7 +201,7 @@ void WeaponList::thirtyThirdMarkIsRefused() {
   QCOMPARE(editor.Label10()->text(), Text(100));
   QCOMPARE(Describe(editor.Document().Blocks()[2]), Describe(full));
   QCOMPARE(testsupport::CheckedBoxes(editor), Names("31 32 33 51 71 72 73"));
-  QCOMPARE(editor.Form1().RackCount(2), 3);
+  QCOMPARE(editor.Form1().View().RackCount[std::size_t(2)], 3);
 
   // Unchecking one frees its slot, and the next weapon goes there.
   editor.ClickMark(6);
@@ -358,7 +358,7 @@ void WeaponList::labelClickWhileLimitBoxIsUp() {
 
   QVERIFY(RefuseWhile(editor, [&] {
     editor.ClickPylonLabel(5);
-    groupWhileUp = editor.Form1().CurrentGroup();
+    groupWhileUp = editor.Form1().View().CurrentGroup;
   }));
 
   VerifyLimitBox(editor);
@@ -398,7 +398,7 @@ void WeaponList::rackBoxClickWhileLimitBoxIsUp() {
 
   QVERIFY(RefuseWhile(editor, [&] {
     editor.ClickBox(3, 1);
-    countWhileUp = editor.Form1().RackCount(2);
+    countWhileUp = editor.Form1().View().RackCount[std::size_t(2)];
   }));
 
   VerifyLimitBox(editor);
