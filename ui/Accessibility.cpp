@@ -19,7 +19,7 @@ namespace {
 // checked while the label stands for what is selected. Qt keeps the first description it
 // makes of a widget, often made while the widget is still being built, so the role is
 // looked up each time it is asked for. As text, its name and text are what it shows, unless
-// the program gave it a name of its own.
+// the program gave it a name of its own; a blank label is named by its description.
 class LabelInterface : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit LabelInterface(Label* label) : QAccessibleWidget(label) {}
@@ -37,10 +37,13 @@ class LabelInterface : public QAccessibleWidget, public QAccessibleTextInterface
     return state;
   }
 
+  // Named by what it shows; while it shows nothing but blanks, by what it is for.
   QString text(QAccessible::Text kind) const override {
     QString text = QAccessibleWidget::text(kind);
-    if (kind == QAccessible::Name && text.isEmpty()) return Shown()->text();
-    return text;
+    if (kind != QAccessible::Name || !text.isEmpty()) return text;
+    if (Shown()->text().trimmed().isEmpty() && !Shown()->accessibleDescription().isEmpty())
+      return Shown()->accessibleDescription();
+    return Shown()->text();
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {

@@ -10,7 +10,8 @@ namespace ui {
  * A text label that reports left-button clicks, and keeps a hint it never shows. A label
  * whose clicks someone listens to is a button to a screen reader, with a press action whose
  * key binding is KeyBinding(), and which is checked while Checked() is true. A label nobody
- * clicks is text to a screen reader: its name and text are what it shows.
+ * clicks is text to a screen reader: its name and text are what it shows (its description
+ * names it while it shows only blanks).
  */
 class Label : public QLabel {
   Q_OBJECT
