@@ -30,7 +30,10 @@ BLOCK_STARTS = [354, 466, 578, 690, 802]
 FILE_SIZE = 1024
 # Sanitizer builds start slowly; a machine under a parallel test run more slowly still.
 START_SECONDS = 60
-WAIT_SECONDS = 20
+WAIT_SECONDS = 30
+# libatspi gives up on an answer after 0.8 s once an application has run 15 s; a sanitizer
+# build under a parallel test run can take longer to answer, which is slowness, not failure.
+CALL_MILLISECONDS = 10000
 
 
 class Failure(Exception):
@@ -297,6 +300,7 @@ def main():
     original = load_file([[], [], [(2, 3), (5, 2)], [], []])
     with open(path, "wb") as file:
         file.write(original)
+    pyatspi.setTimeout(CALL_MILLISECONDS, START_SECONDS * 1000)
     session = None
     started = time.monotonic()
     try:
