@@ -63,7 +63,7 @@ void TForm1::CreatePictures() {
 
   Label10 = new ui::Label(this);
   Label10->setObjectName("Label10");
-  Label10->setAccessibleName("Selected weapon");
+  Label10->setAccessibleDescription("Selected weapon");
   Label10->setFont(ui::WindowsFontByCharHeight(16));
   Label10->move(184, 24);
   Label10->setText(" ");

@@ -23,7 +23,9 @@ void Bind(TForm1* form, QKeyCombination keys, Handler handler) {
 void TForm1::CreateShortcuts() {
   for (int pylon = 1; pylon <= 9; ++pylon) {
     ui::Label* label = findChild<ui::Label*>(PylonLabelName(pylon), Qt::FindDirectChildrenOnly);
-    Bind(this, Qt::AltModifier | Qt::Key(Qt::Key_0 + pylon), [label] { label->Press(); });
+    const QKeyCombination keys = Qt::AltModifier | Qt::Key(Qt::Key_0 + pylon);
+    Bind(this, keys, [label] { label->Press(); });
+    label->SetKeyBinding(QKeySequence(keys).toString());
   }
   Bind(this, Qt::ControlModifier | Qt::Key_R, [this] { Button1Click(); });
   Bind(this, Qt::ControlModifier | Qt::Key_S, [this] { Button2Click(); });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pylon selection and the weapon list: a label chooses the group the list edits; a click
 // in the list adds or removes the clicked weapon and shows where it is loaded.
+#include "forms/ControlNames.h"
 #include "forms/Unit1.h"
 #include "ui/CheckListBox.h"
 #include "ui/Label.h"
@@ -17,6 +18,11 @@ void TForm1::SelectGroup(int g) {
   }
   FillWeaponList(document_.Loadout().GroupMarks(g));
   view_.CurrentGroup = g;
+  // A screen reader hears the group's pylon numbers as checked.
+  for (int pylon = 1; pylon <= 9; ++pylon)
+    findChild<ui::Label*>(PylonLabelName(pylon), Qt::FindDirectChildrenOnly)
+        ->SetChecked(pylon == loadout::PylonGroups[g].LeftPylon ||
+                     pylon == loadout::PylonGroups[g].RightPylon);
 }
 
 // Marks set here run no handler, so each entry can take its final state at once.

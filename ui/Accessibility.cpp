@@ -2,7 +2,12 @@
 #include "ui/Accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QHash>
+#include <QPointer>
 
+#include "ui/CheckListBox.h"
+#include "ui/CheckListBoxAccessibility.h"
 #include "ui/Label.h"
 
 namespace ui {
@@ -10,10 +15,12 @@ namespace ui {
 namespace {
 
 // A label is text, as Qt describes any label, until someone listens to its clicks: then it
-// is a button whose press action does what a click does. Qt keeps the first description it
+// is a button whose press action does what a click does, with the label's key binding, and
+// checked while the label stands for what is selected. Qt keeps the first description it
 // makes of a widget, often made while the widget is still being built, so the role is
-// looked up each time it is asked for.
-class LabelInterface : public QAccessibleWidget {
+// looked up each time it is asked for. As text, its name and text are what it shows, unless
+// the program gave it a name of its own; a blank label is named by its description.
+class LabelInterface : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit LabelInterface(Label* label) : QAccessibleWidget(label) {}
 
@@ -21,10 +28,28 @@ class LabelInterface : public QAccessibleWidget {
     return Shown()->Clickable() ? QAccessible::Button : QAccessible::StaticText;
   }
 
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (Shown()->Clickable()) {
+      state.checkable = true;
+      state.checked = Shown()->Checked();
+    }
+    return state;
+  }
+
+  // Named by what it shows; while it shows nothing but blanks, by what it is for.
   QString text(QAccessible::Text kind) const override {
     QString text = QAccessibleWidget::text(kind);
-    if (kind == QAccessible::Name && text.isEmpty()) return Shown()->text();
-    return text;
+    if (kind != QAccessible::Name || !text.isEmpty()) return text;
+    if (Shown()->text().trimmed().isEmpty() && !Shown()->accessibleDescription().isEmpty())
+      return Shown()->accessibleDescription();
+    return Shown()->text();
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface && !Shown()->Clickable())
+      return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
   }
 
   QStringList actionNames() const override {
@@ -36,18 +61,113 @@ class LabelInterface : public QAccessibleWidget {
     if (actionName == pressAction() && Shown()->Clickable()) Shown()->Press();
   }
 
+  QStringList keyBindingsForAction(const QString& actionName) const override {
+    if (actionName != pressAction() || Shown()->KeyBinding().isEmpty()) return {};
+    return {Shown()->KeyBinding()};
+  }
+
+  // The text it shows, read-only, with no selection and no cursor of its own.
+  void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+  void removeSelection(int /*selectionIndex*/) override {}
+  void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int /*position*/) override {}
+  QString text(int startOffset, int endOffset) const override {
+    const QString shown = Shown()->text();
+    if (endOffset < 0 || endOffset > shown.size()) endOffset = int(shown.size());
+    if (startOffset < 0 || startOffset > endOffset) return {};
+    return shown.mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return int(Shown()->text().size()); }
+  QRect characterRect(int /*offset*/) const override { return {}; }
+  int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+  void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = offset;
+    *endOffset = offset;
+    return {};
+  }
+
  private:
   Label* Shown() const { return static_cast<Label*>(widget()); }
 };
 
-QAccessibleInterface* LabelFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String(Label::staticMetaObject.className())) return nullptr;
-  auto* label = qobject_cast<Label*>(object);
-  return label ? new LabelInterface(label) : nullptr;
+// Qt describes a window made of a plain widget as a "client" area, which a screen reader
+// does not take for a window; it is one, named by its title, as Qt names it.
+class WindowInterface : public QAccessibleWidget {
+ public:
+  explicit WindowInterface(QWidget* window) : QAccessibleWidget(window) {}
+
+  QAccessible::Role role() const override {
+    return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+  }
+};
+
+/** a window whose class is QWidget, or a class made directly on it (the program's windows) */
+bool IsPlainWindow(QObject* object) {
+  if (!object->isWidgetType() || !static_cast<QWidget*>(object)->isWindow()) return false;
+  const QMetaObject* type = object->metaObject();
+  return type == &QWidget::staticMetaObject || type->superClass() == &QWidget::staticMetaObject;
 }
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+  if (object == nullptr) return nullptr;
+  // Qt asks with each class name of the object in turn, the object's own first.
+  if (className != QLatin1String(object->metaObject()->className())) return nullptr;
+  if (auto* label = qobject_cast<Label*>(object)) return new LabelInterface(label);
+  if (auto* list = qobject_cast<CheckListBox*>(object)) return MakeCheckListBoxInterface(list);
+  if (IsPlainWindow(object)) return new WindowInterface(static_cast<QWidget*>(object));
+  return nullptr;
+}
+
+// A window's name is its title with the unsaved-changes marker; Qt tells a screen reader of
+// neither change, so a Save, a Read or an undo back to what was saved would go unheard.
+class WindowNameWatcher : public QObject {
+ public:
+  explicit WindowNameWatcher(QObject* parent) : QObject(parent) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::WindowTitleChange || type == QEvent::ModifiedChange ||
+         type == QEvent::Show) &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
+        QAccessible::isActive())
+      NameMayHaveChanged(static_cast<QWidget*>(watched), type != QEvent::Show);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void NameMayHaveChanged(QWidget* window, bool tell) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window);
+    if (face == nullptr) return;
+    const QString name = face->text(QAccessible::Name);
+    auto known = names_.find(window);
+    if (known == names_.end()) {
+      connect(window, &QObject::destroyed, this, [this, window] { names_.remove(window); });
+      known = names_.insert(window, QString());
+    } else if (*known == name) {
+      return;
+    }
+    *known = name;
+    if (!tell) return;
+    QAccessibleEvent changed(window, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
+
+  /** each window's name as last told; a window is known from its first show or title change */
+  QHash<const QObject*, QString> names_;
+};
 
 }  // namespace
 
-void InstallAccessibility() { QAccessible::installFactory(LabelFactory); }
+void InstallAccessibility(QApplication& application) {
+  QAccessible::installFactory(Factory);
+  application.installEventFilter(new WindowNameWatcher(&application));
+}
 
 }  // namespace ui

@@ -26,7 +26,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   MapWindowsFonts();
   InstallHintTiming(*this);
   KeepNoSettings();
-  InstallAccessibility();
+  InstallAccessibility(*this);
 }
 
 // Catching here, around each event's delivery, ends only the handler that threw.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CheckListBox.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -31,10 +32,12 @@ CheckListBox::CheckListBox(QWidget* parent) : QListWidget(parent) {
   setUniformItemSizes(true);
   setItemDelegate(new FixedHeightDelegate(itemHeight_, this));
   connect(this, &QListWidget::currentRowChanged, this, &CheckListBox::OnCurrentRowChanged);
+  connect(this, &QListWidget::itemChanged, this, &CheckListBox::OnItemChanged);
 }
 
 void CheckListBox::SetItems(const QStringList& texts) {
   clear();
+  marks_.assign(std::size_t(texts.size()), false);
   for (const QString& text : texts) {
     auto* item = new QListWidgetItem(text, this);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -58,6 +61,35 @@ bool CheckListBox::Checked(int index) const {
 void CheckListBox::SetChecked(int index, bool checked) {
   QListWidgetItem* entry = item(index);
   if (entry != nullptr) entry->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+// The press selects the entry without reporting it; the release toggles the mark and reports
+// the click, as with the mouse.
+void CheckListBox::ClickMark(int index) {
+  QListWidgetItem* entry = item(index);
+  if (entry == nullptr) return;
+  mouseSelecting_ = true;
+  if (ItemIndex() != index) setCurrentRow(index);
+  mouseSelecting_ = false;
+  selectedByPress_ = false;
+  entry->setCheckState(entry->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+  emit Click();
+}
+
+// Qt reports every change of an entry's data; only a change of its mark is told, once.
+void CheckListBox::OnItemChanged(QListWidgetItem* entry) {
+  const int index = row(entry);
+  if (index < 0) return;
+  if (std::size_t(index) >= marks_.size()) marks_.resize(std::size_t(count()), false);
+  const bool checked = entry->checkState() == Qt::Checked;
+  if (marks_[std::size_t(index)] == checked) return;
+  marks_[std::size_t(index)] = checked;
+  if (!QAccessible::isActive()) return;
+  QAccessible::State changed;
+  changed.checked = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  event.setChild(index);
+  QAccessible::updateAccessibility(&event);
 }
 
 int CheckListBox::ItemIndex() const {

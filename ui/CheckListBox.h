@@ -3,6 +3,7 @@
 
 #include <QListWidget>
 #include <QStringList>
+#include <vector>
 
 namespace ui {
 
@@ -12,6 +13,9 @@ namespace ui {
  * of the selected entry made by the user from the keyboard. Space toggles the selected
  * entry's mark without running Click(). Marks set by the program run nothing. The right
  * button and clicks on no entry change nothing; a double click is two clicks.
+ *
+ * To a screen reader the entries are checkable list items; their toggle action is a click on
+ * the mark (ClickMark), and every change of a mark, whoever made it, is reported to it.
  */
 class CheckListBox : public QListWidget {
   Q_OBJECT
@@ -27,6 +31,9 @@ class CheckListBox : public QListWidget {
   void SetChecked(int index, bool checked);
   /** the selected entry, or -1 */
   int ItemIndex() const;
+  /** does what a left-button click on the entry's mark does: selects the entry, toggles its
+   * mark, then runs Click(); for screen readers */
+  void ClickMark(int index);
 
  signals:
   void Click();
@@ -39,6 +46,8 @@ class CheckListBox : public QListWidget {
 
  private:
   void OnCurrentRowChanged();
+  /** tells screen readers of a mark that changed, by whatever path */
+  void OnItemChanged(QListWidgetItem* entry);
 
   bool mouseSelecting_ = false;
   bool pressedOnItem_ = false;
@@ -46,6 +55,8 @@ class CheckListBox : public QListWidget {
   /** a left press selected a new entry; reported at its release */
   bool selectedByPress_ = false;
   int itemHeight_ = 13;
+  /** each entry's mark as last reported */
+  std::vector<bool> marks_;
 };
 
 }  // namespace ui

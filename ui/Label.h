@@ -8,7 +8,10 @@ namespace ui {
 
 /**
  * A text label that reports left-button clicks, and keeps a hint it never shows. A label
- * whose clicks someone listens to is a button to a screen reader, with a press action.
+ * whose clicks someone listens to is a button to a screen reader, with a press action whose
+ * key binding is KeyBinding(), and which is checked while Checked() is true. A label nobody
+ * clicks is text to a screen reader: its name and text are what it shows (its description
+ * names it while it shows only blanks).
  */
 class Label : public QLabel {
   Q_OBJECT
@@ -24,6 +27,15 @@ class Label : public QLabel {
   /** true when someone listens to the label's clicks */
   bool Clickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::Click)); }
 
+  /** the keys that press the label, as a screen reader names them ("Alt+3") */
+  void SetKeyBinding(const QString& keys) { keyBinding_ = keys; }
+  QString KeyBinding() const { return keyBinding_; }
+
+  /** the label stands for what is selected now (a pylon of the current group); nothing shows
+   * it on screen, a screen reader hears it as the checked state */
+  void SetChecked(bool checked);
+  bool Checked() const { return checked_; }
+
  signals:
   void Click();
 
@@ -32,6 +44,8 @@ class Label : public QLabel {
 
  private:
   QString hint_;
+  QString keyBinding_;
+  bool checked_ = false;
 };
 
 }  // namespace ui

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a screen reader reads it: the pylon numbers are buttons whose press
-// action selects their group, the weapon list's entries are checkable items that tell their
-// mark, and the rack boxes are check boxes named after their pylon and rack.
+// action selects their group, with their keys and the selected group checked; the weapon
+// list's entries are checkable items that tell their mark, and toggle as a click on the mark
+// does; the selected weapon reads as what it shows; the rack boxes are check boxes named
+// after their pylon and rack; the two windows are frames named by their titles.
 #include <QAccessible>
 #include <QCheckBox>
 #include <QTest>
@@ -43,6 +45,10 @@ class AccessibilityTest : public QObject {
   void selectedWeaponStaysText();
   void weaponEntriesAreCheckableItemsWithTheirMark();
   void rackBoxesAreNamedCheckBoxes();
+  void selectedGroupsPylonsAreCheckedWithTheirKeys();
+  void toggleAddsTheWeaponAsAClickOnTheMarkDoes();
+  void selectedWeaponReadsAsItsText();
+  void windowsAreFramesNamedByTheirTitles();
 };
 
 void AccessibilityTest::pylonNumbersArePressableButtons_data() {
@@ -119,6 +125,78 @@ void AccessibilityTest::rackBoxesAreNamedCheckBoxes() {
     const bool checked = name == "Pylon32" || name == "Pylon72";
     QVERIFY2(bool(face->state().checked) == checked, qPrintable(name));
   }
+}
+
+void AccessibilityTest::selectedGroupsPylonsAreCheckedWithTheirKeys() {
+  testsupport::Editor editor;
+  editor.Start({});
+  const QString press = QAccessibleActionInterface::pressAction();
+  for (int pylon = 1; pylon <= 9; ++pylon) {
+    QAccessibleInterface* face = Face(editor.PylonLabel(pylon));
+    QCOMPARE(face->actionInterface()->keyBindingsForAction(press),
+             QStringList{QString("Alt+%1").arg(pylon)});
+    QVERIFY(!face->state().checked);  // no group chosen yet
+  }
+  const auto checkedPylons = [&] {
+    QList<int> pylons;
+    for (int pylon = 1; pylon <= 9; ++pylon)
+      if (Face(editor.PylonLabel(pylon))->state().checked) pylons << pylon;
+    return pylons;
+  };
+  editor.ClickPylonLabel(3);
+  QCOMPARE(checkedPylons(), (QList<int>{3, 7}));
+  editor.PressKey(Qt::Key_5, Qt::AltModifier);
+  QCOMPARE(checkedPylons(), QList<int>{5});
+  editor.ClickPylonLabel(9);
+  QCOMPARE(checkedPylons(), (QList<int>{1, 9}));
+}
+
+// The mark changes and the weapon goes into the group, as Save then shows in the file.
+void AccessibilityTest::toggleAddsTheWeaponAsAClickOnTheMarkDoes() {
+  loadout::BlockSet blocks{};
+  blocks[2] = Block({{0, 2, 3}});
+  testsupport::TempLoadFile file(1024, blocks, 5);
+  QVERIFY(file.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  editor.ClickPylonLabel(3);
+
+  Entry(editor.List(), 9)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  QTRY_VERIFY(editor.Checked(9));
+  QCOMPARE(editor.Label10()->text(), editor.List()->item(9)->text());
+  QVERIFY(editor.Box(3, 1)->isChecked());  // the new weapon's racks are shown
+  editor.ClickSave();
+  QCOMPARE(file.BlockAt(2), Block({{0, 2, 3}, {1, 10, 3}}));
+
+  Entry(editor.List(), 9)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  QTRY_VERIFY(!editor.Checked(9));
+  editor.ClickSave();
+  QCOMPARE(file.BlockAt(2), Block({{0, 2, 3}}));
+  QVERIFY(file.OutsideBlocksUnchanged());
+}
+
+void AccessibilityTest::selectedWeaponReadsAsItsText() {
+  testsupport::Editor editor;
+  editor.Start({});
+  QAccessibleInterface* face = Face(editor.Label10());
+  QCOMPARE(face->text(QAccessible::Description), QString("Selected weapon"));
+  QCOMPARE(face->text(QAccessible::Name), QString("Selected weapon"));  // nothing shown yet
+  editor.ClickText(4);
+  QCOMPARE(face->text(QAccessible::Name), QString("05     MK-82"));
+  QVERIFY(face->textInterface());
+  QCOMPARE(face->textInterface()->text(0, face->textInterface()->characterCount()),
+           QString("05     MK-82"));
+}
+
+void AccessibilityTest::windowsAreFramesNamedByTheirTitles() {
+  testsupport::Editor editor;
+  editor.Start({});
+  QAccessibleInterface* main = Face(&editor.Form1());
+  QCOMPARE(main->role(), QAccessible::Window);
+  QCOMPARE(main->text(QAccessible::Name), QString("Quorix 4.0 - Weapon Loader"));
+  QAccessibleInterface* help = Face(&editor.Form2());
+  QCOMPARE(help->role(), QAccessible::Window);
+  QCOMPARE(help->text(QAccessible::Name), QString("Help"));
 }
 
 QWL_TEST_MAIN(AccessibilityTest)

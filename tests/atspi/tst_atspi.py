@@ -1,0 +1,325 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The editor as a screen reader meets it: the real program, driven over AT-SPI with pyatspi,
+# the library Orca is built on. Run inside run-atspi-session (its own X server, D-Bus session
+# and AT-SPI bus):
+#   tst_atspi.py PROGRAM
+# It finds the main window by role and name, presses "Pylon 3" and reads the checked entries
+# and the pylon buttons' checked states, toggles an unchecked weapon entry, hears the title's
+# name-changed events, reads the selected weapon's text, presses Save and checks the file's
+# bytes. Every wait is bounded and says what it waited for; the program ends with the test.
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+
+APP_NAME = "quorix-weapon-loader"
+TITLE = "Quorix 4.0 - Weapon Loader"
+BLOCK_STARTS = [354, 466, 578, 690, 802]
+FILE_SIZE = 1024
+# Sanitizer builds start slowly; a machine under a parallel test run more slowly still.
+START_SECONDS = 60
+WAIT_SECONDS = 30
+# libatspi gives up on an answer after 0.8 s once an application has run 15 s; a sanitizer
+# build under a parallel test run can take longer to answer, which is slowness, not failure.
+CALL_MILLISECONDS = 10000
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def block_bytes(slots):
+    """one 96-byte block: 32 little-endian ids, then 32 rack counts"""
+    ids = bytearray(64)
+    racks = bytearray(32)
+    for slot, (weapon, count) in enumerate(slots):
+        ids[2 * slot : 2 * slot + 2] = weapon.to_bytes(2, "little")
+        racks[slot] = count
+    return bytes(ids + racks)
+
+
+def load_file(blocks):
+    """random bytes, so a stray write shows, with the five blocks in their places"""
+    data = bytearray(random.Random(15).randbytes(FILE_SIZE))
+    for group, slots in enumerate(blocks):
+        data[BLOCK_STARTS[group] : BLOCK_STARTS[group] + 96] = block_bytes(slots)
+    return bytes(data)
+
+
+class Session:
+    """the program under test and what AT-SPI tells about it"""
+
+    def __init__(self, program, path):
+        self.events = []
+        self.listener = lambda event: self.events.append(
+            (event.type, event.source_name, event.detail1, event.source)
+        )
+        pyatspi.Registry.registerEventListener(
+            self.listener, "object:property-change:accessible-name", "object:state-changed:checked"
+        )
+        self.process = subprocess.Popen(
+            [program, path], stdin=subprocess.DEVNULL, start_new_session=True
+        )
+
+    def end(self):
+        pyatspi.Registry.deregisterEventListener(
+            self.listener, "object:property-change:accessible-name", "object:state-changed:checked"
+        )
+        if self.process.poll() is None:
+            os.killpg(self.process.pid, signal.SIGTERM)
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.process.pid, signal.SIGKILL)
+                self.process.wait()
+
+    def pump(self):
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+    def wait_for(self, what, probe, seconds=WAIT_SECONDS):
+        """the first true value of probe(), or a failure naming `what`"""
+        deadline = time.monotonic() + seconds
+        last_error = None
+        while True:
+            self.pump()
+            check(self.process.poll() is None, f"the program ended ({self.process.returncode}) "
+                  f"while the test waited for {what}")
+            try:
+                value = probe()
+                if value:
+                    return value
+            except GLib.GError as error:  # an object not there yet, or gone
+                last_error = error
+            if time.monotonic() > deadline:
+                extra = f" (last error: {last_error})" if last_error else ""
+                raise Failure(f"waited {seconds} s for {what}{extra}")
+            time.sleep(0.05)
+
+    def heard(self, kind, source_name=None, source_role=None):
+        for event_type, name, _detail, source in self.events:
+            if not event_type.startswith(kind):
+                continue
+            if source_name is not None and name != source_name:
+                continue
+            if source_role is not None and source.getRole() != source_role:
+                continue
+            return True
+        return False
+
+
+def states(accessible):
+    return accessible.getState()
+
+
+def has(accessible, state):
+    return states(accessible).contains(state)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is not None and app.name == APP_NAME:
+            return app
+    return None
+
+
+def child_window(app, roles, name):
+    for index in range(app.childCount):
+        window = app.getChildAtIndex(index)
+        if window is not None and window.getRole() in roles and window.name == name:
+            return window
+    return None
+
+
+def descendant(root, role, name=None, description=None):
+    def matches(accessible):
+        return (
+            accessible is not None
+            and accessible.getRole() == role
+            and (name is None or accessible.name == name)
+            and (description is None or accessible.description == description)
+        )
+
+    found = pyatspi.findDescendant(root, matches)
+    check(found is not None, f"no {pyatspi.Role(role)} named {name!r} under {root.name!r}")
+    return found
+
+
+def do_action(accessible, action_name):
+    action = accessible.queryAction()
+    names = [action.getName(index) for index in range(action.nActions)]
+    check(action_name in names, f"{accessible.name!r} has no action {action_name!r}: {names}")
+    index = names.index(action_name)
+    check(action.doAction(index), f"{action_name} on {accessible.name!r} was refused")
+    return action, index
+
+
+def checked_entries(weapons):
+    return [
+        weapons.getChildAtIndex(index).name
+        for index in range(weapons.childCount)
+        if has(weapons.getChildAtIndex(index), pyatspi.STATE_CHECKED)
+    ]
+
+
+def run(session, path, original):
+    app = session.wait_for("the program on the AT-SPI bus", application, START_SECONDS)
+
+    # The main window, found as a screen reader finds it: a frame named by its title.
+    frame = session.wait_for(
+        f"a frame named {TITLE!r}",
+        lambda: child_window(app, [pyatspi.ROLE_FRAME], TITLE),
+        START_SECONDS,
+    )
+    help_window = session.wait_for(
+        "the help window, a frame or dialog named 'Help'",
+        lambda: child_window(app, [pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG], "Help"),
+    )
+    help_text = descendant(help_window, pyatspi.ROLE_TEXT, "Help text").queryText()
+    check(
+        help_text.getText(0, -1).startswith("QUORIX 4.0 Weapon Loader v1.0"),
+        "the help text is not readable through the Text interface",
+    )
+
+    pylons = {n: descendant(frame, pyatspi.ROLE_PUSH_BUTTON, f"Pylon {n}") for n in range(1, 10)}
+    weapons = descendant(frame, pyatspi.ROLE_LIST, "Weapons")
+    save = descendant(frame, pyatspi.ROLE_PUSH_BUTTON, "Save")
+    selected = descendant(frame, pyatspi.ROLE_LABEL, description="Selected weapon")
+    check(weapons.childCount == 203, f"the list has {weapons.childCount} entries, not 203")
+
+    # Each pylon button's press action names the keys that press it.
+    for n, button in pylons.items():
+        action = button.queryAction()
+        names = [action.getName(index) for index in range(action.nActions)]
+        check("Press" in names, f"Pylon {n} has no Press action: {names}")
+        binding = action.getKeyBinding(names.index("Press"))
+        check(binding == f"Alt+{n}", f"Pylon {n}'s key binding is {binding!r}, not 'Alt+{n}'")
+
+    # Press "Pylon 3": the list shows group 2's weapons, ids 2 and 5, as checked entries,
+    # and each entry whose mark changed said so.
+    do_action(pylons[3], "Press")
+    marked = session.wait_for(
+        "the entries of ids 2 and 5 to be checked",
+        lambda: (lambda names: names if len(names) == 2 else None)(checked_entries(weapons)),
+    )
+    check(
+        [name.split()[0] for name in marked] == ["02", "05"],
+        f"after Pylon 3 the checked entries are {marked}, not ids 02 and 05",
+    )
+    for name in marked:
+        session.wait_for(
+            f"the state-changed event of entry {name!r}",
+            lambda name=name: session.heard("object:state-changed:checked", name),
+        )
+
+    # The pylon buttons of the selected group, 3 and 7, are checked; the others are not.
+    session.wait_for(
+        "Pylon 3 and Pylon 7 to be the checked pylon buttons",
+        lambda: [n for n, b in pylons.items() if has(b, pyatspi.STATE_CHECKED)] == [3, 7],
+    )
+    check(session.heard("object:state-changed:checked", "Pylon 3"), "Pylon 3 sent no event")
+
+    # The weapon entries are as checkable to AT-SPI as Qt's own check boxes are (Qt 6.4's
+    # bridge carries no checkable state for any control).
+    rack_box = descendant(frame, pyatspi.ROLE_CHECK_BOX, "Pylon 3, rack 1")
+    entry = weapons.getChildAtIndex(9)
+    check(
+        has(entry, pyatspi.STATE_CHECKABLE) or not has(rack_box, pyatspi.STATE_CHECKABLE),
+        "the rack boxes are checkable over AT-SPI, the weapon entries are not",
+    )
+
+    # Toggle an unchecked entry, id 10: its mark changes and the weapon is added to group 2,
+    # which the title's unsaved-changes marker says.
+    check(not has(entry, pyatspi.STATE_CHECKED), f"{entry.name!r} is checked before the toggle")
+    entry_name = entry.name
+    do_action(entry, "Toggle")
+    session.wait_for(
+        f"{entry_name!r} to be checked", lambda: has(weapons.getChildAtIndex(9), pyatspi.STATE_CHECKED)
+    )
+    session.wait_for(
+        f"the name-changed event of the title gaining its marker ({TITLE}*)",
+        lambda: session.heard("object:property-change:accessible-name", TITLE + "*"),
+    )
+    check(frame.name == TITLE + "*", f"the main window is named {frame.name!r} after the change")
+
+    # The selected weapon over the aircraft reads as the entry it shows.
+    session.wait_for(
+        f"the selected weapon's label to show {entry_name!r}",
+        lambda: selected.queryText().getText(0, -1) == entry_name,
+    )
+    check(selected.name == entry_name, f"the selected weapon's name is {selected.name!r}")
+    check(
+        session.heard("object:property-change:accessible-name", entry_name, pyatspi.ROLE_LABEL),
+        "the selected weapon's label sent no name-changed event",
+    )
+
+    # Save, pressed over AT-SPI, writes group 2 with id 10 added (3 racks) and nothing else.
+    session.events.clear()
+    do_action(save, "Press")
+    expected = bytearray(original)
+    expected[BLOCK_STARTS[2] : BLOCK_STARTS[2] + 96] = block_bytes([(2, 3), (5, 2), (10, 3)])
+
+    def saved():
+        with open(path, "rb") as file:
+            return file.read() == bytes(expected)
+
+    session.wait_for("the file to hold the saved blocks", saved)
+    session.wait_for(
+        f"the name-changed event of the title losing its marker ({TITLE})",
+        lambda: session.heard("object:property-change:accessible-name", TITLE, pyatspi.ROLE_FRAME),
+    )
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: tst_atspi.py PROGRAM", file=sys.stderr)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+    folder = tempfile.mkdtemp(prefix="atspi-test.")
+    path = os.path.join(folder, "quorix4.wld")
+    original = load_file([[], [], [(2, 3), (5, 2)], [], []])
+    with open(path, "wb") as file:
+        file.write(original)
+    pyatspi.setTimeout(CALL_MILLISECONDS, START_SECONDS * 1000)
+    session = None
+    started = time.monotonic()
+    try:
+        session = Session(program, path)
+        run(session, path, original)
+    except Failure as failure:
+        print(f"FAIL: {failure}")
+        return 1
+    except Exception:  # noqa: BLE001 - an AT-SPI error is a failure with its trace
+        print("FAIL: unexpected error")
+        traceback.print_exc()
+        return 1
+    finally:
+        if session is not None:
+            session.end()
+        shutil.rmtree(folder, ignore_errors=True)
+    print(f"PASS: the editor over AT-SPI ({time.monotonic() - started:.1f} s)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
