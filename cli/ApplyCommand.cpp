@@ -20,12 +20,13 @@ int Apply(const Arguments& args) {
     return ExitTrouble;
   }
   const loadout::BlockSet changed = loadout::ApplyGroups(blocks, groups);
-  // A file that holds the load-out already is left alone, backup, times and all.
-  if (changed == blocks) return ExitOk;
-  // The save reads the blocks back first: anything that wrote them since our read stops it.
-  const loadout::FileResult saved = loadout::SaveLoadout(file, changed, blocks);
+  // A file that holds the load-out already is left alone, backup, times and all; but a failed
+  // save may have left it there in the cache only, so the disk must confirm it.
+  // Otherwise the save reads the blocks back first: anything that wrote them since stops it.
+  const loadout::FileResult saved = changed == blocks ? loadout::ConfirmLoadout(file, blocks)
+                                                      : loadout::SaveLoadout(file, changed, blocks);
   if (!saved.Ok()) {
-    Report({file, saved.Reason, std::nullopt});
+    Report(SaveTrouble(file, saved));
     return ExitTrouble;
   }
   return ExitOk;
