@@ -128,8 +128,8 @@ bool KillInside(SaveStep step, const std::function<void()>& save) {
     ::close(ready[0]);
     const AtSaveStep stop(step, [&] {
       const char here = 'x';
-      static_cast<void>(::write(ready[1], &here, 1));
-      for (;;) ::pause();  // until the SIGKILL
+      if (::write(ready[1], &here, 1) != 1) ::_exit(3);  // the parent sees no stop
+      for (;;) ::pause();                                // until the SIGKILL
     });
     save();
     ::_exit(0);  // the step was never reached
