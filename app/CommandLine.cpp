@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "loadout/Quoted.h"
+
 namespace {
 
 CommandLine Refused(std::string problem) {
@@ -26,7 +28,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     } else if (isOption && argument == "--version") {
       return {CommandLine::Action::PrintVersion, std::nullopt, {}};
     } else if (isOption) {
-      return Refused("unknown option '" + std::string(argument) + "'");
+      return Refused("unknown option " + loadout::Quoted(argument, '\''));
     } else if (result.File) {
       return Refused("only one file can be opened");
     } else {

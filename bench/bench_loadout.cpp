@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "loadout/LoadFile.h"
 #include "loadout/Loadout.h"
 #include "loadout/SafeSave.h"
 #include "tests/support/TempDir.h"
@@ -93,21 +94,22 @@ void BM_WriteLoadout(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteLoadout);
 
-// A save reads the blocks back before it writes them, so its floor does both on one descriptor.
+// A save locks the file, reads the blocks and their gaps back and writes them in one write, so
+// its floor does all of that on one descriptor.
 void BM_SaveFloor(benchmark::State& state) {
-  std::array<BlockBytes, loadout::GroupCount> blocks{};
+  std::array<std::uint8_t, loadout::SpanSize> span{};
   for (auto _ : state) {
     const int fd = ::open(FilePath().c_str(), O_RDWR | O_CLOEXEC);
-    for (std::size_t g = 0; g < blocks.size(); ++g) {
-      if (::pread(fd, blocks[g].data(), blocks[g].size(), loadout::BlockOffset[g]) != 96) {
-        state.SkipWithError("read failed");
-      }
-    }
-    for (std::size_t g = 0; g < blocks.size(); ++g) {
-      if (::pwrite(fd, blocks[g].data(), blocks[g].size(), loadout::BlockOffset[g]) != 96) {
-        state.SkipWithError("write failed");
-      }
-    }
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) state.SkipWithError("lock failed");
+    if (::pread(fd, span.data(), span.size(), loadout::BlockOffset[0]) !=
+        static_cast<ssize_t>(span.size()))
+      state.SkipWithError("read failed");
+    if (::pwrite(fd, span.data(), span.size(), loadout::BlockOffset[0]) !=
+        static_cast<ssize_t>(span.size()))
+      state.SkipWithError("write failed");
     if (::fdatasync(fd) != 0) state.SkipWithError("sync failed");
     ::close(fd);
   }

@@ -22,12 +22,13 @@ int Apply(const Arguments& args) {
     return ExitTrouble;
   }
   for (const loadout::GroupLoadout& group : groups) document.ReplaceGroup(group.Group, group.Block);
-  // A file that holds the load-out already is left alone, backup, times and all.
-  if (!document.HasUnsavedChanges()) return ExitOk;
-  // The save reads the blocks back first: anything that wrote them since our read stops it.
-  const loadout::FileResult saved = document.Save();
+  // A file that holds the load-out already is left alone, backup, times and all; but a failed
+  // save may have left it there in the cache only, so the disk must confirm it. Otherwise the
+  // save reads the blocks back first: anything that wrote them since our read stops it.
+  const loadout::FileResult saved =
+      document.HasUnsavedChanges() ? document.Save() : document.ConfirmSaved();
   if (!saved.Ok()) {
-    Report({file, saved.Reason, std::nullopt});
+    Report(SaveTrouble(file, saved));
     return ExitTrouble;
   }
   return ExitOk;

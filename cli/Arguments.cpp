@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "loadout/Quoted.h"
+
 namespace cli {
 namespace {
 
@@ -30,13 +32,6 @@ const CommandShape* FindCommand(std::string_view name) {
 bool IsHelp(std::string_view word) { return word == "--help" || word == "-h"; }
 bool IsOption(std::string_view word) { return word.size() > 1 && word.front() == '-'; }
 
-std::string Quoted(std::string_view word) {
-  std::string quoted(1, '\'');
-  quoted.append(word);
-  quoted += '\'';
-  return quoted;
-}
-
 // The words after the command: its options and operands.
 std::string ReadCommandWords(const std::vector<std::string>& words, std::size_t from,
                              Arguments& args) {
@@ -51,7 +46,8 @@ std::string ReadCommandWords(const std::vector<std::string>& words, std::size_t 
     } else if (!optionsEnded && word == "--json" && args.Command == "dump") {
       args.Json = true;
     } else if (!optionsEnded && IsOption(word)) {
-      if (problem.empty()) problem = "unknown option " + Quoted(word) + " for " + args.Command;
+      if (problem.empty())
+        problem = "unknown option " + loadout::Quoted(word, '\'') + " for " + args.Command;
     } else {
       args.Files.push_back(word);
     }
@@ -71,13 +67,13 @@ ArgumentsParse ParseArguments(const std::vector<std::string>& words) {
     else if (words[i] == "--version")
       args.Version = true;
     else
-      return {args, "unknown option " + Quoted(words[i])};
+      return {args, "unknown option " + loadout::Quoted(words[i], '\'')};
   }
   if (args.Help || args.Version) return parse;
   if (i == words.size()) return {args, "no command given"};
 
   const CommandShape* shape = FindCommand(words[i]);
-  if (!shape) return {args, "unknown command " + Quoted(words[i])};
+  if (!shape) return {args, "unknown command " + loadout::Quoted(words[i], '\'')};
   args.Command = std::string(shape->Name);
   parse.Problem = ReadCommandWords(words, i + 1, args);
   if (parse.Problem.empty() && !args.Help && args.Files.size() != shape->Operands)

@@ -51,6 +51,21 @@ std::string DiffGroup(int g, const loadout::TPylonBlock& a, const loadout::TPylo
   return lines;
 }
 
+// What the weapons' holdings cannot show: a slot empty in both with another rack count, or the
+// same weapons in another order. Every difference in the blocks' bytes is reported.
+std::string DiffBeyondHoldings(int g, const loadout::TPylonBlock& a, const loadout::TPylonBlock& b,
+                               bool holdingsDiffer) {
+  std::string lines;
+  for (std::size_t k = 0; k < loadout::SlotCount; ++k) {
+    if (a.WeaponId[k] != 0 || b.WeaponId[k] != 0 || a.Racks[k] == b.Racks[k]) continue;
+    lines += Line(g, "changed empty slot " + std::to_string(k) + ", racks " +
+                         std::to_string(a.Racks[k]) + " -> " + std::to_string(b.Racks[k]));
+  }
+  if (lines.empty() && !holdingsDiffer && a != b)
+    lines += Line(g, "the same weapons in another slot order");
+  return lines;
+}
+
 const GroupLoadout* Named(const std::vector<GroupLoadout>& groups, int g) {
   for (const GroupLoadout& group : groups) {
     if (group.Group == g) return &group;
@@ -73,7 +88,9 @@ int Diff(const Arguments& args) {
   for (int g = 0; g < loadout::GroupCount; ++g) {
     const GroupLoadout* before = Named(a, g);
     const GroupLoadout* after = Named(b, g);
-    if (before && after) lines += DiffGroup(g, before->Block, after->Block);
+    if (!before || !after) continue;
+    const std::string held = DiffGroup(g, before->Block, after->Block);
+    lines += held + DiffBeyondHoldings(g, before->Block, after->Block, !held.empty());
   }
   return Emit(lines, lines.empty() ? ExitOk : ExitFound);
 }

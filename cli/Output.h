@@ -16,12 +16,15 @@ inline constexpr int ExitTrouble = 2;
 
 /** What kept a command from its work, for the one message that tells the user. */
 struct Trouble {
-  std::string Path;  // as the user named it; "<stdin>" for standard input
+  std::string Path;  // as the user named it; "<stdin>" for standard input; empty for none
   std::string Reason;
   std::optional<loadout::LoadoutError> At;  // where a load-out went wrong
 };
 
-/** "quorix-loadout: PATH: REASON", or "PATH:LINE:COLUMN: MESSAGE", on standard error */
+/**
+ * "quorix-loadout: PATH: REASON" ("quorix-loadout: REASON" without a path), or
+ * "PATH:LINE:COLUMN: MESSAGE", on standard error, with control bytes escaped (\x1b)
+ */
 void Report(const Trouble& trouble);
 
 /** "quorix-loadout: PROBLEM" and where to find help, on standard error */

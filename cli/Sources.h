@@ -17,16 +17,23 @@ std::string ShownPath(const std::string& path);
 std::optional<Trouble> ReadLoadFile(const std::string& path, bool writable,
                                     loadout::BlockSet& blocks);
 
-/** a load-out in either form, from a file or, for "-", from standard input */
+/**
+ * a load-out in either form, from a file or, for "-", from standard input, up to 1 MiB; past
+ * that: "PATH: too large for a load-out (more than 1 MiB)"
+ */
 std::optional<Trouble> ReadLoadoutFile(const std::string& path,
                                        std::vector<loadout::GroupLoadout>& groups);
 
 /**
- * A load data file (all five groups) or a load-out (the groups it names). Text holding a
- * control character other than tab and line ends, or nothing but blanks, is taken for a load
- * data file: a load-out is plain text.
+ * A load data file (all five groups) or a load-out (the groups it names). A file whose first
+ * KiB holds a control character other than tab and line ends, or nothing but blanks, is taken
+ * for a load data file: a load-out is plain text. Of a load data file only that KiB and the
+ * blocks are read; a load-out as ReadLoadoutFile.
  */
 std::optional<Trouble> ReadGroupsFrom(const std::string& path,
                                       std::vector<loadout::GroupLoadout>& groups);
+
+/** what a failed save tells the user: the reason, with what it means for the file */
+Trouble SaveTrouble(const std::string& path, const loadout::FileResult& result);
 
 }  // namespace cli

@@ -53,8 +53,10 @@ whole: its listed slots are set, all others emptied; groups not named stay as
 they are. A weapon is given by its code, by "id" and a number, or by its exact
 catalogue name.
 
-Only the five blocks are written, and nothing is written when anything is
-wrong, or when FILE already holds the load-out.
+Only the five blocks are written, in one write, under a lock that keeps other
+saves out (a save waits up to 5 seconds for another to finish). Nothing is
+written when anything is wrong, or when FILE already holds the load-out; then
+it is only synced to the disk. LOADOUT is read up to 1 MiB.
 )";
 
 constexpr const char* DiffHelp =
@@ -62,7 +64,9 @@ constexpr const char* DiffHelp =
 Lists, per pylon group, the weapons added, removed and with changed rack counts
 from A to B. A and B are each a load data file or a load-out (a file, or -
 for standard input); a group that a load-out does not name is not compared.
-Slot order is not compared. Exits with 1 when it found a difference, 0 when not.
+Every other difference in a group's bytes has its line too: the rack count of
+a slot empty on both sides, or the same weapons in another slot order. Exits
+with 1 when it found a difference, 0 when not.
 )";
 
 }  // namespace

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quorix-loadout: the load-outs of a load data file as text, for scripts and version control.
+#include <unistd.h>
+
+#include <new>
 #include <string>
 #include <vector>
 
@@ -7,6 +10,7 @@
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "cli/Usage.h"
+#include "loadout/WriteAll.h"
 
 namespace {
 
@@ -19,9 +23,7 @@ int Run(const cli::Arguments& args) {
   return cli::Diff(args);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunCommandLine(int argc, char** argv) {
   const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
   const cli::ArgumentsParse parse = cli::ParseArguments(words);
   if (!parse.Problem.empty()) {
@@ -29,4 +31,18 @@ int main(int argc, char** argv) {
     return cli::ExitTrouble;
   }
   return Run(parse.Args);
+}
+
+}  // namespace
+
+// Memory that cannot be had is trouble like any other, not a crash. The message is a constant:
+// building one could need memory too. A save never stops half-way for it: it allocates nothing
+// between its one write and the undoing of that write.
+int main(int argc, char** argv) {
+  try {
+    return RunCommandLine(argc, argv);
+  } catch (const std::bad_alloc&) {
+    static_cast<void>(loadout::WriteAll(STDERR_FILENO, "quorix-loadout: out of memory\n"));
+    return cli::ExitTrouble;
+  }
 }

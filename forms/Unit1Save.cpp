@@ -8,11 +8,31 @@
 
 namespace {
 
+// The path and the reason may hold control bytes from the file system; they show escaped.
 QString SaveFailureText(const QString& path, const loadout::FileResult& result) {
-  const QString reason = QString::fromLocal8Bit(result.Reason);
-  if (result.Status == loadout::FileStatus::BackupFailed)
-    return "Error writing file " + path + "\nNo backup could be made: " + reason;
-  return "Error writing file " + path + "\n" + reason;
+  const auto shown = [](const QString& text) {
+    QString escaped;
+    for (const QChar c : text) {
+      const char16_t unit = c.unicode();
+      if (unit < 0x20 || unit == 0x7F)
+        escaped += QString("\\x%1").arg(unsigned(unit), 2, 16, QChar('0'));
+      else
+        escaped += c;
+    }
+    return escaped;
+  };
+  const QString file = shown(path);
+  const QString reason = shown(QString::fromLocal8Bit(result.Reason));
+  const QString failed = "Error writing file " + file + "\n";
+  switch (result.Status) {
+    case loadout::FileStatus::Busy: return file + " is being saved by another program";
+    case loadout::FileStatus::BackupFailed: return failed + "No backup could be made: " + reason;
+    case loadout::FileStatus::PartlyWritten:
+      return failed + reason +
+             "\nThe file may now hold part of the new load-out; its original is in " + file +
+             ".bak";
+    default: return failed + reason;
+  }
 }
 
 }  // namespace

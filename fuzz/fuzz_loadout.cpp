@@ -7,7 +7,8 @@
 //
 // Checked: a read is all or nothing; an edit changes at most one slot of its own group and no
 // other field; marks match the group's catalogue ids; rack displays stay in range; the write
-// puts exactly the blocks in place and leaves every other byte of the file as it was.
+// puts exactly the blocks in place and leaves every other byte of the file as it was; so does
+// the safe save, in its one write of the blocks and their gaps, and it refuses a short file.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "loadout/Loadout.h"
+#include "loadout/SafeSave.h"
 
 namespace {
 
@@ -85,8 +87,31 @@ std::string ScratchPath() {
   return path;
 }
 
+// The safe save needs a real folder for its backup: one for the whole run, removed at exit.
+// Its backup exists after the first save, so later ones only check for it.
+std::string SaveFolder;
+
+void RemoveSaveFolder() {
+  static_cast<void>(::unlink((SaveFolder + "/quorix4.wld.bak").c_str()));
+  static_cast<void>(::unlink((SaveFolder + "/quorix4.wld").c_str()));
+  static_cast<void>(::rmdir(SaveFolder.c_str()));
+}
+
+std::string SavePath() {
+  if (SaveFolder.empty()) {
+    const char* root = std::getenv("TMPDIR");
+    std::string pattern = std::string(root && *root ? root : "/tmp") + "/qwl-fuzz-save-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    Check(::mkdtemp(name.data()) != nullptr, "cannot make a scratch folder");
+    SaveFolder = name.data();
+    std::atexit(RemoveSaveFolder);
+  }
+  return SaveFolder + "/quorix4.wld";
+}
+
 void Store(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   Check(fd >= 0, "cannot open the scratch file");
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -239,6 +264,29 @@ void WriteChecked(const std::string& path, const std::vector<std::uint8_t>& orig
   }
 }
 
+// The edited blocks saved over those read: a short file is refused and left alone.
+void SaveChecked(const std::vector<std::uint8_t>& original, const TLoadout& model,
+                 const loadout::BlockSet& read) {
+  const std::string path = SavePath();
+  Store(path, original);
+  const loadout::FileResult saved = loadout::SaveLoadout(path, model.Blocks, read);
+  const std::vector<std::uint8_t> file = Load(path);
+  if (original.size() < FullSize) {
+    Check(saved.Status == loadout::FileStatus::ChangedOnDisk && file == original,
+          "a short file was saved into");
+    return;
+  }
+  Check(saved.Ok(), "the save failed");
+  Check(file.size() == original.size(), "the save changed the file's size");
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    if (!InsideBlock(i))
+      Check(file[i] == original[i], "the save changed a byte outside the blocks");
+  }
+  for (std::size_t g = 0; g < loadout::GroupCount; ++g) {
+    Check(BlockIn(file, Offsets[g]) == model.Blocks[g], "a block was saved wrongly");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -254,6 +302,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TLoadout model;
   for (TPylonBlock& block : model.Blocks) block.WeaponId.fill(-7);  // what a short file must keep
   ReadChecked(path, file, model);
+  const loadout::BlockSet read = model.Blocks;
 
   while (!in.Empty()) {
     const std::uint8_t kind = in.Byte();
@@ -270,6 +319,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       default: CheckMarks(model, g); break;
     }
   }
+  SaveChecked(file, model, read);
   WriteChecked(path, file, model);
   return 0;
 }

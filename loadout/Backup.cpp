@@ -1,24 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loadout/Backup.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "loadout/WriteAll.h"
+
 namespace loadout {
 namespace {
 
-FileResult Failure(int error) { return {FileStatus::BackupFailed, std::strerror(error)}; }
+// Beside the errno values: the file's size changed while it was copied.
+constexpr int SizeChanged = -1;
+
+FileResult Failure(int error) {
+  if (error == SizeChanged)
+    return {FileStatus::BackupFailed, "the file changed its size while it was copied"};
+  return {FileStatus::BackupFailed, std::strerror(error)};
+}
+
+// mkostemp's six letters after the backup's name.
+constexpr std::size_t TemporarySuffix = 6;
 
 // A temporary file beside the backup; removed again unless it was renamed into place.
 class TemporaryCopy {
  public:
-  explicit TemporaryCopy(const std::string& backup) : name_(backup + ".XXXXXX") {}
+  explicit TemporaryCopy(const std::string& backup)
+      : name_(backup + "." + std::string(TemporarySuffix, 'X')) {}
   TemporaryCopy(const TemporaryCopy&) = delete;
   TemporaryCopy& operator=(const TemporaryCopy&) = delete;
   ~TemporaryCopy() {
@@ -54,30 +70,18 @@ class TemporaryCopy {
   bool created_ = false;
 };
 
-int WriteAll(int fd, const char* bytes, std::size_t count) {
-  while (count > 0) {
-    const ssize_t n = ::write(fd, bytes, count);
-    if (n > 0) {
-      bytes += n;
-      count -= static_cast<std::size_t>(n);
-    } else if (n == 0) {
-      return EIO;
-    } else if (errno != EINTR) {
-      return errno;
-    }
-  }
-  return 0;
-}
-
 constexpr std::size_t CopyChunk = std::size_t{64} * 1024;
 
-// Reads through pread so the caller's descriptor keeps its offset.
-int CopyContent(int source, int target) {
+// Exactly the `size` bytes the file held when the copy began; a file that ends earlier has
+// been cut meanwhile. Reads through pread so the caller's descriptor keeps its offset.
+int CopyContent(int source, int target, off_t size) {
   std::vector<char> buffer(CopyChunk);
   off_t offset = 0;
-  for (;;) {
-    const ssize_t n = ::pread(source, buffer.data(), buffer.size(), offset);
-    if (n == 0) return 0;
+  while (offset < size) {
+    const auto wanted =
+        static_cast<std::size_t>(std::min<off_t>(size - offset, static_cast<off_t>(CopyChunk)));
+    const ssize_t n = ::pread(source, buffer.data(), wanted, offset);
+    if (n == 0) return SizeChanged;
     if (n < 0) {
       if (errno == EINTR) continue;
       return errno;
@@ -86,28 +90,43 @@ int CopyContent(int source, int target) {
       return error;
     offset += n;
   }
+  return 0;
 }
 
+// The group first: changing it may clear the set-group-id bit that the mode then restores.
+// A group the user is no member of cannot be given; the copy keeps the user's own then.
 int FillCopy(int source, TemporaryCopy& copy) {
   struct stat original {};
   if (::fstat(source, &original) != 0) return errno;
+  if (::fchown(copy.Descriptor(), static_cast<uid_t>(-1), original.st_gid) != 0 && errno != EPERM)
+    return errno;
   constexpr mode_t PermissionBits = S_IRWXU | S_IRWXG | S_IRWXO;
   if (::fchmod(copy.Descriptor(), original.st_mode & PermissionBits) != 0) return errno;
-  if (const int error = CopyContent(source, copy.Descriptor()); error) return error;
+  if (const int error = CopyContent(source, copy.Descriptor(), original.st_size); error)
+    return error;
   if (::fsync(copy.Descriptor()) != 0) return errno;
+  // Checked last, so that a change while the copy was made durable counts too.
+  struct stat after {};
+  if (::fstat(source, &after) != 0) return errno;
+  if (after.st_size != original.st_size) return SizeChanged;
   return copy.Close();
 }
 
+enum class Placement { Ours, Theirs };
+
 // Gives the copy the backup's name unless that name exists by now; a rename that cannot refuse
 // to replace falls back to a hard link, which never replaces either.
-int PlaceWithoutReplacing(TemporaryCopy& copy, const std::string& backup) {
+int PlaceWithoutReplacing(TemporaryCopy& copy, const std::string& backup, Placement& placement) {
+  placement = Placement::Ours;
   if (::renameat2(AT_FDCWD, copy.Name().c_str(), AT_FDCWD, backup.c_str(), RENAME_NOREPLACE) == 0) {
     copy.Placed();
     return 0;
   }
+  placement = Placement::Theirs;
   if (errno == EEXIST) return 0;  // another backup arrived meanwhile; it stays, ours goes
   if (errno != EINVAL && errno != ENOSYS) return errno;
   if (::link(copy.Name().c_str(), backup.c_str()) != 0) return errno == EEXIST ? 0 : errno;
+  placement = Placement::Ours;
   return 0;  // the temporary name goes with the copy's guard
 }
 
@@ -125,15 +144,53 @@ int SyncFolder(const std::string& path) {
   return ::close(fd) == 0 ? error : (error ? error : errno);
 }
 
-// Whether anything at all has the backup's name: even a dangling link is not ours to replace.
-int BackupExists(const std::string& backup, bool& exists) {
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+enum class Occupant { Nothing, Backup, Other };
+
+// Only a regular file of that name, not a link to one, is a backup. Anything else is not ours
+// to replace, and no backup either.
+int WhatHasTheName(const std::string& backup, Occupant& occupant) {
   struct stat status {};
   if (::lstat(backup.c_str(), &status) == 0) {
-    exists = true;
+    occupant = S_ISREG(status.st_mode) ? Occupant::Backup : Occupant::Other;
     return 0;
   }
-  exists = false;
+  occupant = Occupant::Nothing;
   return errno == ENOENT ? 0 : errno;
+}
+
+FileResult NotABackup(const std::string& backup) {
+  return {FileStatus::BackupFailed, backup + " exists and is not a regular file"};
+}
+
+bool IsTemporaryName(const std::string& name, const std::string& prefix) {
+  if (name.size() != prefix.size() + TemporarySuffix || name.compare(0, prefix.size(), prefix))
+    return false;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  }
+  return true;
+}
+
+// The temporary copies of saves that were killed before they could remove them: regular files
+// named BACKUP.XXXXXX. Under the save lock no other save is making one.
+void RemoveLeftTemporaries(const std::string& backup) {
+  DIR* folder = ::opendir(FolderOf(backup).c_str());
+  if (folder == nullptr) return;
+  const std::string prefix = NameOf(backup) + ".";
+  const int at = ::dirfd(folder);
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    struct stat status {};
+    if (IsTemporaryName(name, prefix) &&
+        ::fstatat(at, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+      static_cast<void>(::unlinkat(at, name.c_str(), 0));
+  }
+  ::closedir(folder);
 }
 
 }  // namespace
@@ -150,15 +207,29 @@ FileResult MakeBackupOnce(const std::string& path) {
 
 FileResult MakeBackupOnce(const std::string& path, int source) {
   const std::string backup = BackupPath(path);
-  bool exists = false;
-  if (const int error = BackupExists(backup, exists); error) return Failure(error);
-  if (exists) return {};
+  Occupant occupant = Occupant::Nothing;
+  if (const int error = WhatHasTheName(backup, occupant); error) return Failure(error);
+  if (occupant == Occupant::Backup) return {};
+  if (occupant == Occupant::Other) return NotABackup(backup);
 
+  RemoveLeftTemporaries(backup);
   TemporaryCopy copy(backup);
   if (const int error = copy.Create(); error) return Failure(error);
   if (const int error = FillCopy(source, copy); error) return Failure(error);
-  if (const int error = PlaceWithoutReplacing(copy, backup); error) return Failure(error);
-  if (const int error = SyncFolder(backup); error) return Failure(error);
+  Placement placement = Placement::Ours;
+  if (const int error = PlaceWithoutReplacing(copy, backup, placement); error)
+    return Failure(error);
+  if (placement == Placement::Theirs) {
+    // What arrived between our check and our rename stays as it is; it may still be no backup.
+    if (const int error = WhatHasTheName(backup, occupant); error) return Failure(error);
+    return occupant == Occupant::Backup ? FileResult{} : NotABackup(backup);
+  }
+  // A name that may not survive a crash is no backup: it goes again, so that the next save
+  // makes it anew, and this save fails.
+  if (const int error = SyncFolder(backup); error) {
+    static_cast<void>(::unlink(backup.c_str()));
+    return Failure(error);
+  }
   return {};
 }
 

@@ -7,6 +7,18 @@
 
 namespace loadout {
 
+namespace {
+
+// A write that was not undone may have left some of our blocks in the file; knowing them keeps
+// the next save from taking them for another program's. One that was undone left the file as
+// it was known.
+bool MayHaveWritten(FileStatus status) {
+  return status == FileStatus::IoError || status == FileStatus::PartlyWritten ||
+         status == FileStatus::ChangedDuringSave;
+}
+
+}  // namespace
+
 FileResult Document::Read() {
   BlockSet read{};
   if (FileResult result = ReadLoadout(fileName_, read); !result.Ok()) return result;
@@ -26,14 +38,16 @@ FileResult Document::Overwrite() {
   return Saved(OverwriteLoadout(*readFrom_, loadout_.Blocks));
 }
 
+FileResult Document::ConfirmSaved() {
+  if (!readFrom_) return {FileStatus::NotRead, "nothing has been read"};
+  return ConfirmLoadout(*readFrom_, onDisk_);
+}
+
 FileResult Document::Saved(FileResult result) {
-  if (result.Ok()) {
+  if (result.Ok())
     saved_ = onDisk_ = loadout_.Blocks;
-  } else if (result.Status == FileStatus::IoError) {
-    // A write that failed part-way may have left some of our blocks in the file; knowing them
-    // keeps the next save from taking them for another program's.
+  else if (MayHaveWritten(result.Status))
     static_cast<void>(ReadLoadout(*readFrom_, onDisk_));
-  }
   return result;
 }
 

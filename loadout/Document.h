@@ -38,6 +38,12 @@ class Document {
   FileResult Save();
   /** Save without asking whether another program wrote the file since */
   FileResult Overwrite();
+  /**
+   * With nothing unsaved: makes sure the disk has what the file is known to hold, since a
+   * failed save may have left it in the cache only. Writes nothing; ChangedOnDisk when another
+   * program has written the load-out since.
+   */
+  FileResult ConfirmSaved();
 
   const TLoadout& Loadout() const { return loadout_; }
   const BlockSet& Blocks() const { return loadout_.Blocks; }

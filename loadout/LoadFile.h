@@ -18,6 +18,10 @@ inline constexpr std::array<std::int64_t, GroupCount> BlockOffset{354, 466, 578,
 /** a file shorter than this cannot hold all five blocks */
 inline constexpr std::int64_t MinFileSize = BlockOffset.back() + std::int64_t{BlockSize};
 
+/** the bytes from the first block's start to the last block's end: the blocks and their gaps */
+inline constexpr std::size_t SpanSize = static_cast<std::size_t>(MinFileSize - BlockOffset[0]);
+using SpanBytes = std::array<std::uint8_t, SpanSize>;
+
 enum class FileStatus {
   Ok,
   CannotOpen,  // missing, empty path, not writable, or not a regular file
@@ -26,6 +30,12 @@ enum class FileStatus {
   // Only from a safe save, which then has written nothing:
   ChangedOnDisk,  // the file's blocks are no longer those last read from or saved to it
   BackupFailed,   // the copy of the original could not be made
+  Busy,           // another program held the file's save lock for longer than SaveLockWait
+  // Only from a safe save whose one write of the blocks failed or came up short:
+  RolledBack,     // the bytes were put back as they were read: the file holds what it held
+  PartlyWritten,  // putting them back failed too: the file may hold part of the new load-out
+  // Only from a safe save that wrote the blocks:
+  ChangedDuringSave,  // the file's size changed while the save had it: another program wrote
   // Only from a document's save:
   NotRead,  // nothing has been read, so there is no file to save into
 };

@@ -2,11 +2,14 @@
 #include "loadout/LoadFileHandle.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 namespace loadout {
 namespace {
@@ -33,36 +36,37 @@ int Examine(int fd, FileKind& kind) {
   return 0;
 }
 
-FileResult ReadBlock(int fd, std::int64_t offset, BlockBytes& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done,
-                              static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n == 0) {
-      return {FileStatus::IoError, "the file ended before all blocks were read"};
-    } else if (errno != EINTR) {
-      return SystemFailure(FileStatus::IoError, errno);
-    }
+// 0 when the lock is ours, EWOULDBLOCK while another save holds it, or another errno. A kernel
+// without open-file-description locks gets flock, which is just as tied to the descriptor.
+int TryLock(int fd) {
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;  // from 0 to the end, however far the file grows
+  for (;;) {
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return 0;
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EACCES) return EWOULDBLOCK;
+    if (errno != EINVAL) return errno;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno != EINTR) return errno;
   }
-  return {};
 }
 
-FileResult WriteBlock(int fd, std::int64_t offset, const BlockBytes& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                               static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+// pwrite of all `count` bytes, going on after short writes; 0 or the errno.
+int WriteFully(int fd, const std::uint8_t* bytes, std::size_t count, std::int64_t offset) {
+  while (count > 0) {
+    const ssize_t n = ::pwrite(fd, bytes, count, static_cast<off_t>(offset));
     if (n > 0) {
-      done += static_cast<std::size_t>(n);
+      bytes += n;
+      count -= static_cast<std::size_t>(n);
+      offset += n;
     } else if (n == 0) {
-      return {FileStatus::IoError, "the file took no more bytes"};
+      return EIO;
     } else if (errno != EINTR) {
-      return SystemFailure(FileStatus::IoError, errno);
+      return errno;
     }
   }
-  return {};
+  return 0;
 }
 
 FileResult TooShort(std::int64_t size) {
@@ -73,6 +77,25 @@ FileResult TooShort(std::int64_t size) {
 }  // namespace
 
 FileResult SystemFailure(FileStatus status, int error) { return {status, std::strerror(error)}; }
+
+BlockSet BlocksOf(const SpanBytes& span) {
+  BlockSet blocks{};
+  for (std::size_t g = 0; g < blocks.size(); ++g) {
+    const auto at = static_cast<std::size_t>(BlockOffset[g] - BlockOffset[0]);
+    blocks[g] = DecodeBlock(std::span<const std::uint8_t, BlockSize>(span.data() + at, BlockSize));
+  }
+  return blocks;
+}
+
+SpanBytes WithBlocks(const SpanBytes& span, const BlockSet& blocks) {
+  SpanBytes next = span;
+  for (std::size_t g = 0; g < blocks.size(); ++g) {
+    const BlockBytes bytes = EncodeBlock(blocks[g]);
+    std::copy(bytes.begin(), bytes.end(),
+              next.begin() + static_cast<std::ptrdiff_t>(BlockOffset[g] - BlockOffset[0]));
+  }
+  return next;
+}
 
 LoadFileHandle::~LoadFileHandle() {
   if (fd_ >= 0) ::close(fd_);
@@ -94,15 +117,46 @@ FileResult LoadFileHandle::Open(const std::string& path, Access access) {
   return {};
 }
 
-FileResult LoadFileHandle::ReadBlocks(BlockSet& blocks) const {
-  if (size_ < MinFileSize) return TooShort(size_);
-  BlockSet read{};
-  for (std::size_t g = 0; g < read.size(); ++g) {
-    BlockBytes bytes{};
-    if (FileResult result = ReadBlock(fd_, BlockOffset[g], bytes); !result.Ok()) return result;
-    read[g] = DecodeBlock(bytes);
+FileResult LoadFileHandle::Lock() const {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + SaveLockWait;
+  // A blocking wait could only be bounded by a timer signal, which a library must not take
+  // from its program; so the wait polls, ever less often.
+  std::chrono::milliseconds pause{1};
+  for (;;) {
+    const int error = TryLock(fd_);
+    if (error == 0) return {};
+    if (error != EWOULDBLOCK) return SystemFailure(FileStatus::IoError, error);
+    const Clock::time_point now = Clock::now();
+    if (now >= deadline) return {FileStatus::Busy, "the file is being saved by another program"};
+    std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
+    pause = std::min(pause * 2, std::chrono::milliseconds{50});
   }
-  blocks = read;
+}
+
+FileResult LoadFileHandle::ReadSpan(SpanBytes& span) const {
+  if (size_ < MinFileSize) return TooShort(size_);
+  SpanBytes read{};
+  std::size_t done = 0;
+  while (done < read.size()) {
+    const ssize_t n = ::pread(fd_, read.data() + done, read.size() - done,
+                              static_cast<off_t>(BlockOffset[0] + static_cast<std::int64_t>(done)));
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n == 0) {
+      return {FileStatus::TooShort, "the file ended before all blocks were read"};
+    } else if (errno != EINTR) {
+      return SystemFailure(FileStatus::IoError, errno);
+    }
+  }
+  span = read;
+  return {};
+}
+
+FileResult LoadFileHandle::ReadBlocks(BlockSet& blocks) const {
+  SpanBytes span{};
+  if (FileResult read = ReadSpan(span); !read.Ok()) return read;
+  blocks = BlocksOf(span);
   return {};
 }
 
@@ -110,11 +164,56 @@ FileResult LoadFileHandle::ReadBlocks(BlockSet& blocks) const {
 FileResult LoadFileHandle::WriteBlocks(const BlockSet& blocks) const {
   for (std::size_t g = 0; g < blocks.size(); ++g) {
     const BlockBytes bytes = EncodeBlock(blocks[g]);
-    if (FileResult result = WriteBlock(fd_, BlockOffset[g], bytes); !result.Ok()) return result;
+    if (const int error = WriteFully(fd_, bytes.data(), bytes.size(), BlockOffset[g]); error)
+      return SystemFailure(FileStatus::IoError, error);
   }
-  // A save the user was told about must survive a crash that follows it.
+  return Sync();
+}
+
+// All five blocks and the four gaps between them go in one write, the gaps with the bytes just
+// read back under the lock, so no byte outside the blocks changes its value. The span lies in
+// the file's first page, which the kernel fills in one step: a kill comes before the write or
+// after it, never inside, and the file holds all groups old or all new. A write that fails
+// or comes up short is not continued but undone, for the same reason.
+FileResult LoadFileHandle::WriteSpan(const SpanBytes& next, const SpanBytes& previous) const {
+  ssize_t n = -1;
+  do {
+    n = ::pwrite(fd_, next.data(), next.size(), static_cast<off_t>(BlockOffset[0]));
+  } while (n < 0 && errno == EINTR);
+  if (n == static_cast<ssize_t>(next.size())) return Sync();
+
+  const std::size_t written = n > 0 ? static_cast<std::size_t>(n) : 0;
+  int error = n < 0 ? errno : 0;
+  if (error == 0) {
+    // Why it came up short: one byte of the old span, where the write stopped, changes nothing
+    // and meets the same limit.
+    const std::int64_t at = BlockOffset[0] + static_cast<std::int64_t>(written);
+    if (::pwrite(fd_, previous.data() + written, 1, static_cast<off_t>(at)) < 0) error = errno;
+  }
+  // Undone before any message is built, which needs memory that may be lacking.
+  const bool restored =
+      written == 0 ||
+      (WriteFully(fd_, previous.data(), written, BlockOffset[0]) == 0 && ::fdatasync(fd_) == 0);
+  const FileStatus status = restored ? FileStatus::RolledBack : FileStatus::PartlyWritten;
+  if (error != 0) return SystemFailure(status, error);
+  return {status, "the file took only " + std::to_string(written) + " of " +
+                      std::to_string(next.size()) + " bytes"};
+}
+
+// A save the user was told about must survive a crash that follows it.
+FileResult LoadFileHandle::Sync() const {
   if (::fdatasync(fd_) != 0) return SystemFailure(FileStatus::IoError, errno);
   return {};
+}
+
+FileResult LoadFileHandle::CheckSizeUnchanged() const {
+  FileKind kind;
+  if (const int error = Examine(fd_, kind); error != 0)
+    return SystemFailure(FileStatus::IoError, error);
+  if (kind.Size == size_) return {};
+  return {FileStatus::ChangedDuringSave,
+          "another program changed the file's size during the save, from " + std::to_string(size_) +
+              " to " + std::to_string(kind.Size) + " bytes"};
 }
 
 FileResult LoadFileHandle::Close() {

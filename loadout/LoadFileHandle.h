@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
 #include "loadout/LoadFile.h"
 
 namespace loadout {
+
+/** how long a save waits for another program's save of the same file before it gives up */
+inline constexpr std::chrono::milliseconds SaveLockWait{5000};
 
 /**
  * An existing regular load data file, open for reading and writing, so that a save can read
@@ -24,11 +28,32 @@ class LoadFileHandle {
   /** CannotOpen when missing, not writable (unless opened ReadOnly), or not a regular file */
   FileResult Open(const std::string& path, Access access = Access::ReadWrite);
   int Descriptor() const { return fd_; }
+  /** the file's size when it was opened */
+  std::int64_t Size() const { return size_; }
+
+  /**
+   * Takes the exclusive save lock on the whole file (an open-file-description lock, held until
+   * Close), waiting up to SaveLockWait for another save to finish; Busy after that. The lock
+   * is advisory: it keeps our saves apart, not programs that take no lock.
+   */
+  FileResult Lock() const;
 
   /** All five blocks, or TooShort or IoError with `blocks` left as it was. */
   FileResult ReadBlocks(BlockSet& blocks) const;
+  /** The bytes from the first block to the end of the last, gaps included; as ReadBlocks. */
+  FileResult ReadSpan(SpanBytes& span) const;
   /** Writes the five blocks in place, then makes their bytes durable before reporting success. */
   FileResult WriteBlocks(const BlockSet& blocks) const;
+  /**
+   * Writes `next` over `previous` (the span as it was read, under the lock) in one write and
+   * makes it durable. A failed or short write puts `previous` back: RolledBack, or
+   * PartlyWritten when that failed too.
+   */
+  FileResult WriteSpan(const SpanBytes& next, const SpanBytes& previous) const;
+  /** makes what the file holds durable */
+  FileResult Sync() const;
+  /** ChangedDuringSave when the file's size is no longer what it was at Open */
+  FileResult CheckSizeUnchanged() const;
   /** Some file systems report a failed write only at close; the descriptor is gone either way. */
   FileResult Close();
 
@@ -39,5 +64,11 @@ class LoadFileHandle {
 
 /** the system's text for an errno value, as a failure of the given kind */
 FileResult SystemFailure(FileStatus status, int error);
+
+/** `span`'s five blocks */
+BlockSet BlocksOf(const SpanBytes& span);
+
+/** `span` with the five blocks in place of its own; its gap bytes kept */
+SpanBytes WithBlocks(const SpanBytes& span, const BlockSet& blocks);
 
 }  // namespace loadout

@@ -8,6 +8,7 @@
 
 #include "loadout/Catalogue.h"
 #include "loadout/JsonDocument.h"
+#include "loadout/Quoted.h"
 #include "loadout/WeaponLookup.h"
 
 namespace loadout {
@@ -19,7 +20,8 @@ namespace {
 constexpr std::string_view Format = "quorix-loadout";
 constexpr int Version = 1;
 
-std::string Quoted(std::string_view text) { return json(std::string(text)).dump(); }
+// A JSON string for the output; messages quote with Quoted.
+std::string JsonString(std::string_view text) { return json(std::string(text)).dump(); }
 
 std::vector<int> PylonsOf(int g) {
   const PylonGroup& group = PylonGroups[static_cast<std::size_t>(g)];
@@ -39,7 +41,8 @@ std::string SlotObject(const TPylonBlock& block, int slot) {
   std::string text = "{\"slot\": " + std::to_string(slot) + ", \"id\": " + std::to_string(id) +
                      ", \"racks\": " + std::to_string(block.Racks[k]);
   if (IsCatalogueId(id))
-    text += ", \"code\": " + Quoted(WeaponCode(id)) + ", \"weapon\": " + Quoted(WeaponName(id - 1));
+    text += ", \"code\": " + JsonString(WeaponCode(id)) +
+            ", \"weapon\": " + JsonString(WeaponName(id - 1));
   return text + "}";
 }
 
@@ -259,7 +262,7 @@ bool JsonReader::ReadName(const std::string& at, const json& weapon, bool known,
 }  // namespace
 
 std::string LoadoutJson(const std::vector<GroupLoadout>& groups) {
-  std::string text = "{\n  \"format\": " + Quoted(Format) +
+  std::string text = "{\n  \"format\": " + JsonString(Format) +
                      ",\n  \"version\": " + std::to_string(Version) + ",\n  \"groups\": [";
   for (std::size_t i = 0; i < groups.size(); ++i)
     text += (i == 0 ? "\n    " : ",\n    ") + GroupObject(groups[i]);

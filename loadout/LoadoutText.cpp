@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loadout/LoadoutText.h"
 
+#include <algorithm>
 #include <bitset>
 #include <charconv>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <optional>
 
 #include "loadout/Catalogue.h"
+#include "loadout/Quoted.h"
 #include "loadout/WeaponLookup.h"
 
 namespace loadout {
@@ -63,13 +65,6 @@ std::optional<int> NumberIn(std::string_view text, int low, int high) {
   return value;
 }
 
-std::string Quoted(std::string_view text) {
-  std::string quoted(1, '"');
-  quoted.append(text);
-  quoted += '"';
-  return quoted;
-}
-
 // Reads one line at a time, keeping the groups named so far; stops at the first error.
 class TextReader {
  public:
@@ -97,8 +92,7 @@ LoadoutParse TextReader::Read(std::string_view text) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     ++line_;
     std::string_view line = text.substr(start, end - start);
-    line = line.substr(0, std::min(line.find('#'), line.size()));
-    ReadLine(line);
+    ReadLine(line.substr(0, std::min(line.find('#'), line.size())));
     start = end + 1;
   }
   if (result_.Ok() && result_.Groups.empty()) {
@@ -113,7 +107,20 @@ void TextReader::Fail(int column, std::string message) {
   if (result_.Ok()) result_.Error = LoadoutError{line_, column, std::move(message)};
 }
 
+// Tab and carriage return are blanks; any other control byte has no place in a load-out, and
+// would otherwise end a word unseen.
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte < 0x20 && c != '\t' && c != '\r') || byte == 0x7F;
+}
+
 void TextReader::ReadLine(std::string_view line) {
+  if (const auto at = std::find_if(line.begin(), line.end(), IsControl); at != line.end()) {
+    Fail(static_cast<int>(at - line.begin()) + 1, "unexpected control byte " +
+                                                      Escaped(std::string_view(&*at, 1)) +
+                                                      "; a load-out is plain text");
+    return;
+  }
   const std::vector<Word> words = WordsOf(line);
   if (words.empty()) return;
   if (words[0].Text == "group")

@@ -7,30 +7,57 @@
 namespace loadout {
 namespace {
 
-FileResult BackUpAndWrite(const std::string& path, LoadFileHandle& file, const BlockSet& blocks) {
+// Everything from here to the close happens under the lock that Lock took.
+FileResult BackUpAndWrite(const std::string& path, LoadFileHandle& file, const SpanBytes& span,
+                          const BlockSet& blocks) {
   if (FileResult backup = MakeBackupOnce(path, file.Descriptor()); !backup.Ok()) return backup;
-  if (FileResult written = file.WriteBlocks(blocks); !written.Ok()) return written;
+  if (FileResult written = file.WriteSpan(WithBlocks(span, blocks), span); !written.Ok())
+    return written;
+  if (FileResult size = file.CheckSizeUnchanged(); !size.Ok()) return size;
   return file.Close();
+}
+
+FileResult OpenLocked(const std::string& path, LoadFileHandle& file) {
+  if (FileResult opened = file.Open(path); !opened.Ok()) return opened;
+  return file.Lock();
+}
+
+// A file cut short since it was read has lost part of the load-out we knew: changed too.
+FileResult ChangedOnDisk() {
+  return {FileStatus::ChangedOnDisk, "another program has written the load-out since"};
 }
 
 }  // namespace
 
 FileResult SaveLoadout(const std::string& path, const BlockSet& blocks, const BlockSet& lastKnown) {
   LoadFileHandle file;
-  if (FileResult opened = file.Open(path); !opened.Ok()) return opened;
-  BlockSet onDisk{};
-  FileResult read = file.ReadBlocks(onDisk);
-  // A file cut short since it was read has lost part of the load-out we knew: changed too.
-  if (read.Status == FileStatus::TooShort || (read.Ok() && onDisk != lastKnown))
-    return {FileStatus::ChangedOnDisk, "another program has written the load-out since"};
+  if (FileResult locked = OpenLocked(path, file); !locked.Ok()) return locked;
+  SpanBytes span{};
+  FileResult read = file.ReadSpan(span);
+  if (read.Status == FileStatus::TooShort || (read.Ok() && BlocksOf(span) != lastKnown))
+    return ChangedOnDisk();
   if (!read.Ok()) return read;
-  return BackUpAndWrite(path, file, blocks);
+  return BackUpAndWrite(path, file, span, blocks);
 }
 
 FileResult OverwriteLoadout(const std::string& path, const BlockSet& blocks) {
   LoadFileHandle file;
-  if (FileResult opened = file.Open(path); !opened.Ok()) return opened;
-  return BackUpAndWrite(path, file, blocks);
+  if (FileResult locked = OpenLocked(path, file); !locked.Ok()) return locked;
+  SpanBytes span{};
+  if (FileResult read = file.ReadSpan(span); !read.Ok()) return read;
+  return BackUpAndWrite(path, file, span, blocks);
+}
+
+FileResult ConfirmLoadout(const std::string& path, const BlockSet& blocks) {
+  LoadFileHandle file;
+  if (FileResult locked = OpenLocked(path, file); !locked.Ok()) return locked;
+  BlockSet onDisk{};
+  FileResult read = file.ReadBlocks(onDisk);
+  if (read.Status == FileStatus::TooShort || (read.Ok() && onDisk != blocks))
+    return ChangedOnDisk();
+  if (!read.Ok()) return read;
+  if (FileResult synced = file.Sync(); !synced.Ok()) return synced;
+  return file.Close();
 }
 
 }  // namespace loadout

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "loadout/Catalogue.h"
+#include "loadout/Quoted.h"
 
 namespace loadout {
 namespace {
@@ -15,13 +16,6 @@ constexpr bool IsHexDigit(char c) {
 constexpr bool IsUpperHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
 
 constexpr int HexValue(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
-
-std::string Quoted(std::string_view text) {
-  std::string quoted(1, '"');
-  quoted.append(text);
-  quoted += '"';
-  return quoted;
-}
 
 std::vector<int> IdsNamed(std::string_view name) {
   std::vector<int> ids;

@@ -23,6 +23,7 @@
 
 #include "loadout/LoadFile.h"
 #include "loadout/PylonBlock.h"
+#include "loadout/WriteAll.h"
 
 namespace {
 
@@ -100,19 +101,10 @@ std::string SystemError(const char* what, const std::string& path) {
   return std::string(what) + " " + path + ": " + std::strerror(errno);
 }
 
-std::optional<std::string> WriteAll(int fd, const std::vector<std::uint8_t>& bytes,
-                                    const std::string& path) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return SystemError("cannot write", path);
-    }
-    // A write that takes no byte would be retried forever; the system gives no reason for it.
-    if (written == 0) return "cannot write " + path + ": no byte was written";
-    done += static_cast<std::size_t>(written);
-  }
+std::optional<std::string> WriteFile(int fd, const std::vector<std::uint8_t>& bytes,
+                                     const std::string& path) {
+  if (const int error = loadout::WriteAll(fd, bytes.data(), bytes.size()); error != 0)
+    return "cannot write " + path + ": " + std::strerror(error);
   return std::nullopt;
 }
 
@@ -148,7 +140,7 @@ std::optional<std::string> WriteSample(const Options& options) {
   const std::optional<OpenedFile> file = OpenOutput(options, openError);
   if (!file) return openError;
 
-  std::optional<std::string> error = WriteAll(file->Fd, SampleBytes(), options.Output);
+  std::optional<std::string> error = WriteFile(file->Fd, SampleBytes(), options.Output);
   if (!error && fsync(file->Fd) != 0) error = SystemError("cannot flush", options.Output);
   if (close(file->Fd) != 0 && !error) error = SystemError("cannot close", options.Output);
   if (error && file->Created && unlink(options.Output.c_str()) != 0) {

@@ -171,6 +171,8 @@ const Refusal Refusals[] = {
     {"JSON content on standard input",
      R"({"format": "quorix-loadout", "version": 1, "groups": [{"group": 2, "slots": [{"slot": 1, "racks": 3, "id": 5, "code": "06"}]}]})",
      true, "<stdin>:1:119: code \"06\" is id 6, not 5"},
+    {"a mistake on a last line without newline", "group 1\nslot 0 racks 3 04\nslot 1 racks 3 ZZZ",
+     false, "LOADOUT:3:16: no weapon is called \"ZZZ\""},
     {"no group", "# nothing here\n", true,
      "<stdin>:1:1: no group is named; a load-out names each group with a line such as \"group 0\""},
 };

@@ -16,11 +16,24 @@ struct Run {
 
 struct RunOptions {
   std::optional<std::string> Input;  // standard input; none: the program gets no standard input
-  bool AsNobody = false;             // as root, run as the user "nobody", to whom file modes apply
+  // As root, run as the user "nobody", to whom file modes apply. The build folder may be one
+  // that nobody cannot enter (a clone in a 0700 folder), so nobody runs a copy of the program.
+  bool AsNobody = false;
+  std::vector<std::string> Environment{};  // NAME=VALUE, added to or replacing the test's own
+  // A limit on the program's data (RLIMIT_DATA, which binds malloc), under which a build
+  // without sanitizers runs, so that a failed allocation fails as it would for a user.
+  std::optional<std::size_t> DataLimit{};
 };
 
 /** runs the built quorix-loadout with these arguments and waits for it */
 Run RunCli(const std::vector<std::string>& args, const RunOptions& options = {});
+
+/**
+ * starts quorix-loadout with standard input from the file `input` and its output discarded,
+ * for runs side by side; WaitCli gives its exit code (-1 when it did not exit normally)
+ */
+int StartCli(const std::vector<std::string>& args, const std::string& input);
+int WaitCli(int pid);
 
 /** "quorix-loadout" and its version, as CMake's project() has it */
 std::string ProgramVersion();

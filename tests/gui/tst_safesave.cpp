@@ -2,6 +2,7 @@
 // Save from the window: another program's load-out is not overwritten unasked, the original is
 // backed up once, and every failure is reported with the changes kept for the next Save.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QMessageBox>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <cstring>
 
 #include "loadout/Backup.h"
+#include "loadout/LoadFileHandle.h"
 #include "tests/support/BlockText.h"
 #include "tests/support/Blocks.h"
 #include "tests/support/DataSyncFault.h"
@@ -84,6 +86,10 @@ class SafeSave : public QObject {
   void writeFailure_data();
   void writeFailure();
   void syncFailureIsReported();
+  void oddBackupWritesNothing_data();
+  void oddBackupWritesNothing();
+  void fileSavedByAnotherProgram();
+  void writeThatCannotBeUndone();
 };
 
 void SafeSave::anotherWriter_data() {
@@ -220,6 +226,7 @@ void SafeSave::writeFailure() {
   }
 
   VerifyErrorBox(editor, "Error writing file " + Q(file.Path()) + "\n" + SystemReason(EFBIG));
+  QCOMPARE(Describe(BlocksIn(file)), Describe(SomeBlocks()));  // all old: the write was undone
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
   QVERIFY(testsupport::FileBytes(file.Path() + ".bak") == backup);
@@ -251,6 +258,80 @@ void SafeSave::syncFailureIsReported() {
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
   QCOMPARE(Describe(BlocksIn(file)), Describe(EditedBlocks()));
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
+}
+
+void SafeSave::oddBackupWritesNothing_data() {
+  QTest::addColumn<int>("kind");  // 0 a folder, 1 a dangling link, 2 a link to another file
+  QTest::newRow("a folder") << 0;
+  QTest::newRow("a dangling link") << 1;
+  QTest::newRow("a link to another file") << 2;
+}
+
+void SafeSave::oddBackupWritesNothing() {
+  QFETCH(int, kind);
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 6);
+  QVERIFY(file.Made());
+  const std::string backup = loadout::BackupPath(file.Path());
+  if (kind == 0) QCOMPARE(::mkdir(backup.c_str(), 0755), 0);
+  if (kind == 1) QCOMPARE(::symlink("nowhere", backup.c_str()), 0);
+  if (kind == 2) QCOMPARE(::symlink("quorix4.wld", backup.c_str()), 0);
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  EditEveryGroup(editor);
+
+  editor.ClickSave();
+
+  VerifyErrorBox(editor, "Error writing file " + Q(file.Path()) + "\nNo backup could be made: " +
+                             Q(backup) + " exists and is not a regular file");
+  QVERIFY(file.Bytes() == file.Original());
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
+}
+
+// The test holds the save lock as another editor's save would.
+void SafeSave::fileSavedByAnotherProgram() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 7);
+  QVERIFY(file.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  EditEveryGroup(editor);
+  {
+    loadout::LoadFileHandle other;
+    QVERIFY(other.Open(file.Path()).Ok());
+    QVERIFY(other.Lock().Ok());
+    editor.ClickSave();
+  }
+
+  VerifyErrorBox(editor, Q(file.Path()) + " is being saved by another program");
+  QVERIFY(file.Bytes() == file.Original());
+  QCOMPARE(testsupport::FolderEntries(file.Directory()), std::vector<std::string>{"quorix4.wld"});
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
+  editor.ClickSave();
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QCOMPARE(Describe(BlocksIn(file)), Describe(EditedBlocks()));
+}
+
+// The write is cut short by the size limit, and the sync that would make its undoing durable
+// fails: the file may hold part of the new load-out, and the box says where the original is.
+void SafeSave::writeThatCannotBeUndone() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 8);
+  QVERIFY(file.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  editor.ClickSave();  // the backup is made now
+  EditEveryGroup(editor);
+  {
+    testsupport::FileSizeLimit sizeLimit(600);
+    if (!sizeLimit.Set()) QSKIP("cannot lower this process's file-size limit");
+    const testsupport::DataSyncFault fault(EIO);
+    editor.ClickSave();
+  }
+
+  VerifyErrorBox(editor, "Error writing file " + Q(file.Path()) + "\n" + SystemReason(EFBIG) +
+                             "\nThe file may now hold part of the new load-out; its original "
+                             "is in " +
+                             Q(file.Path()) + ".bak");
+  QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
 }
 
 QWL_TEST_MAIN(SafeSave)

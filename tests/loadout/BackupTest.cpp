@@ -64,12 +64,13 @@ TEST(Backup, KeepsTheOldestOriginalWhenTheFileChangesAndIsBackedUpAgain) {
   EXPECT_EQ(FolderEntries(file.Directory()), FileAndBackup);
 }
 
-// Whatever already has the backup's name was put there by the user or an earlier save.
-enum class Occupant { OtherFile, Folder, DanglingLink };
+// Whatever already has the backup's name was put there by the user or an earlier save. Only a
+// regular file of its own counts as the backup.
+enum class Occupant { OtherFile, Folder, DanglingLink, LinkToAFile };
 
 class BackupNameTaken : public ::testing::TestWithParam<Occupant> {};
 
-TEST_P(BackupNameTaken, LeavesWhatHasTheNameAndSucceeds) {
+TEST_P(BackupNameTaken, LeavesWhatHasTheNameAndSucceedsOnlyForARegularFile) {
   TempLoadFile file(1024, RandomBlocks(6), 7);
   ASSERT_TRUE(file.Made());
   const std::string backup = file.Path() + ".bak";
@@ -77,32 +78,57 @@ TEST_P(BackupNameTaken, LeavesWhatHasTheNameAndSucceeds) {
     case Occupant::OtherFile: std::ofstream(backup) << "user's own"; break;
     case Occupant::Folder: ASSERT_EQ(::mkdir(backup.c_str(), 0755), 0); break;
     case Occupant::DanglingLink: ASSERT_EQ(::symlink("nowhere", backup.c_str()), 0); break;
+    case Occupant::LinkToAFile: ASSERT_EQ(::symlink("quorix4.wld", backup.c_str()), 0); break;
   }
 
   const FileResult result = loadout::MakeBackupOnce(file.Path());
 
-  EXPECT_TRUE(result.Ok()) << result.Reason;
+  if (GetParam() == Occupant::OtherFile) {
+    EXPECT_TRUE(result.Ok()) << result.Reason;
+  } else {
+    EXPECT_EQ(result.Status, loadout::FileStatus::BackupFailed);
+    EXPECT_EQ(result.Reason, backup + " exists and is not a regular file");
+  }
   EXPECT_EQ(FolderEntries(file.Directory()), FileAndBackup);
   struct stat status {};
   ASSERT_EQ(::lstat(backup.c_str(), &status), 0);
   switch (GetParam()) {
     case Occupant::OtherFile: EXPECT_EQ(FileBytes(backup).size(), 10u); break;
     case Occupant::Folder: EXPECT_TRUE(S_ISDIR(status.st_mode)); break;
-    case Occupant::DanglingLink: EXPECT_TRUE(S_ISLNK(status.st_mode)); break;
+    case Occupant::DanglingLink:
+    case Occupant::LinkToAFile: EXPECT_TRUE(S_ISLNK(status.st_mode)); break;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Occupants, BackupNameTaken,
                          ::testing::Values(Occupant::OtherFile, Occupant::Folder,
-                                           Occupant::DanglingLink),
+                                           Occupant::DanglingLink, Occupant::LinkToAFile),
                          [](const auto& info) {
                            switch (info.param) {
                              case Occupant::OtherFile: return std::string("OtherFile");
                              case Occupant::Folder: return std::string("Folder");
                              case Occupant::DanglingLink: return std::string("DanglingLink");
+                             case Occupant::LinkToAFile: return std::string("LinkToAFile");
                            }
                            return std::string();
                          });
+
+// A save killed while it copied left its temporary; the next backup removes it, and only it.
+TEST(Backup, RemovesTheTemporaryOfAKilledSave) {
+  TempLoadFile file(1024, RandomBlocks(8), 9);
+  ASSERT_TRUE(file.Made());
+  std::ofstream(file.Path() + ".bak.Ab3xYz") << "half a copy";
+  std::ofstream(file.Path() + ".bak.notes") << "the user's";
+  ASSERT_EQ(::symlink("nowhere", (file.Path() + ".bak.Link00").c_str()), 0);
+
+  const FileResult result = loadout::MakeBackupOnce(file.Path());
+
+  ASSERT_TRUE(result.Ok()) << result.Reason;
+  EXPECT_EQ(FolderEntries(file.Directory()),
+            (std::vector<std::string>{"quorix4.wld", "quorix4.wld.bak", "quorix4.wld.bak.Link00",
+                                      "quorix4.wld.bak.notes"}));
+  EXPECT_EQ(FileBytes(file.Path() + ".bak"), file.Original());
+}
 
 TEST(Backup, OfAMissingFileFailsAndLeavesNothing) {
   TempLoadFile file(1024);

@@ -156,6 +156,30 @@ INSTANTIATE_TEST_SUITE_P(Faults, FailedWrite,
                                                            SaveWithTheFileLimitedTo600Bytes}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// As apply runs again after a failed sync: the file holds the load-out already, in the cache at
+// least, so nothing is written, yet the disk must confirm it.
+TEST(Document, NothingToSaveAfterAFailedSyncIsStillSynced) {
+  ReadFile s(13);
+  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  s.Edited.ReplaceGroup(1, Block({{0, 5, 3}}));
+  {
+    const testsupport::DataSyncFault fault(EIO);
+    ASSERT_EQ(s.Edited.Save().Status, FileStatus::IoError);
+  }
+  Document again;
+  again.ChooseFile(s.File.Path());
+  ASSERT_TRUE(again.Read().Ok());
+  ASSERT_FALSE(again.HasUnsavedChanges());
+  const std::vector<std::uint8_t> before = s.File.Bytes();
+
+  const testsupport::AtSaveStep sync(testsupport::SaveStep::Sync, [] {});
+  const FileResult confirmed = again.ConfirmSaved();
+
+  EXPECT_TRUE(confirmed.Ok()) << confirmed.Reason;
+  EXPECT_TRUE(sync.Reached());
+  EXPECT_EQ(s.File.Bytes(), before);
+}
+
 TEST(Document, UndoPastASaveBringsTheChangeBackAndSavesAgain) {
   ReadFile s(5);
   ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;

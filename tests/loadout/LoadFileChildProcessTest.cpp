@@ -244,7 +244,7 @@ TEST_P(SafeSaveStoppedByFileSizeLimit, FailsKeepsTheBackupAndTheNextSaveComplete
   const int code = ExitCodeOf([&] {
     if (!LimitFileSize(c.Limit)) return SetupFailed;
     const FileResult result = loadout::SaveLoadout(file.Path(), ours, stored);
-    return result.Status == FileStatus::IoError && result.Reason == std::strerror(EFBIG)
+    return result.Status == FileStatus::RolledBack && result.Reason == std::strerror(EFBIG)
                ? Passed
                : WrongOutcome;
   });
@@ -253,14 +253,10 @@ TEST_P(SafeSaveStoppedByFileSizeLimit, FailsKeepsTheBackupAndTheNextSaveComplete
   EXPECT_EQ(code, Passed) << DescribeExit(code);
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
   EXPECT_EQ(testsupport::FileBytes(file.Path() + ".bak"), backup);
-  for (int g = 0; g < loadout::GroupCount; ++g) {
-    if (testsupport::BlockStarts[g] >= c.Limit) {
-      EXPECT_EQ(file.BlockAt(g), stored[g]) << "group " << g;
-    }
-  }
-  BlockSet partlyOurs{};
-  ASSERT_TRUE(loadout::ReadLoadout(file.Path(), partlyOurs).Ok());
-  const FileResult next = loadout::SaveLoadout(file.Path(), ours, partlyOurs);
+  // The one write was cut short and put back: every group is as it was.
+  for (int g = 0; g < loadout::GroupCount; ++g)
+    EXPECT_EQ(file.BlockAt(g), stored[g]) << "group " << g;
+  const FileResult next = loadout::SaveLoadout(file.Path(), ours, stored);
   EXPECT_TRUE(next.Ok()) << next.Reason;
   BlockSet saved{};
   ASSERT_TRUE(loadout::ReadLoadout(file.Path(), saved).Ok());

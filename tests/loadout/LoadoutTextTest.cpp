@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Refusal {
   const char* Name;
-  const char* Text;
+  std::string_view Text;  // may hold a NUL
   int Line;
   int Column;
   const char* Message;
@@ -142,6 +142,12 @@ const Refusal Refusals[] = {
      "weapon 04 is \"AGM-65B\", not \"AGM-65A\""},
     {"name after an odd id", "group 0\nslot 3 racks 3 id 300 AGM-65B", 2, 23,
      "id 300 is no catalogue weapon, so it has no name"},
+    {"NUL in a group line", std::string_view("group 1\0 pylons 2 8", 19), 1, 8,
+     "unexpected control byte \\x00; a load-out is plain text"},
+    {"escape sequence in a name", "group 0\nslot 3 racks 3 AGM\x1b[2J", 2, 19,
+     "unexpected control byte \\x1b; a load-out is plain text"},
+    {"bell before a comment", "group 0 \a# ring", 1, 9,
+     "unexpected control byte \\x07; a load-out is plain text"},
 };
 
 INSTANTIATE_TEST_SUITE_P(LoadoutText, TextRefusal, testing::ValuesIn(Refusals),

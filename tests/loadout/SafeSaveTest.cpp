@@ -68,6 +68,7 @@ struct OtherWriterCase {
   const char* Name;
   void (*Write)(TempLoadFile& file);
   bool Noticed;
+  bool Overwritable;  // a file cut short holds no load-out to overwrite; it is not rebuilt
 };
 
 void ChangeOneBlockByte(TempLoadFile& file) {
@@ -120,6 +121,12 @@ TEST_P(OtherWriter, IsOverwrittenWhenTheUserSaysSo) {
 
   const FileResult result = loadout::OverwriteLoadout(file.Path(), ours);
 
+  if (!GetParam().Overwritable) {
+    EXPECT_EQ(result.Status, FileStatus::TooShort);
+    EXPECT_EQ(file.Bytes(), theirs);
+    EXPECT_EQ(FolderEntries(file.Directory()), std::vector<std::string>{"quorix4.wld"});
+    return;
+  }
   ASSERT_TRUE(result.Ok()) << result.Reason;
   EXPECT_EQ(BlocksIn(file), ours);
   EXPECT_EQ(FileBytes(file.Path() + ".bak"), theirs);
@@ -127,10 +134,10 @@ TEST_P(OtherWriter, IsOverwrittenWhenTheUserSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Writes, OtherWriter,
-    ::testing::Values(OtherWriterCase{"OneByteOfOneBlock", ChangeOneBlockByte, true},
-                      OtherWriterCase{"FileCutShortInTheLastBlock", CutShort, true},
-                      OtherWriterCase{"OnlyBytesOutsideTheBlocks", ChangeBytesOutsideBlocks,
-                                      false}),
+    ::testing::Values(OtherWriterCase{"OneByteOfOneBlock", ChangeOneBlockByte, true, true},
+                      OtherWriterCase{"FileCutShortInTheLastBlock", CutShort, true, false},
+                      OtherWriterCase{"OnlyBytesOutsideTheBlocks", ChangeBytesOutsideBlocks, false,
+                                      true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SaveLoadout, IntoAVanishedFileCreatesNothing) {

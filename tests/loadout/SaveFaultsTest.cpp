@@ -1,0 +1,379 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The safe save under faults, on real files: kills at each of its steps, errors and short
+// writes at its one write, two saves at once, a file cut during the save, odd backups and a
+// backup that appears late. Afterwards the blocks are always all old or all new, and no byte
+// outside them has changed.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "loadout/Backup.h"
+#include "loadout/LoadFileHandle.h"
+#include "loadout/SafeSave.h"
+#include "tests/support/DataSyncFault.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/FolderContents.h"
+#include "tests/support/ParamName.h"
+#include "tests/support/RandomBlocks.h"
+#include "tests/support/SaveSteps.h"
+#include "tests/support/TempLoadFile.h"
+
+namespace {
+
+using loadout::BlockSet;
+using loadout::FileResult;
+using loadout::FileStatus;
+using testsupport::FileBytes;
+using testsupport::FolderEntries;
+using testsupport::RandomBlocks;
+using testsupport::SaveStep;
+using testsupport::TempLoadFile;
+
+const std::vector<std::string> FileAndBackup{"quorix4.wld", "quorix4.wld.bak"};
+const std::vector<std::string> FileAlone{"quorix4.wld"};
+
+BlockSet BlocksIn(const TempLoadFile& file) {
+  BlockSet blocks{};
+  for (int g = 0; g < loadout::GroupCount; ++g) blocks[g] = file.BlockAt(g);
+  return blocks;
+}
+
+std::string Reason(int error) { return std::strerror(error); }
+
+// A kill at one step of a save, and what the file holds afterwards.
+struct KillCase {
+  const char* Name;
+  SaveStep Step;
+  bool NewBlocks;  // the write had happened
+};
+
+class KilledSave : public testing::TestWithParam<KillCase> {};
+
+TEST_P(KilledSave, LeavesAllBlocksOldOrAllNewAndTheNextSaveCleansUp) {
+  const KillCase& c = GetParam();
+  const BlockSet stored = RandomBlocks(1);
+  TempLoadFile file(1024, stored, 2);
+  ASSERT_TRUE(file.Made());
+  const BlockSet ours = RandomBlocks(3);
+
+  ASSERT_TRUE(testsupport::KillInside(
+      c.Step, [&] { static_cast<void>(loadout::SaveLoadout(file.Path(), ours, stored)); }));
+
+  EXPECT_EQ(BlocksIn(file), c.NewBlocks ? ours : stored);
+  EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
+  // The kill freed the lock; the next save removes what the killed one left.
+  const FileResult next = loadout::SaveLoadout(file.Path(), RandomBlocks(4), BlocksIn(file));
+  ASSERT_TRUE(next.Ok()) << next.Reason;
+  EXPECT_EQ(BlocksIn(file), RandomBlocks(4));
+  EXPECT_EQ(FolderEntries(file.Directory()), FileAndBackup);
+  EXPECT_EQ(FileBytes(loadout::BackupPath(file.Path())), file.Original());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, KilledSave,
+    testing::Values(KillCase{"while the backup is copied", SaveStep::Backup, false},
+                    KillCase{"before the backup gets its name", SaveStep::Place, false},
+                    KillCase{"before the backup's name is synced", SaveStep::FolderSync, false},
+                    KillCase{"before the write", SaveStep::Write, false},
+                    KillCase{"before the sync", SaveStep::Sync, true}),
+    testsupport::ByName());
+
+TEST(SaveFaults, AnErrorAtTheWriteLeavesTheFileAsItWas) {
+  TempLoadFile file(1024, RandomBlocks(5), 6);
+  ASSERT_TRUE(file.Made());
+  FileResult result;
+  {
+    const testsupport::SaveStepFault fault(SaveStep::Write, EIO);
+    result = loadout::SaveLoadout(file.Path(), RandomBlocks(7), RandomBlocks(5));
+    EXPECT_EQ(fault.Failed(), 1);
+  }
+  EXPECT_EQ(result.Status, FileStatus::RolledBack);
+  EXPECT_EQ(result.Reason, Reason(EIO));
+  EXPECT_EQ(file.Bytes(), file.Original());
+  EXPECT_EQ(FileBytes(loadout::BackupPath(file.Path())), file.Original());
+}
+
+struct ShortWriteCase {
+  const char* Name;
+  rlim_t Limit;  // the first byte position a write may not reach
+};
+
+class ShortWrite : public testing::TestWithParam<ShortWriteCase> {};
+
+// The limit binds by position, so it cuts the one write short inside a file long enough.
+TEST_P(ShortWrite, IsPutBackAsItWasRead) {
+  TempLoadFile file(1024, RandomBlocks(8), 9);
+  ASSERT_TRUE(file.Made());
+  ASSERT_TRUE(loadout::MakeBackupOnce(file.Path()).Ok());
+  FileResult result;
+  {
+    testsupport::FileSizeLimit limit(GetParam().Limit);
+    if (!limit.Set()) GTEST_SKIP() << "cannot lower this process's file-size limit";
+    result = loadout::SaveLoadout(file.Path(), RandomBlocks(10), RandomBlocks(8));
+  }
+  EXPECT_EQ(result.Status, FileStatus::RolledBack);
+  EXPECT_EQ(result.Reason, Reason(EFBIG));
+  EXPECT_EQ(file.Bytes(), file.Original());
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, ShortWrite,
+                         testing::Values(ShortWriteCase{"at the first block", 354},
+                                         ShortWriteCase{"at the second block", 466},
+                                         ShortWriteCase{"inside the second block", 500},
+                                         ShortWriteCase{"in the gap before the fifth", 790},
+                                         ShortWriteCase{"at the last byte", 897}),
+                         testsupport::ByName());
+
+TEST(SaveFaults, AShortWriteThatCannotBeUndoneSaysSo) {
+  TempLoadFile file(1024, RandomBlocks(11), 12);
+  ASSERT_TRUE(file.Made());
+  ASSERT_TRUE(loadout::MakeBackupOnce(file.Path()).Ok());
+  FileResult result;
+  {
+    testsupport::FileSizeLimit limit(600);
+    if (!limit.Set()) GTEST_SKIP() << "cannot lower this process's file-size limit";
+    const testsupport::DataSyncFault fault(EIO);  // the undoing is never made durable
+    result = loadout::SaveLoadout(file.Path(), RandomBlocks(13), RandomBlocks(11));
+  }
+  EXPECT_EQ(result.Status, FileStatus::PartlyWritten);
+  EXPECT_EQ(result.Reason, Reason(EFBIG));
+  EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
+}
+
+// Each child saves its own blocks over what both read; every write is slowed, so that the
+// saves overlap. Without a lock both would write and both succeed.
+TEST(SaveFaults, TwoSavesAtOnceLeaveOneWholeLoadoutAndTheLoserSaysSo) {
+  constexpr int Runs = 30;
+  for (int run = 0; run < Runs; ++run) {
+    const BlockSet stored = RandomBlocks(20);
+    TempLoadFile file(1024, stored, static_cast<std::uint32_t>(run));
+    ASSERT_TRUE(file.Made());
+    const BlockSet theirs[2] = {RandomBlocks(21 + 2 * run), RandomBlocks(22 + 2 * run)};
+    pid_t children[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      children[i] = ::fork();
+      ASSERT_GE(children[i], 0);
+      if (children[i] != 0) continue;
+      const testsupport::AtSaveStep slow(
+          SaveStep::Write, [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+      const FileResult result = loadout::SaveLoadout(file.Path(), theirs[i], stored);
+      ::_exit(result.Ok() ? 0 : result.Status == FileStatus::ChangedOnDisk ? 1 : 2);
+    }
+    int exits[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(children[i], &status, 0), children[i]);
+      ASSERT_TRUE(WIFEXITED(status));
+      exits[i] = WEXITSTATUS(status);
+    }
+    ASSERT_EQ(exits[0] + exits[1], 1) << "run " << run << ": one wins, the other is told";
+    EXPECT_EQ(BlocksIn(file), theirs[exits[0] == 0 ? 0 : 1]) << "run " << run;
+    EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
+    EXPECT_EQ(FolderEntries(file.Directory()), FileAndBackup);
+  }
+}
+
+// The test holds the lock as another save would, on its own open of the file.
+TEST(SaveFaults, ALockHeldTooLongIsReportedAndNothingIsWritten) {
+  TempLoadFile file(1024, RandomBlocks(30), 31);
+  ASSERT_TRUE(file.Made());
+  loadout::LoadFileHandle other;
+  ASSERT_TRUE(other.Open(file.Path()).Ok());
+  ASSERT_TRUE(other.Lock().Ok());
+
+  const auto start = std::chrono::steady_clock::now();
+  const FileResult result = loadout::SaveLoadout(file.Path(), RandomBlocks(32), RandomBlocks(30));
+  const auto waited = std::chrono::steady_clock::now() - start;
+
+  EXPECT_EQ(result.Status, FileStatus::Busy);
+  EXPECT_EQ(result.Reason, "the file is being saved by another program");
+  EXPECT_GE(waited, loadout::SaveLockWait);
+  EXPECT_LT(waited, loadout::SaveLockWait + std::chrono::seconds(2));
+  EXPECT_EQ(file.Bytes(), file.Original());
+  EXPECT_EQ(FolderEntries(file.Directory()), FileAlone);
+  ASSERT_TRUE(other.Close().Ok());
+  EXPECT_TRUE(loadout::SaveLoadout(file.Path(), RandomBlocks(32), RandomBlocks(30)).Ok());
+}
+
+TEST(SaveFaults, AFileCutDuringTheWriteIsReported) {
+  TempLoadFile file(1024, RandomBlocks(40), 41);
+  ASSERT_TRUE(file.Made());
+  FileResult result;
+  {
+    const testsupport::AtSaveStep cut(SaveStep::Write,
+                                      [&] { ASSERT_EQ(::truncate(file.Path().c_str(), 0), 0); });
+    result = loadout::SaveLoadout(file.Path(), RandomBlocks(42), RandomBlocks(40));
+    EXPECT_TRUE(cut.Reached());
+  }
+  EXPECT_EQ(result.Status, FileStatus::ChangedDuringSave);
+  EXPECT_EQ(result.Reason,
+            "another program changed the file's size during the save, from 1024 to 898 bytes");
+}
+
+TEST(SaveFaults, AFileCutDuringTheBackupFailsItAndWritesNothing) {
+  TempLoadFile file(1024, RandomBlocks(43), 44);
+  ASSERT_TRUE(file.Made());
+  FileResult result;
+  {
+    const testsupport::AtSaveStep cut(SaveStep::Backup,
+                                      [&] { ASSERT_EQ(::truncate(file.Path().c_str(), 0), 0); });
+    result = loadout::SaveLoadout(file.Path(), RandomBlocks(45), RandomBlocks(43));
+  }
+  EXPECT_EQ(result.Status, FileStatus::BackupFailed);
+  EXPECT_EQ(result.Reason, "the file changed its size while it was copied");
+  EXPECT_TRUE(file.Bytes().empty());
+  EXPECT_EQ(FolderEntries(file.Directory()), FileAlone);
+}
+
+// What has the backup's name and is no regular file of its own.
+enum class Odd { Folder, DanglingLink, LinkToAFile };
+
+struct OddCase {
+  const char* Name;
+  Odd What;
+};
+
+void MakeOdd(Odd what, const std::string& backup, const std::string& dir) {
+  switch (what) {
+    case Odd::Folder: ASSERT_EQ(::mkdir(backup.c_str(), 0755), 0); break;
+    case Odd::DanglingLink: ASSERT_EQ(::symlink("nowhere", backup.c_str()), 0); break;
+    case Odd::LinkToAFile:
+      std::ofstream(dir + "/other") << "another file";
+      ASSERT_EQ(::symlink("other", backup.c_str()), 0);
+      break;
+  }
+}
+
+class OddBackup : public testing::TestWithParam<OddCase> {};
+
+TEST_P(OddBackup, IsRefusedAndNothingIsWritten) {
+  TempLoadFile file(1024, RandomBlocks(50), 51);
+  ASSERT_TRUE(file.Made());
+  const std::string backup = loadout::BackupPath(file.Path());
+  MakeOdd(GetParam().What, backup, file.Directory());
+  const std::vector<std::string> before = FolderEntries(file.Directory());
+
+  const FileResult saved = loadout::SaveLoadout(file.Path(), RandomBlocks(52), RandomBlocks(50));
+  const FileResult overwritten = loadout::OverwriteLoadout(file.Path(), RandomBlocks(52));
+
+  for (const FileResult& result : {saved, overwritten}) {
+    EXPECT_EQ(result.Status, FileStatus::BackupFailed);
+    EXPECT_EQ(result.Reason, backup + " exists and is not a regular file");
+  }
+  EXPECT_EQ(file.Bytes(), file.Original());
+  EXPECT_EQ(FolderEntries(file.Directory()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Occupants, OddBackup,
+                         testing::Values(OddCase{"a folder", Odd::Folder},
+                                         OddCase{"a dangling link", Odd::DanglingLink},
+                                         OddCase{"a link to another file", Odd::LinkToAFile}),
+                         testsupport::ByName());
+
+TEST(SaveFaults, ABackupThatAppearsBeforeTheRenameIsKept) {
+  const BlockSet stored = RandomBlocks(60);
+  TempLoadFile file(1024, stored, 61);
+  ASSERT_TRUE(file.Made());
+  const std::string backup = loadout::BackupPath(file.Path());
+  FileResult result;
+  {
+    const testsupport::AtSaveStep appear(SaveStep::Place,
+                                         [&] { std::ofstream(backup) << "theirs"; });
+    result = loadout::SaveLoadout(file.Path(), RandomBlocks(62), stored);
+    EXPECT_TRUE(appear.Reached());
+  }
+  ASSERT_TRUE(result.Ok()) << result.Reason;
+  EXPECT_EQ(BlocksIn(file), RandomBlocks(62));
+  const std::vector<std::uint8_t> theirs{'t', 'h', 'e', 'i', 'r', 's'};
+  EXPECT_EQ(FileBytes(backup), theirs);
+  EXPECT_EQ(FolderEntries(file.Directory()), FileAndBackup);
+}
+
+TEST(SaveFaults, AFolderThatAppearsBeforeTheRenameStopsTheSave) {
+  TempLoadFile file(1024, RandomBlocks(63), 64);
+  ASSERT_TRUE(file.Made());
+  const std::string backup = loadout::BackupPath(file.Path());
+  FileResult result;
+  {
+    const testsupport::AtSaveStep appear(SaveStep::Place,
+                                         [&] { ASSERT_EQ(::mkdir(backup.c_str(), 0755), 0); });
+    result = loadout::SaveLoadout(file.Path(), RandomBlocks(65), RandomBlocks(63));
+  }
+  EXPECT_EQ(result.Status, FileStatus::BackupFailed);
+  EXPECT_EQ(result.Reason, backup + " exists and is not a regular file");
+  EXPECT_EQ(file.Bytes(), file.Original());
+  EXPECT_EQ(FolderEntries(file.Directory()), FileAndBackup);
+}
+
+TEST(SaveFaults, AFailedSyncOfTheBackupsNameFailsTheSaveAndTheNextMakesItAgain) {
+  const BlockSet stored = RandomBlocks(70);
+  TempLoadFile file(1024, stored, 71);
+  ASSERT_TRUE(file.Made());
+  FileResult result;
+  {
+    const testsupport::SaveStepFault fault(SaveStep::FolderSync, EIO);
+    result = loadout::SaveLoadout(file.Path(), RandomBlocks(72), stored);
+    EXPECT_EQ(fault.Failed(), 1);
+  }
+  EXPECT_EQ(result.Status, FileStatus::BackupFailed);
+  EXPECT_EQ(result.Reason, Reason(EIO));
+  EXPECT_EQ(file.Bytes(), file.Original());
+  EXPECT_EQ(FolderEntries(file.Directory()), FileAlone);
+
+  ASSERT_TRUE(loadout::SaveLoadout(file.Path(), RandomBlocks(72), stored).Ok());
+  EXPECT_EQ(FileBytes(loadout::BackupPath(file.Path())), file.Original());
+}
+
+// As root any group will do; anyone else needs a second group of their own.
+TEST(SaveFaults, TheBackupHasTheFilesGroup) {
+  TempLoadFile file(1024, RandomBlocks(80), 81);
+  ASSERT_TRUE(file.Made());
+  gid_t group = 4242;
+  if (::geteuid() != 0) {
+    gid_t groups[64];
+    const int count = ::getgroups(64, groups);
+    const auto other =
+        std::find_if(groups, groups + std::max(count, 0), [](gid_t g) { return g != ::getegid(); });
+    if (other == groups + std::max(count, 0)) GTEST_SKIP() << "the user has one group only";
+    group = *other;
+  }
+  ASSERT_EQ(::chown(file.Path().c_str(), static_cast<uid_t>(-1), group), 0);
+
+  ASSERT_TRUE(loadout::SaveLoadout(file.Path(), RandomBlocks(82), RandomBlocks(80)).Ok());
+
+  struct stat status {};
+  ASSERT_EQ(::stat(loadout::BackupPath(file.Path()).c_str(), &status), 0);
+  EXPECT_EQ(status.st_gid, group);
+}
+
+// A failed sync may leave the new blocks in the cache; confirming them makes them durable.
+TEST(SaveFaults, ConfirmingWhatTheFileHoldsSyncsIt) {
+  const BlockSet stored = RandomBlocks(90);
+  TempLoadFile file(1024, stored, 91);
+  ASSERT_TRUE(file.Made());
+  const BlockSet ours = RandomBlocks(92);
+  {
+    const testsupport::DataSyncFault fault(EIO);
+    EXPECT_EQ(loadout::SaveLoadout(file.Path(), ours, stored).Status, FileStatus::IoError);
+    ASSERT_EQ(BlocksIn(file), ours);
+    const FileResult confirmed = loadout::ConfirmLoadout(file.Path(), ours);
+    EXPECT_EQ(confirmed.Status, FileStatus::IoError);
+    EXPECT_EQ(fault.Failed(), 2);
+  }
+  EXPECT_TRUE(loadout::ConfirmLoadout(file.Path(), ours).Ok());
+  EXPECT_EQ(loadout::ConfirmLoadout(file.Path(), stored).Status, FileStatus::ChangedOnDisk);
+  EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The link seams of a save's system calls: this file's definitions take the place of the C
+// library's for every caller in the test binary. DataSyncFault's fdatasync shares them.
+#include "tests/support/SaveSteps.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+
+#include "tests/support/DataSyncFault.h"
+
+namespace {
+
+constexpr std::size_t StepCount = 5;
+
+struct StepSeam {
+  std::function<void()> Action;
+  bool Reached = false;
+  int FailWith = 0;
+  int Failed = 0;
+};
+
+std::array<StepSeam, StepCount>& Seams() {
+  static std::array<StepSeam, StepCount> seams;
+  return seams;
+}
+
+StepSeam& SeamOf(testsupport::SaveStep step) { return Seams()[static_cast<std::size_t>(step)]; }
+
+// 0 to go on to the kernel, or the errno to fail with.
+int Enter(testsupport::SaveStep step) {
+  StepSeam& seam = SeamOf(step);
+  if (seam.Action && !seam.Reached) {
+    seam.Reached = true;
+    seam.Action();
+  }
+  if (seam.FailWith != 0) {
+    ++seam.Failed;
+    return seam.FailWith;
+  }
+  return 0;
+}
+
+bool IsFolder(int fd) {
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
+extern "C" int fsync(int fd) {
+  const int error =
+      Enter(IsFolder(fd) ? testsupport::SaveStep::FolderSync : testsupport::SaveStep::Backup);
+  if (error != 0) {
+    errno = error;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+extern "C" int fdatasync(int fd) {
+  const int error = Enter(testsupport::SaveStep::Sync);
+  if (error != 0) {
+    errno = error;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_fdatasync, fd));
+}
+
+extern "C" ssize_t pwrite(int fd, const void* bytes, std::size_t count, off_t offset) {
+  const int error = Enter(testsupport::SaveStep::Write);
+  if (error != 0) {
+    errno = error;
+    return -1;
+  }
+  return ::syscall(SYS_pwrite64, fd, bytes, count, offset);
+}
+
+extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* to,
+                         unsigned int flags) {
+  const int error = Enter(testsupport::SaveStep::Place);
+  if (error != 0) {
+    errno = error;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_renameat2, fromDir, from, toDir, to, flags));
+}
+
+namespace testsupport {
+
+AtSaveStep::AtSaveStep(SaveStep step, std::function<void()> action) : step_(step) {
+  SeamOf(step) = {};
+  SeamOf(step).Action = std::move(action);
+}
+
+AtSaveStep::~AtSaveStep() { SeamOf(step_).Action = nullptr; }
+
+bool AtSaveStep::Reached() const { return SeamOf(step_).Reached; }
+
+SaveStepFault::SaveStepFault(SaveStep step, int error) : step_(step) {
+  SeamOf(step).FailWith = error;
+  SeamOf(step).Failed = 0;
+}
+
+SaveStepFault::~SaveStepFault() { SeamOf(step_).FailWith = 0; }
+
+int SaveStepFault::Failed() const { return SeamOf(step_).Failed; }
+
+DataSyncFault::DataSyncFault(int error) : fault_(SaveStep::Sync, error) {}
+
+DataSyncFault::~DataSyncFault() = default;
+
+int DataSyncFault::Failed() const { return fault_.Failed(); }
+
+bool KillInside(SaveStep step, const std::function<void()>& save) {
+  int ready[2];
+  if (::pipe2(ready, O_CLOEXEC) != 0) return false;
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ready[0]);
+    const AtSaveStep stop(step, [&] {
+      const char here = 'x';
+      if (::write(ready[1], &here, 1) != 1) ::_exit(3);  // the parent sees no stop
+      for (;;) ::pause();                                // until the SIGKILL
+    });
+    save();
+    ::_exit(0);  // the step was never reached
+  }
+  ::close(ready[1]);
+  char here = 0;
+  ssize_t n = 0;
+  do n = ::read(ready[0], &here, 1);
+  while (n < 0 && errno == EINTR);
+  ::close(ready[0]);
+  if (child < 0) return false;
+  if (n == 1) ::kill(child, SIGKILL);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return n == 1 && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+
+namespace testsupport {
+
+/** The system calls of a save where a test can step in, in the order a save makes them. */
+enum class SaveStep {
+  Backup,      // fsync of the backup's temporary copy, once its bytes are written
+  Place,       // renameat2 of the copy to FILE.bak
+  FolderSync,  // fsync of the folder, for the backup's new name
+  Write,       // pwrite of the blocks
+  Sync,        // fdatasync of the file
+};
+
+/**
+ * While one lives, the first call at `step` in this process runs `action` before it goes on
+ * to the kernel. A test binary linked with save_steps gets its own fsync, fdatasync, pwrite
+ * and renameat2, which pass through to the kernel otherwise, as DataSyncFault's fdatasync.
+ * The action may stop the process for a SIGKILL, create or cut files, or sleep.
+ */
+class AtSaveStep {
+ public:
+  AtSaveStep(SaveStep step, std::function<void()> action);
+  ~AtSaveStep();
+  AtSaveStep(const AtSaveStep&) = delete;
+  AtSaveStep& operator=(const AtSaveStep&) = delete;
+
+  /** whether the step was reached */
+  bool Reached() const;
+
+ private:
+  SaveStep step_;
+};
+
+/** While one lives, every call at `step` fails with `error` without reaching the kernel. */
+class SaveStepFault {
+ public:
+  SaveStepFault(SaveStep step, int error);
+  ~SaveStepFault();
+  SaveStepFault(const SaveStepFault&) = delete;
+  SaveStepFault& operator=(const SaveStepFault&) = delete;
+
+  /** how many calls failed while this lived */
+  int Failed() const;
+
+ private:
+  SaveStep step_;
+};
+
+/**
+ * Runs `save` in a child process that stops at `step`, then kills it with SIGKILL once it
+ * has stopped there. True when the child reached the step and was killed there.
+ */
+bool KillInside(SaveStep step, const std::function<void()>& save);
+
+}  // namespace testsupport
