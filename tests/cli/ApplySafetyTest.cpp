@@ -65,6 +65,35 @@ TEST(ApplySafety, WaitsForAnotherSaveAndThenGivesUp) {
   EXPECT_EQ(testsupport::FolderEntries(file.Directory()), std::vector<std::string>{"quorix4.wld"});
 }
 
+// The one write of the blocks stopped by the file-size limit inside group 0, 2 or 4: the
+// part written is put back, so the file holds its old load-out whole, and says why; without
+// the limit the same apply then completes.
+class ApplyStoppedAtTheLimit : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(ApplyStoppedAtTheLimit, LeavesTheOldLoadoutWholeAndCompletesLater) {
+  const BlockSet old = testsupport::RandomBlocks(40);
+  const testsupport::TempLoadFile file(1024, old, 41);
+  // A backup is there already, so the limit stops the blocks' write and not the copy.
+  ASSERT_TRUE(Store(file.Path() + ".bak", "kept"));
+  std::string all;
+  for (int g = 0; g < loadout::GroupCount; ++g)
+    all += "group " + std::to_string(g) + "\nslot 0 racks 2 05\n";
+
+  const clitest::Run stopped =
+      RunCli({"apply", file.Path(), "-"}, {.Input = all, .FileSizeLimit = GetParam()});
+
+  EXPECT_EQ(stopped.Exit, 2);
+  EXPECT_EQ(stopped.Err.rfind(Prefix(file.Path()), 0), 0u) << stopped.Err;
+  EXPECT_EQ(file.Bytes(), file.Original());
+  const clitest::Run later = RunCli({"apply", file.Path(), "-"}, {.Input = all});
+  EXPECT_EQ(later.Exit, 0) << later.Err;
+  for (int g = 0; g < loadout::GroupCount; ++g)
+    EXPECT_EQ(file.BlockAt(g).WeaponId[0], 5) << "group " << g;
+  EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, ApplyStoppedAtTheLimit, testing::Values(360, 600, 897));
+
 // Each apply names every group; the file ends with one of the two load-outs whole. One that
 // ran second either waited and wrote after the other, or found the other's and said so.
 TEST(ApplySafety, TwoAppliesAtOnceLeaveOneWholeLoadout) {

@@ -2,6 +2,7 @@
 #include "tests/cli/RunCli.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -73,7 +74,8 @@ const std::string& ReachableProgram(const testsupport::TempDir& scratch) {
 // In the child, between fork and exec: only calls that are safe there.
 [[noreturn]] void Exec(const char* program, char** argv, char** envp, const std::string& in,
                        const std::string& out, const std::string& err, bool asNobody,
-                       const std::optional<std::size_t>& dataLimit = std::nullopt) {
+                       const std::optional<std::size_t>& dataLimit = std::nullopt,
+                       const std::optional<std::size_t>& fileSizeLimit = std::nullopt) {
   if (!in.empty()) {
     const int fd = ::open(in.c_str(), O_RDONLY);
     if (fd < 0 || ::dup2(fd, STDIN_FILENO) < 0) ::_exit(126);
@@ -90,6 +92,14 @@ const std::string& ReachableProgram(const testsupport::TempDir& scratch) {
   if (dataLimit) {
     const rlimit limit{*dataLimit, *dataLimit};
     if (::setrlimit(RLIMIT_DATA, &limit) != 0) ::_exit(126);
+  }
+  if (fileSizeLimit) {
+    // Ignored, so the write fails instead of the signal ending the program; exec keeps that.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+    if (::sigaction(SIGXFSZ, &ignore, nullptr) != 0 || ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+      ::_exit(126);
   }
   ::execve(program, argv, envp);
   ::_exit(127);
@@ -130,7 +140,7 @@ Run RunCli(const std::vector<std::string>& args, const RunOptions& options) {
   const pid_t child = ::fork();
   if (child == 0)
     Exec(program.c_str(), argv.data(), envp.data(), in, out, err, options.AsNobody,
-         options.DataLimit);
+         options.DataLimit, options.FileSizeLimit);
   int status = 0;
   if (child < 0 || ::waitpid(child, &status, 0) != child) return run;
   run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -23,6 +23,9 @@ struct RunOptions {
   // A limit on the program's data (RLIMIT_DATA, which binds malloc), under which a build
   // without sanitizers runs, so that a failed allocation fails as it would for a user.
   std::optional<std::size_t> DataLimit{};
+  // A limit on the size of the files the program writes (RLIMIT_FSIZE, which binds root too):
+  // a write past it fails with EFBIG, as on a full quota.
+  std::optional<std::size_t> FileSizeLimit{};
 };
 
 /** runs the built quorix-loadout with these arguments and waits for it */
