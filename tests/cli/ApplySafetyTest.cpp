@@ -33,13 +33,6 @@ bool Store(const std::string& path, const std::string& text) {
   return std::fclose(file) == 0 && written;
 }
 
-BlockSet BlocksIn(const testsupport::TempLoadFile& file) {
-  BlockSet blocks{};
-  for (int g = 0; g < loadout::GroupCount; ++g)
-    blocks[static_cast<std::size_t>(g)] = file.BlockAt(g);
-  return blocks;
-}
-
 std::string Prefix(const std::string& path) { return "quorix-loadout: " + path + ": "; }
 
 // A valid load-out padded with comment lines to `size` bytes.
@@ -111,7 +104,7 @@ TEST(ApplySafety, TwoAppliesAtOnceLeaveOneWholeLoadout) {
 
     for (const int exit : exits) EXPECT_TRUE(exit == 0 || exit == 2) << "run " << run;
     EXPECT_NE(exits[0] + exits[1], 4) << "run " << run << ": one of them must save";
-    const BlockSet now = BlocksIn(file);
+    const BlockSet now = file.Blocks();
     EXPECT_TRUE(now == theirs[0] || now == theirs[1]) << "run " << run << ": mixed groups";
     EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
   }

@@ -47,12 +47,6 @@ BlockSet NewBlocks() {
   return blocks;
 }
 
-BlockSet BlocksIn(const TempLoadFile& file) {
-  BlockSet blocks{};
-  for (int g = 0; g < loadout::GroupCount; ++g) blocks[g] = file.BlockAt(g);
-  return blocks;
-}
-
 struct ChildEnd {
   bool Started = false;
   bool Stopped = false;  // it told us it reached the step
@@ -107,14 +101,14 @@ TEST_P(KilledSave, LeavesAllOldOrAllNewAndTheNextSaveCompletes) {
   ASSERT_TRUE(killed.Stopped) << "the child never reached " << c.Step << "; status "
                               << killed.Status;
   ASSERT_TRUE(WIFSIGNALED(killed.Status) && WTERMSIG(killed.Status) == SIGKILL);
-  EXPECT_EQ(BlocksIn(file), c.WroteBlocks ? NewBlocks() : OldBlocks());
+  EXPECT_EQ(file.Blocks(), c.WroteBlocks ? NewBlocks() : OldBlocks());
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
 
   const ChildEnd next = RunChild(file.Path(), "");
   ASSERT_TRUE(next.Started);
   ASSERT_TRUE(WIFEXITED(next.Status) && WEXITSTATUS(next.Status) == 0)
       << "the next save did not complete; status " << next.Status;
-  EXPECT_EQ(BlocksIn(file), NewBlocks());
+  EXPECT_EQ(file.Blocks(), NewBlocks());
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
   EXPECT_EQ(testsupport::FileBytes(file.Path() + ".bak"), file.Original());
   EXPECT_EQ(testsupport::FolderEntries(file.Directory()),

@@ -57,12 +57,6 @@ loadout::BlockSet EditedBlocks() {
   return blocks;
 }
 
-loadout::BlockSet BlocksIn(const testsupport::TempLoadFile& file) {
-  loadout::BlockSet blocks{};
-  for (int g = 0; g < loadout::GroupCount; ++g) blocks[std::size_t(g)] = file.BlockAt(g);
-  return blocks;
-}
-
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 void VerifyErrorBox(testsupport::Editor& editor, const QString& text) {
@@ -140,7 +134,7 @@ void SafeSave::anotherWriter() {
     QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
     return;
   }
-  QCOMPARE(Describe(BlocksIn(file)), Describe(EditedBlocks()));
+  QCOMPARE(Describe(file.Blocks()), Describe(EditedBlocks()));
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
   QVERIFY(testsupport::FileBytes(file.Path() + ".bak") == theirBytes);
@@ -149,7 +143,7 @@ void SafeSave::anotherWriter() {
   editor.ClickMark(99);
   editor.ClickSave();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  QCOMPARE(Describe(BlocksIn(file)), Describe(editor.Document().Blocks()));
+  QCOMPARE(Describe(file.Blocks()), Describe(editor.Document().Blocks()));
 }
 
 void SafeSave::backupIsMadeOnceFromTheOriginal() {
@@ -170,7 +164,7 @@ void SafeSave::backupIsMadeOnceFromTheOriginal() {
   QVERIFY(testsupport::FileBytes(backup) == file.Original());
   QCOMPARE(testsupport::PermissionBits(backup), std::optional<mode_t>(0640));
   QCOMPARE(testsupport::FolderEntries(file.Directory()), FileAndBackup);
-  QCOMPARE(Describe(BlocksIn(file)), Describe(editor.Document().Blocks()));
+  QCOMPARE(Describe(file.Blocks()), Describe(editor.Document().Blocks()));
 }
 
 // The file-size limit stops the copy of the 1024-byte file, as root and as any user.
@@ -195,7 +189,7 @@ void SafeSave::backupFailureWritesNothing() {
 
   editor.ClickSave();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  QCOMPARE(Describe(BlocksIn(file)), Describe(EditedBlocks()));
+  QCOMPARE(Describe(file.Blocks()), Describe(EditedBlocks()));
   QVERIFY(testsupport::FileBytes(file.Path() + ".bak") == file.Original());
 }
 
@@ -226,7 +220,7 @@ void SafeSave::writeFailure() {
   }
 
   VerifyErrorBox(editor, "Error writing file " + Q(file.Path()) + "\n" + SystemReason(EFBIG));
-  QCOMPARE(Describe(BlocksIn(file)), Describe(SomeBlocks()));  // all old: the write was undone
+  QCOMPARE(Describe(file.Blocks()), Describe(SomeBlocks()));  // all old: the write was undone
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
   QVERIFY(testsupport::FileBytes(file.Path() + ".bak") == backup);
@@ -235,7 +229,7 @@ void SafeSave::writeFailure() {
   // The blocks the failed write left are the editor's own: the next Save asks nothing.
   editor.ClickSave();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  QCOMPARE(Describe(BlocksIn(file)), Describe(EditedBlocks()));
+  QCOMPARE(Describe(file.Blocks()), Describe(EditedBlocks()));
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
   QVERIFY(testsupport::FileBytes(file.Path() + ".bak") == backup);
 }
@@ -256,7 +250,7 @@ void SafeSave::syncFailureIsReported() {
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
   editor.ClickSave();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  QCOMPARE(Describe(BlocksIn(file)), Describe(EditedBlocks()));
+  QCOMPARE(Describe(file.Blocks()), Describe(EditedBlocks()));
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
 }
 
@@ -307,7 +301,7 @@ void SafeSave::fileSavedByAnotherProgram() {
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
   editor.ClickSave();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  QCOMPARE(Describe(BlocksIn(file)), Describe(EditedBlocks()));
+  QCOMPARE(Describe(file.Blocks()), Describe(EditedBlocks()));
 }
 
 // The write is cut short by the size limit, and the sync that would make its undoing durable

@@ -44,12 +44,6 @@ loadout::BlockSet EditedBlocks() {
   return blocks;
 }
 
-loadout::BlockSet BlocksIn(const testsupport::TempLoadFile& file) {
-  loadout::BlockSet blocks{};
-  for (int g = 0; g < loadout::GroupCount; ++g) blocks[std::size_t(g)] = file.BlockAt(g);
-  return blocks;
-}
-
 // Closes the main window as its title bar's close button does, inside the application's loop,
 // and tells whether that ended the program. The loop is left at once when the window stays, so
 // no request to leave it outlives this call.
@@ -150,7 +144,7 @@ void UnsavedChanges::titleMarksChangedContentOnly() {
   QCOMPARE(testsupport::ShownTitle(form), ModifiedTitle);
   editor.ClickSave();
   QCOMPARE(testsupport::ShownTitle(form), PlainTitle);
-  QCOMPARE(Describe(BlocksIn(file)), Describe(EditedBlocks()));
+  QCOMPARE(Describe(file.Blocks()), Describe(EditedBlocks()));
 
   // Neither a close nor a Read without changes asks.
   editor.ClickRead();
@@ -189,7 +183,7 @@ void UnsavedChanges::closeAsks() {
   QCOMPARE(ended, outcome != Outcome::Cancelled);
   QCOMPARE(editor.Form1().isVisible(), outcome == Outcome::Cancelled);
   const loadout::BlockSet expected = outcome == Outcome::Saved ? EditedBlocks() : SomeBlocks();
-  QCOMPARE(Describe(BlocksIn(file)), Describe(expected));
+  QCOMPARE(Describe(file.Blocks()), Describe(expected));
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
   if (outcome == Outcome::Cancelled)
@@ -210,7 +204,7 @@ void UnsavedChanges::readAsks() {
 
   VerifyQuestion(editor, ReadQuestion(file.Path()));
   const loadout::BlockSet inFile = outcome == Outcome::Saved ? EditedBlocks() : SomeBlocks();
-  QCOMPARE(Describe(BlocksIn(file)), Describe(inFile));
+  QCOMPARE(Describe(file.Blocks()), Describe(inFile));
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
   const bool read = outcome != Outcome::Cancelled;
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(read ? inFile : EditedBlocks()));
@@ -262,7 +256,7 @@ void UnsavedChanges::failedSaveInTheQuestion() {
   else
     editor.ClickRead();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
-  QCOMPARE(Describe(BlocksIn(file)), Describe(EditedBlocks()));
+  QCOMPARE(Describe(file.Blocks()), Describe(EditedBlocks()));
 }
 
 QWL_TEST_MAIN(UnsavedChanges)

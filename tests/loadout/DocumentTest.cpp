@@ -29,12 +29,6 @@ using testsupport::FolderEntries;
 using testsupport::RandomBlocks;
 using testsupport::TempLoadFile;
 
-BlockSet BlocksIn(const TempLoadFile& file) {
-  BlockSet blocks{};
-  for (int g = 0; g < loadout::GroupCount; ++g) blocks[g] = file.BlockAt(g);
-  return blocks;
-}
-
 // A file, and a document that has read it.
 struct ReadFile {
   explicit ReadFile(std::uint32_t seed) : ReadFile(RandomBlocks(seed), seed) {}
@@ -64,7 +58,7 @@ TEST(Document, ReadStartsCleanAndSaveWritesTheEdits) {
 
   ASSERT_TRUE(saved.Ok()) << saved.Reason;
   EXPECT_FALSE(s.Edited.HasUnsavedChanges());
-  EXPECT_EQ(BlocksIn(s.File), s.Edited.Blocks());
+  EXPECT_EQ(s.File.Blocks(), s.Edited.Blocks());
   EXPECT_TRUE(s.File.OutsideBlocksUnchanged()) << s.File.OutsideBlocksChanges();
 }
 
@@ -85,22 +79,22 @@ TEST_P(OtherWriter, SavesOnlyWhenTheUserSaysSo) {
   ASSERT_TRUE(s.File.WriteBlocks(theirs));
 
   ASSERT_EQ(s.Edited.Save().Status, FileStatus::ChangedOnDisk);
-  EXPECT_EQ(BlocksIn(s.File), theirs);
+  EXPECT_EQ(s.File.Blocks(), theirs);
   EXPECT_TRUE(s.Edited.HasUnsavedChanges());
 
   if (GetParam().Overwrite) {
     const FileResult overwritten = s.Edited.Overwrite();
     ASSERT_TRUE(overwritten.Ok()) << overwritten.Reason;
-    EXPECT_EQ(BlocksIn(s.File), s.Edited.Blocks());
+    EXPECT_EQ(s.File.Blocks(), s.Edited.Blocks());
     EXPECT_FALSE(s.Edited.HasUnsavedChanges());
     // Ours are now what the file is known to hold: the next save asks nothing.
     s.Edited.ReplaceGroup(0, Block({{0, 8, 1}}));
     EXPECT_TRUE(s.Edited.Save().Ok());
-    EXPECT_EQ(BlocksIn(s.File), s.Edited.Blocks());
+    EXPECT_EQ(s.File.Blocks(), s.Edited.Blocks());
   } else {
     // Cancelled: theirs stay, ours stay unsaved, and asking again finds them again.
     EXPECT_EQ(s.Edited.Save().Status, FileStatus::ChangedOnDisk);
-    EXPECT_EQ(BlocksIn(s.File), theirs);
+    EXPECT_EQ(s.File.Blocks(), theirs);
     EXPECT_TRUE(s.Edited.HasUnsavedChanges());
   }
 }
@@ -145,7 +139,7 @@ TEST_P(FailedWrite, ThenASaveCompletes) {
 
   const FileResult next = s.Edited.Save();
   ASSERT_TRUE(next.Ok()) << next.Reason;
-  EXPECT_EQ(BlocksIn(s.File), RandomBlocks(4));
+  EXPECT_EQ(s.File.Blocks(), RandomBlocks(4));
   EXPECT_FALSE(s.Edited.HasUnsavedChanges());
   EXPECT_TRUE(s.File.OutsideBlocksUnchanged()) << s.File.OutsideBlocksChanges();
 }
@@ -192,14 +186,14 @@ TEST(Document, UndoPastASaveBringsTheChangeBackAndSavesAgain) {
   EXPECT_EQ(s.Edited.Blocks(), stored);
   EXPECT_TRUE(s.Edited.HasUnsavedChanges());
   ASSERT_TRUE(s.Edited.Save().Ok());
-  EXPECT_EQ(BlocksIn(s.File), stored);
+  EXPECT_EQ(s.File.Blocks(), stored);
   EXPECT_FALSE(s.Edited.HasUnsavedChanges());
 
   ASSERT_TRUE(s.Edited.Redo());
   EXPECT_EQ(s.Edited.Blocks(), edited);
   EXPECT_TRUE(s.Edited.HasUnsavedChanges());
   ASSERT_TRUE(s.Edited.Save().Ok());
-  EXPECT_EQ(BlocksIn(s.File), edited);
+  EXPECT_EQ(s.File.Blocks(), edited);
 }
 
 TEST(Document, ReadClearsTheHistory) {
@@ -250,7 +244,7 @@ TEST(Document, AChosenFileThatWasNotReadIsNeverWritten) {
   ASSERT_TRUE(s.Edited.Save().Ok());
   EXPECT_EQ(other.Bytes(), other.Original());
   EXPECT_EQ(FolderEntries(other.Directory()), std::vector<std::string>{"quorix4.wld"});
-  EXPECT_EQ(BlocksIn(s.File), s.Edited.Blocks());
+  EXPECT_EQ(s.File.Blocks(), s.Edited.Blocks());
 }
 
 TEST(Document, NothingReadNothingSaved) {

@@ -27,12 +27,6 @@ using testsupport::TempLoadFile;
 
 const std::vector<std::string> FileAndBackup{"quorix4.wld", "quorix4.wld.bak"};
 
-BlockSet BlocksIn(const TempLoadFile& file) {
-  BlockSet blocks{};
-  for (int g = 0; g < loadout::GroupCount; ++g) blocks[g] = file.BlockAt(g);
-  return blocks;
-}
-
 TEST(SaveLoadout, WritesTheBlocksAfterBackingUpTheOriginal) {
   const BlockSet stored = RandomBlocks(1);
   TempLoadFile file(2000, stored, 2);
@@ -42,7 +36,7 @@ TEST(SaveLoadout, WritesTheBlocksAfterBackingUpTheOriginal) {
   const FileResult result = loadout::SaveLoadout(file.Path(), ours, stored);
 
   ASSERT_TRUE(result.Ok()) << result.Reason;
-  EXPECT_EQ(BlocksIn(file), ours);
+  EXPECT_EQ(file.Blocks(), ours);
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
   EXPECT_EQ(FileBytes(file.Path() + ".bak"), file.Original());
   EXPECT_EQ(FolderEntries(file.Directory()), FileAndBackup);
@@ -59,7 +53,7 @@ TEST(SaveLoadout, LaterSavesLeaveTheBackupOfTheOriginal) {
   const FileResult result = loadout::SaveLoadout(file.Path(), second, first);
 
   ASSERT_TRUE(result.Ok()) << result.Reason;
-  EXPECT_EQ(BlocksIn(file), second);
+  EXPECT_EQ(file.Blocks(), second);
   EXPECT_EQ(FileBytes(file.Path() + ".bak"), file.Original());
 }
 
@@ -72,7 +66,7 @@ struct OtherWriterCase {
 };
 
 void ChangeOneBlockByte(TempLoadFile& file) {
-  BlockSet blocks = BlocksIn(file);
+  BlockSet blocks = file.Blocks();
   blocks[3].Racks[31] ^= 1;
   ASSERT_TRUE(file.WriteBlocks(blocks));
 }
@@ -107,7 +101,7 @@ TEST_P(OtherWriter, IsNoticedOnlyInTheBlocksAndThenNothingIsWritten) {
     EXPECT_EQ(FolderEntries(file.Directory()), std::vector<std::string>{"quorix4.wld"});
   } else {
     EXPECT_TRUE(result.Ok()) << result.Reason;
-    EXPECT_EQ(BlocksIn(file), ours);
+    EXPECT_EQ(file.Blocks(), ours);
   }
 }
 
@@ -128,7 +122,7 @@ TEST_P(OtherWriter, IsOverwrittenWhenTheUserSaysSo) {
     return;
   }
   ASSERT_TRUE(result.Ok()) << result.Reason;
-  EXPECT_EQ(BlocksIn(file), ours);
+  EXPECT_EQ(file.Blocks(), ours);
   EXPECT_EQ(FileBytes(file.Path() + ".bak"), theirs);
 }
 
@@ -169,9 +163,9 @@ TEST(Save, ReportsAFailedSyncAndCompletesOnceTheSyncWorks) {
     EXPECT_EQ(write.Reason, std::strerror(EIO));
     EXPECT_EQ(fault.Failed(), 2);
   }
-  const FileResult next = loadout::SaveLoadout(file.Path(), ours, BlocksIn(file));
+  const FileResult next = loadout::SaveLoadout(file.Path(), ours, file.Blocks());
   EXPECT_TRUE(next.Ok()) << next.Reason;
-  EXPECT_EQ(BlocksIn(file), ours);
+  EXPECT_EQ(file.Blocks(), ours);
   EXPECT_EQ(FileBytes(file.Path() + ".bak"), file.Original());
 }
 

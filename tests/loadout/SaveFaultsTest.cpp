@@ -43,12 +43,6 @@ using testsupport::TempLoadFile;
 const std::vector<std::string> FileAndBackup{"quorix4.wld", "quorix4.wld.bak"};
 const std::vector<std::string> FileAlone{"quorix4.wld"};
 
-BlockSet BlocksIn(const TempLoadFile& file) {
-  BlockSet blocks{};
-  for (int g = 0; g < loadout::GroupCount; ++g) blocks[g] = file.BlockAt(g);
-  return blocks;
-}
-
 std::string Reason(int error) { return std::strerror(error); }
 
 // A kill at one step of a save, and what the file holds afterwards.
@@ -70,12 +64,12 @@ TEST_P(KilledSave, LeavesAllBlocksOldOrAllNewAndTheNextSaveCleansUp) {
   ASSERT_TRUE(testsupport::KillInside(
       c.Step, [&] { static_cast<void>(loadout::SaveLoadout(file.Path(), ours, stored)); }));
 
-  EXPECT_EQ(BlocksIn(file), c.NewBlocks ? ours : stored);
+  EXPECT_EQ(file.Blocks(), c.NewBlocks ? ours : stored);
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
   // The kill freed the lock; the next save removes what the killed one left.
-  const FileResult next = loadout::SaveLoadout(file.Path(), RandomBlocks(4), BlocksIn(file));
+  const FileResult next = loadout::SaveLoadout(file.Path(), RandomBlocks(4), file.Blocks());
   ASSERT_TRUE(next.Ok()) << next.Reason;
-  EXPECT_EQ(BlocksIn(file), RandomBlocks(4));
+  EXPECT_EQ(file.Blocks(), RandomBlocks(4));
   EXPECT_EQ(FolderEntries(file.Directory()), FileAndBackup);
   EXPECT_EQ(FileBytes(loadout::BackupPath(file.Path())), file.Original());
 }
@@ -178,7 +172,7 @@ TEST(SaveFaults, TwoSavesAtOnceLeaveOneWholeLoadoutAndTheLoserSaysSo) {
       exits[i] = WEXITSTATUS(status);
     }
     ASSERT_EQ(exits[0] + exits[1], 1) << "run " << run << ": one wins, the other is told";
-    EXPECT_EQ(BlocksIn(file), theirs[exits[0] == 0 ? 0 : 1]) << "run " << run;
+    EXPECT_EQ(file.Blocks(), theirs[exits[0] == 0 ? 0 : 1]) << "run " << run;
     EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
     EXPECT_EQ(FolderEntries(file.Directory()), FileAndBackup);
   }
@@ -294,7 +288,7 @@ TEST(SaveFaults, ABackupThatAppearsBeforeTheRenameIsKept) {
     EXPECT_TRUE(appear.Reached());
   }
   ASSERT_TRUE(result.Ok()) << result.Reason;
-  EXPECT_EQ(BlocksIn(file), RandomBlocks(62));
+  EXPECT_EQ(file.Blocks(), RandomBlocks(62));
   const std::vector<std::uint8_t> theirs{'t', 'h', 'e', 'i', 'r', 's'};
   EXPECT_EQ(FileBytes(backup), theirs);
   EXPECT_EQ(FolderEntries(file.Directory()), FileAndBackup);
@@ -366,7 +360,7 @@ TEST(SaveFaults, ConfirmingWhatTheFileHoldsSyncsIt) {
   {
     const testsupport::DataSyncFault fault(EIO);
     EXPECT_EQ(loadout::SaveLoadout(file.Path(), ours, stored).Status, FileStatus::IoError);
-    ASSERT_EQ(BlocksIn(file), ours);
+    ASSERT_EQ(file.Blocks(), ours);
     const FileResult confirmed = loadout::ConfirmLoadout(file.Path(), ours);
     EXPECT_EQ(confirmed.Status, FileStatus::IoError);
     EXPECT_EQ(fault.Failed(), 2);

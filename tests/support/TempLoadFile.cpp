@@ -55,6 +55,12 @@ loadout::TPylonBlock TempLoadFile::BlockAt(int g) const {
   return loadout::DecodeBlock(BlockBytesAt(g));
 }
 
+loadout::BlockSet TempLoadFile::Blocks() const {
+  loadout::BlockSet blocks{};
+  for (int g = 0; g < loadout::GroupCount; ++g) blocks[static_cast<std::size_t>(g)] = BlockAt(g);
+  return blocks;
+}
+
 std::string TempLoadFile::OutsideBlocksChanges() const {
   const std::vector<std::uint8_t> now = Bytes();
   if (now.size() < original_.size()) {

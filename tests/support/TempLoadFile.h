@@ -44,6 +44,8 @@ class TempLoadFile {
   /** group g's block as the file holds it now (zero where the file is too short) */
   loadout::BlockBytes BlockBytesAt(int g) const;
   loadout::TPylonBlock BlockAt(int g) const;
+  /** all five blocks as the file holds them now */
+  loadout::BlockSet Blocks() const;
 
   /**
    * Empty when every byte outside the blocks is as it was: the original bytes kept, the file
