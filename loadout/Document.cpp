@@ -17,6 +17,8 @@ bool MayHaveWritten(FileStatus status) {
          status == FileStatus::ChangedDuringSave;
 }
 
+FileResult NothingRead() { return {FileStatus::NotRead, "nothing has been read"}; }
+
 }  // namespace
 
 FileResult Document::Read() {
@@ -29,21 +31,21 @@ FileResult Document::Read() {
 }
 
 FileResult Document::Save() {
-  if (!readFrom_) return {FileStatus::NotRead, "nothing has been read"};
-  return Saved(SaveLoadout(*readFrom_, loadout_.Blocks, onDisk_));
+  if (!readFrom_) return NothingRead();
+  return AfterSave(SaveLoadout(*readFrom_, loadout_.Blocks, onDisk_));
 }
 
 FileResult Document::Overwrite() {
-  if (!readFrom_) return {FileStatus::NotRead, "nothing has been read"};
-  return Saved(OverwriteLoadout(*readFrom_, loadout_.Blocks));
+  if (!readFrom_) return NothingRead();
+  return AfterSave(OverwriteLoadout(*readFrom_, loadout_.Blocks));
 }
 
 FileResult Document::ConfirmSaved() {
-  if (!readFrom_) return {FileStatus::NotRead, "nothing has been read"};
+  if (!readFrom_) return NothingRead();
   return ConfirmLoadout(*readFrom_, onDisk_);
 }
 
-FileResult Document::Saved(FileResult result) {
+FileResult Document::AfterSave(FileResult result) {
   if (result.Ok())
     saved_ = onDisk_ = loadout_.Blocks;
   else if (MayHaveWritten(result.Status))

@@ -71,7 +71,8 @@ class Document {
 
  private:
   void Record(std::string label, const BlockSet& before);
-  FileResult Saved(FileResult result);
+  /** what a save leaves known of the file */
+  FileResult AfterSave(FileResult result);
 
   TLoadout loadout_;
   std::string fileName_;

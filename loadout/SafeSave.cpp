@@ -22,9 +22,13 @@ FileResult OpenLocked(const std::string& path, LoadFileHandle& file) {
   return file.Lock();
 }
 
-// A file cut short since it was read has lost part of the load-out we knew: changed too.
-FileResult ChangedOnDisk() {
-  return {FileStatus::ChangedOnDisk, "another program has written the load-out since"};
+// The span read back under the lock; ChangedOnDisk unless its blocks are the `known` ones. A
+// file cut short since it was read has lost part of the load-out we knew: changed too.
+FileResult ReadBack(const LoadFileHandle& file, const BlockSet& known, SpanBytes& span) {
+  FileResult read = file.ReadSpan(span);
+  if (read.Status == FileStatus::TooShort || (read.Ok() && BlocksOf(span) != known))
+    return {FileStatus::ChangedOnDisk, "another program has written the load-out since"};
+  return read;
 }
 
 }  // namespace
@@ -33,10 +37,7 @@ FileResult SaveLoadout(const std::string& path, const BlockSet& blocks, const Bl
   LoadFileHandle file;
   if (FileResult locked = OpenLocked(path, file); !locked.Ok()) return locked;
   SpanBytes span{};
-  FileResult read = file.ReadSpan(span);
-  if (read.Status == FileStatus::TooShort || (read.Ok() && BlocksOf(span) != lastKnown))
-    return ChangedOnDisk();
-  if (!read.Ok()) return read;
+  if (FileResult read = ReadBack(file, lastKnown, span); !read.Ok()) return read;
   return BackUpAndWrite(path, file, span, blocks);
 }
 
@@ -51,11 +52,8 @@ FileResult OverwriteLoadout(const std::string& path, const BlockSet& blocks) {
 FileResult ConfirmLoadout(const std::string& path, const BlockSet& blocks) {
   LoadFileHandle file;
   if (FileResult locked = OpenLocked(path, file); !locked.Ok()) return locked;
-  BlockSet onDisk{};
-  FileResult read = file.ReadBlocks(onDisk);
-  if (read.Status == FileStatus::TooShort || (read.Ok() && onDisk != blocks))
-    return ChangedOnDisk();
-  if (!read.Ok()) return read;
+  SpanBytes span{};
+  if (FileResult read = ReadBack(file, blocks, span); !read.Ok()) return read;
   if (FileResult synced = file.Sync(); !synced.Ok()) return synced;
   return file.Close();
 }

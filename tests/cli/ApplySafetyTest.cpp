@@ -26,13 +26,6 @@ namespace {
 using clitest::RunCli;
 using loadout::BlockSet;
 
-bool Store(const std::string& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && written;
-}
-
 std::string Prefix(const std::string& path) { return "quorix-loadout: " + path + ": "; }
 
 // A valid load-out padded with comment lines to `size` bytes.
@@ -67,7 +60,7 @@ TEST_P(ApplyStoppedAtTheLimit, LeavesTheOldLoadoutWholeAndCompletesLater) {
   const BlockSet old = testsupport::RandomBlocks(40);
   const testsupport::TempLoadFile file(1024, old, 41);
   // A backup is there already, so the limit stops the blocks' write and not the copy.
-  ASSERT_TRUE(Store(file.Path() + ".bak", "kept"));
+  ASSERT_TRUE(testsupport::StoreFile(file.Path() + ".bak", "kept"));
   std::string all;
   for (int g = 0; g < loadout::GroupCount; ++g)
     all += "group " + std::to_string(g) + "\nslot 0 racks 2 05\n";
@@ -94,7 +87,8 @@ TEST(ApplySafety, TwoAppliesAtOnceLeaveOneWholeLoadout) {
   const BlockSet theirs[2] = {testsupport::RandomBlocks(10), testsupport::RandomBlocks(11)};
   const std::string loadouts[2] = {dir.File("a.txt"), dir.File("b.txt")};
   for (int i = 0; i < 2; ++i)
-    ASSERT_TRUE(Store(loadouts[i], loadout::LoadoutText(loadout::GroupsOf(theirs[i]))));
+    ASSERT_TRUE(
+        testsupport::StoreFile(loadouts[i], loadout::LoadoutText(loadout::GroupsOf(theirs[i]))));
   for (int run = 0; run < 20; ++run) {
     const testsupport::TempLoadFile file(1024, testsupport::RandomBlocks(12),
                                          static_cast<std::uint32_t>(run));
@@ -150,7 +144,7 @@ TEST(ApplySafety, ALoadoutOfMoreThanOneMiBIsRefusedAndOneMiBIsRead) {
   const testsupport::TempLoadFile file(1024, testsupport::RandomBlocks(31), 5);
   const testsupport::TempDir dir;
   const std::string large = dir.File("large.txt");
-  ASSERT_TRUE(Store(large, PaddedLoadout(2 << 20)));
+  ASSERT_TRUE(testsupport::StoreFile(large, PaddedLoadout(2 << 20)));
 
   const clitest::Run fromFile = RunCli({"apply", file.Path(), large});
   const clitest::Run fromInput =

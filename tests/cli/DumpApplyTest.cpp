@@ -27,13 +27,6 @@ using loadout::BlockSet;
 
 bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
-bool Store(const std::string& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && written;
-}
-
 BlockSet ExtremeBlocks() {
   BlockSet blocks{};
   for (std::size_t g = 0; g < blocks.size(); ++g) {
@@ -93,7 +86,8 @@ TEST(Cli, ApplyReplacesTheNamedGroupsWholeAndKeepsTheOthers) {
   const testsupport::TempLoadFile file(1000, blocks, 3);
   const testsupport::TempDir dir;
   const std::string loadout = dir.File("loadout.txt");
-  ASSERT_TRUE(Store(loadout, "# two groups\ngroup 3\n  slot 4 racks 2 MK-82\ngroup 0\n"));
+  ASSERT_TRUE(
+      testsupport::StoreFile(loadout, "# two groups\ngroup 3\n  slot 4 racks 2 MK-82\ngroup 0\n"));
 
   const clitest::Run run = RunCli({"apply", file.Path(), loadout});
 
@@ -140,7 +134,7 @@ TEST_P(ApplyRefusal, ChangesNothing) {
   const testsupport::TempLoadFile file(1000, testsupport::RandomBlocks(10), 4);
   const testsupport::TempDir dir;
   const std::string loadout = dir.File("load out.txt");
-  ASSERT_TRUE(r.OnStandardInput || Store(loadout, r.Loadout));
+  ASSERT_TRUE(r.OnStandardInput || testsupport::StoreFile(loadout, r.Loadout));
   clitest::RunOptions options;
   if (r.OnStandardInput) options.Input = r.Loadout;
 

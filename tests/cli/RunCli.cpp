@@ -20,13 +20,6 @@ namespace {
 
 constexpr uid_t Nobody = 65534;
 
-bool Store(const std::string& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && written;
-}
-
 std::string Load(const std::string& path) {
   const std::vector<std::uint8_t> bytes = testsupport::FileBytes(path);
   return {bytes.begin(), bytes.end()};
@@ -120,13 +113,13 @@ Run RunCli(const std::vector<std::string>& args, const RunOptions& options) {
   const std::string out = scratch.File("stdout");
   const std::string err = scratch.File("stderr");
   Run run;
-  if (options.Input && !Store(in, *options.Input)) return run;
+  if (options.Input && !testsupport::StoreFile(in, *options.Input)) return run;
   // As "nobody" the program must still write its outputs into the scratch folder.
   std::string program = QWL_CLI_PATH;
   if (options.AsNobody) {
     ::chmod(scratch.Path().c_str(), 0777);
     for (const std::string& file : {out, err}) {
-      if (!Store(file, "")) return run;
+      if (!testsupport::StoreFile(file, "")) return run;
       ::chmod(file.c_str(), 0666);
     }
     if (::geteuid() == 0) program = ReachableProgram(scratch);

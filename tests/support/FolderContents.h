@@ -13,6 +13,9 @@ namespace testsupport {
 /** the names in a folder, sorted, without "." and ".."; a temporary left behind shows here */
 std::vector<std::string> FolderEntries(const std::string& dir);
 
+/** writes `text` as the whole of the file at `path`; false when that failed */
+bool StoreFile(const std::string& path, const std::string& text);
+
 /** a file's bytes; empty when it cannot be read */
 std::vector<std::uint8_t> FileBytes(const std::string& path);
 
