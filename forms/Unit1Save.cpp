@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving safely: never over another program's load-out unasked, never without a backup of
 // the original, and never losing changes on Read or close without asking.
+#include <QCoreApplication>
+
 #include "forms/Questions.h"
 #include "forms/Unit1.h"
 #include "ui/MessageBox.h"

@@ -68,7 +68,9 @@ TEST_P(ApplyUnderTheLimit, WritesNothingSaysWhyAndCompletesLater) {
   const LimitCase& c = GetParam();
   const BlockSet old = testsupport::RandomBlocks(40);
   const testsupport::TempLoadFile file(1024, old, 41);
-  if (c.BackupThere) ASSERT_TRUE(testsupport::StoreFile(file.Path() + ".bak", "kept"));
+  if (c.BackupThere) {
+    ASSERT_TRUE(testsupport::StoreFile(file.Path() + ".bak", "kept"));
+  }
   const std::vector<std::string> before = testsupport::FolderEntries(file.Directory());
   std::string all;
   for (int g = 0; g < loadout::GroupCount; ++g)
@@ -88,7 +90,9 @@ TEST_P(ApplyUnderTheLimit, WritesNothingSaysWhyAndCompletesLater) {
   for (int g = 0; g < loadout::GroupCount; ++g)
     EXPECT_EQ(file.BlockAt(g).WeaponId[0], 5) << "group " << g;
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
-  if (!c.BackupThere) EXPECT_EQ(testsupport::FileBytes(file.Path() + ".bak"), file.Original());
+  if (!c.BackupThere) {
+    EXPECT_EQ(testsupport::FileBytes(file.Path() + ".bak"), file.Original());
+  }
 }
 
 constexpr const char* SpanEnd = "the end of the load-out (898 bytes)";
