@@ -100,6 +100,11 @@ def end(process, name):
         process.wait()
 
 
+def said_one_of(phrase, heard):
+    """a phrase is an utterance, or a tuple of utterances any of which will do"""
+    return any(one in heard for one in (phrase if isinstance(phrase, tuple) else (phrase,)))
+
+
 class Listener:
     """Orca and the speech server it talks to, and what Orca has said so far"""
 
@@ -199,14 +204,14 @@ class Listener:
         while True:
             self.read()
             heard = self.said[start:]
-            if all(phrase in heard for phrase in phrases):
+            if all(said_one_of(phrase, heard) for phrase in phrases):
                 break
             if self.orca.poll() is not None:
                 with open(os.path.join(self.folder, "orca-output.txt"), errors="replace") as out:
                     raise Failure(f"Orca ended ({self.orca.returncode}) while the test waited "
                                   f"for {what}; it wrote: {out.read()[-2000:]}")
             if time.monotonic() > deadline:
-                missing = [phrase for phrase in phrases if phrase not in heard]
+                missing = [phrase for phrase in phrases if not said_one_of(phrase, heard)]
                 raise Failure(f"after {what}, Orca did not say {missing} within {seconds} s; "
                               f"it said {heard}")
             time.sleep(0.1)
@@ -224,10 +229,11 @@ def press(keys):
 
 
 # Each key, and what a listener must hear after it: Orca's utterances, in its own words,
-# without their closing full stops.
+# without their closing full stops. Orca names a list "list" or "List with 203 items".
+IN_THE_LIST = ("list", "List with 203 items")
 STEPS = [
     # Alt+3 chooses pylons 3 and 7 and goes to the list, which tells the group and its count.
-    ("alt+3", ["Pylons 3 and 7: 2 weapons", "list"]),
+    ("alt+3", ["Pylons 3 and 7: 2 weapons", IN_THE_LIST]),
     # Each entry tells whether it is checked, the unchecked ones included.
     ("Down", ["02     AIM-9P check box checked"]),
     ("Down", ["03     SS-45 check box not checked"]),
@@ -242,7 +248,7 @@ STEPS = [
     ("ctrl+s", []),
     # From a button, Alt+5 goes to the list as well, named after pylon 5's group.
     ("Tab", ["Save push button"]),
-    ("alt+5", ["Pylon 5: 1 weapon", "list"]),
+    ("alt+5", ["Pylon 5: 1 weapon", IN_THE_LIST]),
 ]
 
 

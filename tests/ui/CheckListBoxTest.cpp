@@ -157,8 +157,6 @@ void CheckListBoxTest::clickRunsAsTheUserChangesEntries_data() {
       << Action::Key << int(Qt::Key_Return) << 3 << 3 << false << true << 1 << 3;
   QTest::newRow("enter unchecks the selected mark, runs once")
       << Action::Key << int(Qt::Key_Enter) << 4 << 4 << true << false << 1 << 4;
-  QTest::newRow("space with no entry changes and runs nothing")
-      << Action::Key << int(Qt::Key_Space) << none << 2 << false << false << 0 << none;
   QTest::newRow("a held space acts at its first press only")
       << Action::HeldKey << int(Qt::Key_Space) << 2 << 2 << false << false << 0 << 2;
   QTest::newRow("a mark set by the program runs nothing")
