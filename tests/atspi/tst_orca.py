@@ -228,8 +228,24 @@ def press(keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True, timeout=END_SECONDS)
 
 
-# Each key, and what a listener must hear after it: Orca's utterances, in its own words,
-# without their closing full stops. Orca names a list "list" or "List with 203 items".
+def activate(title):
+    """gives the window the keyboard focus, as a window manager does with a new window; the
+    virtual X server has none"""
+    deadline = time.monotonic() + SAY_SECONDS
+    while True:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(title) + "$"],
+                               capture_output=True, text=True, timeout=END_SECONDS)
+        windows = found.stdout.split()
+        if windows:
+            break
+        check(time.monotonic() < deadline, f"no window {title!r} came up within {SAY_SECONDS} s")
+        time.sleep(0.2)
+    subprocess.run(["xdotool", "windowfocus", "--sync", windows[-1]], check=True,
+                   timeout=END_SECONDS)
+
+
+# Each key (or window a window manager would activate), and what a listener must hear after
+# it: Orca's utterances, in its own words, without their closing full stops. Orca names a list "list" or "List with 203 items".
 IN_THE_LIST = ("list", "List with 203 items")
 STEPS = [
     # Alt+3 chooses pylons 3 and 7 and goes to the list, which tells the group and its count.
@@ -249,6 +265,13 @@ STEPS = [
     # From a button, Alt+5 goes to the list as well, named after pylon 5's group.
     ("Tab", ["Save push button"]),
     ("alt+5", ["Pylon 5: 1 weapon", IN_THE_LIST]),
+    ("shift+Tab", []),
+    # A 33rd weapon is refused aloud; closing the box brings the user back to the list.
+    ("alt+1", ["Pylons 1 and 9: 32 weapons", IN_THE_LIST]),
+    ("space", []),
+    ("window Error", ["You canot assign moer than 32 weapons pre pylon !"]),
+    ("Return", []),
+    (f"window {TITLE}", [f"{TITLE} frame", "Pylons 1 and 9: 32 weapons"]),
 ]
 
 
@@ -260,9 +283,13 @@ def run(listener, program, path, original):
                               START_SECONDS)
         for keys, phrases in STEPS:
             check(editor.poll() is None, f"the editor ended ({editor.returncode}) before {keys}")
-            press(keys)
-            said = listener.wait_to_hear(f"the key {keys}", phrases)
-            print(f"{keys}: {said}")
+            if keys.startswith("window "):
+                activate(keys.removeprefix("window "))
+            else:
+                press(keys)
+            began = time.monotonic()
+            said = listener.wait_to_hear(keys, phrases)
+            print(f"{keys} ({time.monotonic() - began:.1f} s): {said}")
 
         expected = bytearray(original)
         expected[BLOCK_STARTS[2] : BLOCK_STARTS[2] + 96] = block_bytes([(2, 3), (5, 2), (3, 3)])
@@ -295,7 +322,8 @@ def main():
     program = os.path.abspath(sys.argv[1])
     folder = tempfile.mkdtemp(prefix="orca-test.")
     path = os.path.join(folder, "quorix4.wld")
-    original = load_file([[], [], [(2, 3), (5, 2)], [], [(9, 1)]])
+    full = [(weapon, 1) for weapon in range(4, 36)]
+    original = load_file([full, [], [(2, 3), (5, 2)], [], [(9, 1)]])
     with open(path, "wb") as file:
         file.write(original)
     listener = Listener(folder)
