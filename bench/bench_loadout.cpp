@@ -98,7 +98,7 @@ void BM_SaveLoadout(benchmark::State& state) {
   loadout::BlockSet blocks{};
   if (!loadout::ReadLoadout(FilePath(), blocks).Ok()) state.SkipWithError("read failed");
   for (auto _ : state) {
-    const loadout::FileResult saved = loadout::SaveLoadout(FilePath(), blocks, blocks);
+    const loadout::SaveResult saved = loadout::SaveLoadout(FilePath(), blocks, blocks);
     if (!saved.Ok()) state.SkipWithError(saved.Reason.c_str());
   }
 }
