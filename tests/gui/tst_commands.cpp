@@ -465,7 +465,6 @@ void Commands::readRefusesATextFile() {
 
 void Commands::saveWritesByAnyNameOfTheFile_data() {
   QTest::addColumn<QString>("kind");
-  QTest::newRow("with ./ inside") << "dot";
   QTest::newRow("a symbolic link") << "symlink";
   QTest::newRow("a hard link") << "hardlink";
 }
@@ -475,14 +474,12 @@ void Commands::saveWritesByAnyNameOfTheFile() {
   QFETCH(QString, kind);
   testsupport::TempLoadFile file(1024, SomeBlocks(), 21);
   QVERIFY(file.Made());
-  std::string other = file.Directory() + "/./quorix4.wld";
-  if (kind == "symlink") {
-    other = file.Directory() + "/link.wld";
+  // The file dialog gives clean absolute names; "./" and relative ones are the document's test.
+  const std::string other = file.Directory() + (kind == "symlink" ? "/link.wld" : "/hard.wld");
+  if (kind == "symlink")
     QCOMPARE(::symlink(file.Path().c_str(), other.c_str()), 0);
-  } else if (kind == "hardlink") {
-    other = file.Directory() + "/hard.wld";
+  else
     QCOMPARE(::link(file.Path().c_str(), other.c_str()), 0);
-  }
   testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   Edit(editor);
