@@ -276,7 +276,7 @@ void LayoutTest::mainWindowProperties() {
   QVERIFY(!HasMaximizeButton(flags));
   QVERIFY(flags & Qt::WindowMinimizeButtonHint);
   QVERIFY(flags & Qt::WindowSystemMenuHint);
-  QCOMPARE(form.font().family(), WindowsFamily);
+  QCOMPARE(form.font().family(), ui::WindowsFontFamily());
   QCOMPARE(form.font().pointSize(), 8);
   QVERIFY(!form.font().bold());
 }
@@ -292,7 +292,7 @@ void LayoutTest::helpWindowProperties() {
   const Qt::WindowFlags flags = form.windowFlags();
   QVERIFY(HasMaximizeButton(flags));
   QVERIFY(!(flags & Qt::CustomizeWindowHint) || (flags & Qt::WindowMinimizeButtonHint));
-  QCOMPARE(form.font().family(), WindowsFamily);
+  QCOMPARE(form.font().family(), ui::WindowsFontFamily());
   QCOMPARE(form.font().pointSize(), 8);
 
   // Nothing inside follows a resize.
