@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/FirstFrame.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -82,6 +83,23 @@ long PeakKiB(pid_t pid) {
   while (std::getline(status, line))
     if (line.starts_with("VmHWM:")) return std::atol(line.c_str() + 6);
   return 0;
+}
+
+// Time on a CPU, over all the program's threads, from /proc/PID/task/*/schedstat (nanoseconds
+// first). Unlike the time from exec it hardly grows when other programs keep the CPUs busy.
+double CpuMs(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* folder = ::opendir(tasks.c_str());
+  if (folder == nullptr) return 0;
+  double ns = 0;
+  while (const dirent* entry = ::readdir(folder)) {
+    if (entry->d_name[0] == '.') continue;
+    std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+    double onCpu = 0;
+    if (stat >> onCpu) ns += onCpu;
+  }
+  ::closedir(folder);
+  return ns / 1e6;
 }
 
 // SIGTERM ends a Qt program at once, as SIGKILL would, and lets a profiler it runs under
@@ -229,7 +247,7 @@ class Watch {
       while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
         const bool done = Handle(*event, wanted);
         std::free(event);
-        if (done) return {Startup{doneMs_, PeakKiB(child), trace_}, {}};
+        if (done) return {Startup{doneMs_, CpuMs(child), PeakKiB(child), trace_}, {}};
       }
       int status = 0;
       if (::waitpid(child, &status, WNOHANG) == child)

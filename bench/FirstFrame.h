@@ -37,6 +37,7 @@ enum class FirstWindow {
 
 struct Startup {
   double Ms = 0;      // from just before exec to the window mapped and wholly painted
+  double CpuMs = 0;   // the program's time on a CPU until then, all its threads
   long PeakKiB = 0;   // the program's VmHWM at that moment
   std::string Trace;  // each window's map and first whole paint, in ms since exec
 };

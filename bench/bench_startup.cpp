@@ -6,7 +6,9 @@
 //
 // With FILE the window waited for is the main window; without, the file dialog. Reported:
 // the median of each program's times, the median of the editor's time over the bare window's
-// in the same iteration ("ratio"), and each one's peak memory (VmHWM) at that moment.
+// in the same iteration ("ratio"), and each one's peak memory (VmHWM) at that moment. Beside
+// them the same for the time each spent on a CPU until then ("cpu_ratio"), which a busy
+// machine skews far less than the time from exec.
 // QWL_STARTUP_TRACE=1 prints every run's windows, mapped and painted, on standard error.
 #include <benchmark/benchmark.h>
 
@@ -71,6 +73,7 @@ std::vector<std::string> BareCommand(FirstWindow window) {
 /** each program's times and peaks over the iterations */
 struct Samples {
   std::vector<double> Ms;
+  std::vector<double> CpuMs;
   std::vector<double> PeakMiB;
 };
 
@@ -85,6 +88,7 @@ bool RunInto(benchmark::State& state, const std::vector<std::string>& command, F
     std::fprintf(stderr, "%s\n%s", command[0].c_str(), run.Measured->Trace.c_str());
   if (into) {
     into->Ms.push_back(run.Measured->Ms);
+    into->CpuMs.push_back(run.Measured->CpuMs);
     into->PeakMiB.push_back(double(run.Measured->PeakKiB) / 1024);
   }
   return true;
@@ -107,6 +111,7 @@ void EditorAgainstBare(benchmark::State& state, FirstWindow window) {
   Samples bareSamples;
   Samples editorSamples;
   std::vector<double> ratios;
+  std::vector<double> cpuRatios;
   bool editorFirst = false;
   for (auto _ : state) {
     editorFirst = !editorFirst;
@@ -117,10 +122,14 @@ void EditorAgainstBare(benchmark::State& state, FirstWindow window) {
     if (!ran) return;
     state.SetIterationTime(editorSamples.Ms.back() / 1000);
     ratios.push_back(editorSamples.Ms.back() / bareSamples.Ms.back());
+    cpuRatios.push_back(editorSamples.CpuMs.back() / bareSamples.CpuMs.back());
   }
   state.counters["bare_ms"] = Median(bareSamples.Ms);
   state.counters["editor_ms"] = Median(editorSamples.Ms);
   state.counters["ratio"] = Median(ratios);
+  state.counters["bare_cpu_ms"] = Median(bareSamples.CpuMs);
+  state.counters["editor_cpu_ms"] = Median(editorSamples.CpuMs);
+  state.counters["cpu_ratio"] = Median(cpuRatios);
   state.counters["bare_MiB"] = Median(bareSamples.PeakMiB);
   state.counters["editor_MiB"] = Median(editorSamples.PeakMiB);
   state.counters["extra_MiB"] = Median(editorSamples.PeakMiB) - Median(bareSamples.PeakMiB);

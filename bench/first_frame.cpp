@@ -46,8 +46,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "first_frame: %s\n", result.Error.c_str());
       return 1;
     }
-    std::printf("%.1f ms  peak %.2f MiB\n%s", result.Measured->Ms,
-                double(result.Measured->PeakKiB) / 1024, result.Measured->Trace.c_str());
+    std::printf("%.1f ms  cpu %.1f ms  peak %.2f MiB\n%s", result.Measured->Ms,
+                result.Measured->CpuMs, double(result.Measured->PeakKiB) / 1024,
+                result.Measured->Trace.c_str());
   }
   return 0;
 }
