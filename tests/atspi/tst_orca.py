@@ -265,7 +265,7 @@ STEPS = [
     # From a button, Alt+5 goes to the list as well, named after pylon 5's group.
     ("Tab", ["Save push button"]),
     ("alt+5", ["Pylon 5: 1 weapon", IN_THE_LIST]),
-    ("shift+Tab", []),
+    ("shift+Tab", ["Read push button"]),
     # A 33rd weapon is refused aloud; closing the box brings the user back to the list.
     ("alt+1", ["Pylons 1 and 9: 32 weapons", IN_THE_LIST]),
     ("space", []),
