@@ -246,7 +246,8 @@ def activate(title):
 
 
 # Each key (or window a window manager would activate), and what a listener must hear after
-# it: Orca's utterances, in its own words, without their closing full stops. Orca names a list "list" or "List with 203 items".
+# it: Orca's utterances, in its own words, without their closing full stops. Orca names a
+# list "list" or "List with 203 items".
 IN_THE_LIST = ("list", "List with 203 items")
 STEPS = [
     # Alt+3 chooses pylons 3 and 7 and goes to the list, which tells the group and its count.
