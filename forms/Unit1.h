@@ -164,6 +164,7 @@ class TForm1 : public QWidget {
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   std::optional<std::string> startFile_;  // the command line's file, read at start
+  int readsStarted_ = 0;                  // Reads begun so far, so a late retry can tell
   loadout::Document document_;
   ViewState view_;
 };

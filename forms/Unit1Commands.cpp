@@ -22,15 +22,18 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::ReadBlocks() {
+  ++readsStarted_;
   const loadout::FileResult result = document_.Read();
   if (result.Ok()) {
     ShowEdit();
     return;
   }
   const std::string failed = document_.FileName();
+  const int thisRead = readsStarted_;
   ui::ShowMessageBox(ReadFailureText(result), "ERROR");
-  // The window kept working under the box: a file chosen meanwhile needs no retry.
-  if (document_.FileName() == failed) ChooseFile();
+  // The window kept working under the box. Another file chosen needs no retry, nor does a Read
+  // started meanwhile: it has read the file, or has asked for another one itself.
+  if (document_.FileName() == failed && readsStarted_ == thisRead) ChooseFile();
 }
 
 void TForm1::Button3Click() {
