@@ -101,6 +101,9 @@ class TForm1 : public QWidget {
   // Saving safely.
   /** saves into the file the blocks were read from; false when nothing was saved */
   bool SaveBlocks();
+  /** Save or Overwrite of the document, showing any wait for another program's lock */
+  loadout::FileResult WaitingSave(
+      loadout::FileResult (loadout::Document::*save)(const loadout::LockWaiting&));
   /** true when nothing unsaved would be lost, or the user saved or discarded it */
   bool MayDiscardChanges(const QString& ending);
 

@@ -3,6 +3,7 @@
 // the original, and never losing changes on Read or close without asking.
 #include "forms/Questions.h"
 #include "forms/Unit1.h"
+#include "ui/BusyWait.h"
 #include "ui/MessageBox.h"
 #include "ui/NativePath.h"
 
@@ -40,15 +41,23 @@ QString SaveFailureText(const QString& path, const loadout::FileResult& result) 
 // Writes into the file the blocks were read from, which the caller has made sure of.
 bool TForm1::SaveBlocks() {
   const QString path = FromNativePath(document_.ReadFrom().value_or(std::string()));
-  loadout::FileResult result = document_.Save();
+  loadout::FileResult result = WaitingSave(&loadout::Document::Save);
   if (result.Status == loadout::FileStatus::ChangedOnDisk) {
     if (!AskOverwriteOtherWriter(this, path)) return false;
-    result = document_.Overwrite();
+    result = WaitingSave(&loadout::Document::Overwrite);
   }
   ShowEdit();
   if (result.Ok()) return true;
   ui::ShowMessageBox(SaveFailureText(path, result), "ERROR");
   return false;
+}
+
+// Another program's save may keep the lock for seconds: meanwhile the window shows it is busy
+// and keeps painting, and takes no commands.
+loadout::FileResult TForm1::WaitingSave(
+    loadout::FileResult (loadout::Document::*save)(const loadout::LockWaiting&)) {
+  ui::BusyWait wait;
+  return (document_.*save)([&wait] { wait.Tick(); });
 }
 
 bool TForm1::MayDiscardChanges(const QString& ending) {

@@ -30,14 +30,14 @@ FileResult Document::Read() {
   return {};
 }
 
-FileResult Document::Save() {
+FileResult Document::Save(const LockWaiting& whileWaiting) {
   if (!readFrom_) return NothingRead();
-  return AfterSave(SaveLoadout(*readFrom_, loadout_.Blocks, onDisk_));
+  return AfterSave(SaveLoadout(*readFrom_, loadout_.Blocks, onDisk_, whileWaiting));
 }
 
-FileResult Document::Overwrite() {
+FileResult Document::Overwrite(const LockWaiting& whileWaiting) {
   if (!readFrom_) return NothingRead();
-  return AfterSave(OverwriteLoadout(*readFrom_, loadout_.Blocks));
+  return AfterSave(OverwriteLoadout(*readFrom_, loadout_.Blocks, whileWaiting));
 }
 
 FileResult Document::ConfirmSaved() {

@@ -6,6 +6,7 @@
 
 #include "loadout/History.h"
 #include "loadout/LoadFile.h"
+#include "loadout/LoadFileHandle.h"
 #include "loadout/Loadout.h"
 
 namespace loadout {
@@ -33,11 +34,11 @@ class Document {
    * Writes the blocks into the file they were read from. Ok once the disk has them;
    * ChangedOnDisk, with nothing written, when another program has written the load-out since
    * it was read or saved (Overwrite then replaces it); otherwise why it failed. NotRead before
-   * the first Read.
+   * the first Read. While it waits for another save's lock, `whileWaiting` runs between tries.
    */
-  FileResult Save();
+  FileResult Save(const LockWaiting& whileWaiting = {});
   /** Save without asking whether another program wrote the file since */
-  FileResult Overwrite();
+  FileResult Overwrite(const LockWaiting& whileWaiting = {});
   /**
    * With nothing unsaved: makes sure the disk has what the file is known to hold, since a
    * failed save may have left it in the cache only. Writes nothing; ChangedOnDisk when another

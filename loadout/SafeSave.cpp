@@ -2,7 +2,6 @@
 #include "loadout/SafeSave.h"
 
 #include "loadout/Backup.h"
-#include "loadout/LoadFileHandle.h"
 
 namespace loadout {
 namespace {
@@ -17,9 +16,10 @@ FileResult BackUpAndWrite(const std::string& path, LoadFileHandle& file, const S
   return file.Close();
 }
 
-FileResult OpenLocked(const std::string& path, LoadFileHandle& file) {
+FileResult OpenLocked(const std::string& path, LoadFileHandle& file,
+                      const LockWaiting& whileWaiting) {
   if (FileResult opened = file.Open(path); !opened.Ok()) return opened;
-  return file.Lock();
+  return file.Lock(whileWaiting);
 }
 
 // The span read back under the lock; ChangedOnDisk unless its blocks are the `known` ones. A
@@ -33,17 +33,19 @@ FileResult ReadBack(const LoadFileHandle& file, const BlockSet& known, SpanBytes
 
 }  // namespace
 
-FileResult SaveLoadout(const std::string& path, const BlockSet& blocks, const BlockSet& lastKnown) {
+FileResult SaveLoadout(const std::string& path, const BlockSet& blocks, const BlockSet& lastKnown,
+                       const LockWaiting& whileWaiting) {
   LoadFileHandle file;
-  if (FileResult locked = OpenLocked(path, file); !locked.Ok()) return locked;
+  if (FileResult locked = OpenLocked(path, file, whileWaiting); !locked.Ok()) return locked;
   SpanBytes span{};
   if (FileResult read = ReadBack(file, lastKnown, span); !read.Ok()) return read;
   return BackUpAndWrite(path, file, span, blocks);
 }
 
-FileResult OverwriteLoadout(const std::string& path, const BlockSet& blocks) {
+FileResult OverwriteLoadout(const std::string& path, const BlockSet& blocks,
+                            const LockWaiting& whileWaiting) {
   LoadFileHandle file;
-  if (FileResult locked = OpenLocked(path, file); !locked.Ok()) return locked;
+  if (FileResult locked = OpenLocked(path, file, whileWaiting); !locked.Ok()) return locked;
   SpanBytes span{};
   if (FileResult read = file.ReadSpan(span); !read.Ok()) return read;
   return BackUpAndWrite(path, file, span, blocks);
@@ -51,7 +53,7 @@ FileResult OverwriteLoadout(const std::string& path, const BlockSet& blocks) {
 
 FileResult ConfirmLoadout(const std::string& path, const BlockSet& blocks) {
   LoadFileHandle file;
-  if (FileResult locked = OpenLocked(path, file); !locked.Ok()) return locked;
+  if (FileResult locked = OpenLocked(path, file, {}); !locked.Ok()) return locked;
   SpanBytes span{};
   if (FileResult read = ReadBack(file, blocks, span); !read.Ok()) return read;
   if (FileResult synced = file.Sync(); !synced.Ok()) return synced;

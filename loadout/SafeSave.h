@@ -4,6 +4,7 @@
 #include <string>
 
 #include "loadout/LoadFile.h"
+#include "loadout/LoadFileHandle.h"
 
 namespace loadout {
 
@@ -16,12 +17,15 @@ namespace loadout {
  * (MakeBackupOnce); if that fails nothing is written and the result is BackupFailed. The
  * blocks and the gaps between them go in one write: a failure there is RolledBack or
  * PartlyWritten (LoadFileHandle::WriteSpan). Ok only once the disk has the blocks and the
- * file's size is what it was (else ChangedDuringSave).
+ * file's size is what it was (else ChangedDuringSave). While it waits for the lock,
+ * `whileWaiting` runs between the tries (LoadFileHandle::Lock).
  */
-FileResult SaveLoadout(const std::string& path, const BlockSet& blocks, const BlockSet& lastKnown);
+FileResult SaveLoadout(const std::string& path, const BlockSet& blocks, const BlockSet& lastKnown,
+                       const LockWaiting& whileWaiting = {});
 
 /** the same without comparing: the user has chosen to replace the other program's load-out */
-FileResult OverwriteLoadout(const std::string& path, const BlockSet& blocks);
+FileResult OverwriteLoadout(const std::string& path, const BlockSet& blocks,
+                            const LockWaiting& whileWaiting = {});
 
 /**
  * For a file that holds `blocks` already: makes sure the disk has them too, since a failed
