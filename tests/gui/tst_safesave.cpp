@@ -24,6 +24,7 @@
 #include "tests/support/Editor.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FolderContents.h"
+#include "tests/support/SeenBox.h"
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowState.h"
@@ -98,7 +99,7 @@ class OtherProgramsSave {
 };
 
 // What the main window does while a click waits, seen from a timer: each turn of the event
-// loop asks the window to paint, notes the cursor, and drops a file onto the window.
+// loop with no box up asks the window to paint, notes the cursor, and drops a file onto it.
 class WaitWatch : public QObject {
  public:
   struct Seen {
@@ -131,7 +132,9 @@ class WaitWatch : public QObject {
   }
 
  private:
+  // Once a box is up the wait is over, and the window is as under any box.
   void Turn() {
+    if (testsupport::LiveBoxes() > 0) return;
     ++seen_.Turns;
     const QCursor* cursor = QGuiApplication::overrideCursor();
     if (cursor != nullptr && cursor->shape() == Qt::WaitCursor) ++seen_.BusyTurns;
