@@ -104,6 +104,9 @@ class TForm1 : public QWidget {
   // Saving safely.
   /** saves into the file the blocks were read from; false when nothing was saved */
   bool SaveBlocks();
+  /** Save or Overwrite of the document, showing any wait for another program's lock */
+  loadout::SaveResult WaitingSave(
+      loadout::SaveResult (loadout::Document::*save)(const loadout::LockWaiting&));
   /** true when nothing unsaved would be lost, or the user saved or discarded it */
   bool MayDiscardChanges(const QString& ending);
 
@@ -167,6 +170,7 @@ class TForm1 : public QWidget {
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   std::optional<std::string> startFile_;  // the command line's file, read at start
+  int readsStarted_ = 0;                  // Reads begun so far, so a late retry can tell
   loadout::Document document_;
   ViewState view_;
 };

@@ -7,14 +7,17 @@
 #include <QMimeData>
 
 #include "forms/Unit1.h"
+#include "ui/BusyWait.h"
 #include "ui/NativePath.h"
 
 namespace {
 
 // The path of the one local file a drag carries, or empty for anything else. A drag that
 // may only move its file is refused: its source would delete the user's file once dropped.
+// Drops reach the window even while a save waits for a lock; they are refused then too.
 std::string DraggedFile(const QDropEvent& event) {
   const QMimeData* data = event.mimeData();
+  if (ui::BusyWait::Underway()) return {};
   if (!(event.possibleActions() & Qt::CopyAction) || !data || !data->hasUrls()) return {};
   const QList<QUrl> urls = data->urls();
   if (urls.size() != 1) return {};
@@ -36,6 +39,7 @@ void AnswerDrag(QDragMoveEvent* event) {
 // Asked first, so that a Cancel leaves the file name as it was: Save keeps writing where the
 // changes belong.
 void TForm1::ReadFile(const std::string& path) {
+  if (ui::BusyWait::Underway()) return;
   if (!MayDiscardChanges(" before reading?")) return;
   document_.ChooseFile(path);
   ReadBlocks();

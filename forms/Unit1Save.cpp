@@ -5,6 +5,7 @@
 
 #include "forms/Questions.h"
 #include "forms/Unit1.h"
+#include "ui/BusyWait.h"
 #include "ui/MessageBox.h"
 #include "ui/NativePath.h"
 
@@ -48,15 +49,23 @@ QString SaveFailureText(const QString& path, const loadout::SaveResult& result,
 // Writes into the file the blocks were read from, which the caller has made sure of.
 bool TForm1::SaveBlocks() {
   const QString path = FromNativePath(document_.ReadFrom().value_or(std::string()));
-  loadout::SaveResult result = document_.Save();
+  loadout::SaveResult result = WaitingSave(&loadout::Document::Save);
   if (result.Status == loadout::FileStatus::ChangedOnDisk) {
     if (!AskOverwriteOtherWriter(this, path)) return false;
-    result = document_.Overwrite();
+    result = WaitingSave(&loadout::Document::Overwrite);
   }
   ShowEdit();
   if (result.Ok()) return true;
   ui::ShowMessageBox(SaveFailureText(path, result, document_.Blocks()), "ERROR");
   return false;
+}
+
+// Another program's save may keep the lock for seconds: meanwhile the window shows it is busy
+// and keeps painting, and takes no commands.
+loadout::SaveResult TForm1::WaitingSave(
+    loadout::SaveResult (loadout::Document::*save)(const loadout::LockWaiting&)) {
+  ui::BusyWait wait;
+  return (document_.*save)([&wait] { wait.Tick(); });
 }
 
 bool TForm1::MayDiscardChanges(const QString& ending) {

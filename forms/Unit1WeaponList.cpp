@@ -40,13 +40,12 @@ int TForm1::CountCheckedEntries() const {
   return checked;
 }
 
-// The box lets the window keep working while it is up, so the entry is unchecked only once
-// the user has closed it, and only while its group is still the one shown: another group's
-// marks have been filled from that group's block meanwhile.
+// The entry is unchecked before the box opens: the window keeps working while it is up, and
+// whatever the user does meanwhile (another group shown, the weapon added after all) must
+// not be undone when it closes.
 void TForm1::RefuseWeapon(int index) {
-  const int shownGroup = view_.CurrentGroup;
+  CheckListBox1->SetChecked(index, false);
   ui::ShowMessageBox("You canot assign moer than 32 weapons pre pylon !", "Error");
-  if (view_.CurrentGroup == shownGroup) CheckListBox1->SetChecked(index, false);
 }
 
 void TForm1::CheckListBox1Click() {

@@ -32,14 +32,14 @@ FileResult Document::Read() {
   return {};
 }
 
-SaveResult Document::Save() {
+SaveResult Document::Save(const LockWaiting& whileWaiting) {
   if (!readFrom_) return NothingRead();
-  return AfterSave(SaveLoadout(*readFrom_, loadout_.Blocks, onDisk_, identity_));
+  return AfterSave(SaveLoadout(*readFrom_, loadout_.Blocks, onDisk_, identity_, whileWaiting));
 }
 
-SaveResult Document::Overwrite() {
+SaveResult Document::Overwrite(const LockWaiting& whileWaiting) {
   if (!readFrom_) return NothingRead();
-  return AfterSave(OverwriteLoadout(*readFrom_, loadout_.Blocks));
+  return AfterSave(OverwriteLoadout(*readFrom_, loadout_.Blocks, whileWaiting));
 }
 
 SaveResult Document::ConfirmSaved() {

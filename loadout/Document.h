@@ -6,6 +6,7 @@
 
 #include "loadout/History.h"
 #include "loadout/LoadFile.h"
+#include "loadout/LoadFileHandle.h"
 #include "loadout/Loadout.h"
 #include "loadout/SaveResult.h"
 
@@ -37,11 +38,12 @@ class Document {
    * Writes the blocks into the file they were read from. Ok once the disk has them;
    * ChangedOnDisk, with nothing written, when another program has written the load-out since
    * it was read or saved, or put another file in its place (Overwrite then replaces it);
-   * otherwise why it failed, and what the file may hold. NotRead before the first Read.
+   * otherwise why it failed, and what the file may hold. NotRead before the first Read. While
+   * it waits for another save's lock, `whileWaiting` runs between tries.
    */
-  SaveResult Save();
+  SaveResult Save(const LockWaiting& whileWaiting = {});
   /** Save without asking whether another program wrote the file since */
-  SaveResult Overwrite();
+  SaveResult Overwrite(const LockWaiting& whileWaiting = {});
   /**
    * With nothing unsaved: makes sure the disk has what the file is known to hold, since a
    * failed save may have left it in the cache only. Writes nothing; ChangedOnDisk when another

@@ -129,7 +129,7 @@ FileResult LoadFileHandle::Open(const std::string& path, Access access) {
   return {};
 }
 
-FileResult LoadFileHandle::Lock() const {
+FileResult LoadFileHandle::Lock(const LockWaiting& whileWaiting) const {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + SaveLockWait;
   // A blocking wait could only be bounded by a timer signal, which a library must not take
@@ -141,7 +141,8 @@ FileResult LoadFileHandle::Lock() const {
     if (error != EWOULDBLOCK) return SystemFailure(FileStatus::IoError, error);
     const Clock::time_point now = Clock::now();
     if (now >= deadline) return {FileStatus::Busy, "the file is being saved by another program"};
-    std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
+    if (whileWaiting) whileWaiting();
+    std::this_thread::sleep_until(std::min(now + pause, deadline));
     pause = std::min(pause * 2, std::chrono::milliseconds{50});
   }
 }

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "loadout/LoadFile.h"
@@ -12,6 +13,9 @@ namespace loadout {
 
 /** how long a save waits for another program's save of the same file before it gives up */
 inline constexpr std::chrono::milliseconds SaveLockWait{5000};
+
+/** called between tries while a save waits for the lock, so that its caller can stay alive */
+using LockWaiting = std::function<void()>;
 
 /**
  * An existing regular load data file, open for reading and writing, so that a save can read
@@ -37,9 +41,10 @@ class LoadFileHandle {
   /**
    * Takes the exclusive save lock on the whole file (an open-file-description lock, held until
    * Close), waiting up to SaveLockWait for another save to finish; Busy after that. The lock
-   * is advisory: it keeps our saves apart, not programs that take no lock.
+   * is advisory: it keeps our saves apart, not programs that take no lock. `whileWaiting`, if
+   * any, runs between the tries.
    */
-  FileResult Lock() const;
+  FileResult Lock(const LockWaiting& whileWaiting = {}) const;
 
   /**
    * All five blocks, or TooShort, IoError, or NotLoadData ("PATH is a text file, not a load

@@ -37,9 +37,10 @@ SaveResult BackUpAndWrite(const std::string& path, LoadFileHandle& file, const S
   return {FileStatus::Ok, {}, FileNow::SavedOnDisk, {}, file.Identity()};
 }
 
-FileResult OpenLocked(const std::string& path, LoadFileHandle& file) {
+FileResult OpenLocked(const std::string& path, LoadFileHandle& file,
+                      const LockWaiting& whileWaiting) {
   if (FileResult opened = file.Open(path); !opened.Ok()) return opened;
-  return file.Lock();
+  return file.Lock(whileWaiting);
 }
 
 FileResult Changed() {
@@ -61,9 +62,9 @@ FileResult ReadBack(const LoadFileHandle& file, const BlockSet& known,
 }  // namespace
 
 SaveResult SaveLoadout(const std::string& path, const BlockSet& blocks, const BlockSet& lastKnown,
-                       const std::optional<FileIdentity>& read) {
+                       const std::optional<FileIdentity>& read, const LockWaiting& whileWaiting) {
   LoadFileHandle file;
-  if (FileResult locked = OpenLocked(path, file); !locked.Ok())
+  if (FileResult locked = OpenLocked(path, file, whileWaiting); !locked.Ok())
     return SaveResult::Nothing(std::move(locked));
   SpanBytes span{};
   if (FileResult back = ReadBack(file, lastKnown, read, span); !back.Ok())
@@ -71,9 +72,10 @@ SaveResult SaveLoadout(const std::string& path, const BlockSet& blocks, const Bl
   return BackUpAndWrite(path, file, span, blocks);
 }
 
-SaveResult OverwriteLoadout(const std::string& path, const BlockSet& blocks) {
+SaveResult OverwriteLoadout(const std::string& path, const BlockSet& blocks,
+                            const LockWaiting& whileWaiting) {
   LoadFileHandle file;
-  if (FileResult locked = OpenLocked(path, file); !locked.Ok())
+  if (FileResult locked = OpenLocked(path, file, whileWaiting); !locked.Ok())
     return SaveResult::Nothing(std::move(locked));
   SpanBytes span{};
   if (FileResult back = file.ReadSpan(span); !back.Ok())
@@ -84,7 +86,7 @@ SaveResult OverwriteLoadout(const std::string& path, const BlockSet& blocks) {
 SaveResult ConfirmLoadout(const std::string& path, const BlockSet& blocks,
                           const std::optional<FileIdentity>& read) {
   LoadFileHandle file;
-  if (FileResult locked = OpenLocked(path, file); !locked.Ok())
+  if (FileResult locked = OpenLocked(path, file, {}); !locked.Ok())
     return SaveResult::Nothing(std::move(locked));
   SpanBytes span{};
   if (FileResult back = ReadBack(file, blocks, read, span); !back.Ok())

@@ -6,6 +6,7 @@
 
 #include "loadout/LoadFile.h"
 #include "loadout/SaveResult.h"
+#include "loadout/LoadFileHandle.h"
 
 namespace loadout {
 
@@ -19,13 +20,16 @@ namespace loadout {
  * write the original is kept as a backup (MakeBackupOnce); if that fails nothing is written.
  * The blocks and the gaps between them go in one write (LoadFileHandle::WriteSpan). Ok only
  * once the disk has the blocks and the file's size is what it was (else ChangedDuringSave).
- * A save that may have written says what the file holds, read back under the lock.
+ * A save that may have written says what the file holds, read back under the lock. While it
+ * waits for the lock, `whileWaiting` runs between the tries (LoadFileHandle::Lock).
  */
 SaveResult SaveLoadout(const std::string& path, const BlockSet& blocks, const BlockSet& lastKnown,
-                       const std::optional<FileIdentity>& read = std::nullopt);
+                       const std::optional<FileIdentity>& read = std::nullopt,
+                       const LockWaiting& whileWaiting = {});
 
 /** the same without comparing: the user has chosen to replace the other program's load-out */
-SaveResult OverwriteLoadout(const std::string& path, const BlockSet& blocks);
+SaveResult OverwriteLoadout(const std::string& path, const BlockSet& blocks,
+                            const LockWaiting& whileWaiting = {});
 
 /**
  * For a file that holds `blocks` already: makes sure the disk has them too, since a failed

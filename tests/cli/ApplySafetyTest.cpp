@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "loadout/Backup.h"
 #include "loadout/LoadFileHandle.h"
@@ -49,6 +51,32 @@ TEST(ApplySafety, WaitsForAnotherSaveAndThenGivesUp) {
   EXPECT_EQ(run.Err, "quorix-loadout: " + file.Path() + " is being saved by another program\n");
   EXPECT_EQ(file.Bytes(), file.Original());
   EXPECT_EQ(testsupport::FolderEntries(file.Directory()), std::vector<std::string>{"quorix4.wld"});
+}
+
+// The other save ends while apply waits: apply then takes the lock and saves.
+TEST(ApplySafety, WaitsForAnotherSaveThatEndsAndThenSaves) {
+  const testsupport::TempLoadFile file(1024, testsupport::RandomBlocks(1), 2);
+  loadout::LoadFileHandle other;
+  ASSERT_TRUE(other.Open(file.Path()).Ok());
+  ASSERT_TRUE(other.Lock().Ok());
+  bool released = false;
+  std::thread otherSave([&] {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    released = other.Close().Ok();
+  });
+
+  const clitest::Run run = RunCli({"apply", file.Path(), "-"}, {.Input = "group 0\n"});
+  otherSave.join();
+
+  EXPECT_TRUE(released);
+  EXPECT_EQ(run.Exit, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(file.BlockAt(0), loadout::TPylonBlock{});
+  for (int g = 1; g < loadout::GroupCount; ++g)
+    EXPECT_EQ(file.BlockAt(g), testsupport::RandomBlocks(1)[std::size_t(g)]) << "group " << g;
+  EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
+  EXPECT_EQ(testsupport::FolderEntries(file.Directory()),
+            (std::vector<std::string>{"quorix4.wld", "quorix4.wld.bak"}));
 }
 
 // A file-size limit below what the save must write, inside the blocks' span or inside the

@@ -121,6 +121,8 @@ class Commands : public QObject {
  private slots:
   void readFailureShowsBoxThenDialog_data();
   void readFailureShowsBoxThenDialog();
+  void retryDialogOnlyWhileTheFailedFileIsUnread_data();
+  void retryDialogOnlyWhileTheFailedFileIsUnread();
   void shortFileIsRefused();
   void readOnlyFileIsRefused();
   void readKeepsTheView();
@@ -171,6 +173,41 @@ void Commands::readFailureShowsBoxThenDialog() {
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
+}
+
+void Commands::retryDialogOnlyWhileTheFailedFileIsUnread_data() {
+  QTest::addColumn<QString>("meanwhile");  // what the user does while the error box is up
+  QTest::addColumn<int>("dialogs");        // the dialogs that open after the start dialog
+  QTest::addColumn<bool>("read");          // whether the blocks are the file's in the end
+  QTest::newRow("nothing") << "" << 1 << false;
+  QTest::newRow("file mended, Read again") << "mend" << 0 << true;
+  QTest::newRow("Read again, failing again") << "read" << 1 << false;
+}
+
+// The box leaves the window working: a Read done meanwhile has dealt with the file, with its
+// own box and dialog when it failed, so the dialog that asks again would come too late.
+void Commands::retryDialogOnlyWhileTheFailedFileIsUnread() {
+  QFETCH(QString, meanwhile);
+  QFETCH(int, dialogs);
+  QFETCH(bool, read);
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 4);
+  QVERIFY(file.Made());
+  QCOMPARE(::truncate(file.Path().c_str(), 500), 0);
+  testsupport::Editor editor;
+  editor.Start(Q(file.Path()));
+
+  editor.Answers().CloseBox([&] {
+    if (meanwhile == "mend" && !file.WriteBlocks(SomeBlocks())) return;
+    if (!meanwhile.isEmpty()) editor.ClickRead();
+  });
+  editor.ClickRead();
+
+  QCOMPARE(editor.Answers().DialogsSeen(), 1 + dialogs);
+  QVERIFY(editor.Answers().AllUsed());
+  QCOMPARE(editor.Document().FileName(), file.Path());
+  QCOMPARE(editor.Document().MaySave(), read);
+  QCOMPARE(Describe(editor.Document().Blocks()),
+           Describe(read ? SomeBlocks() : loadout::BlockSet{}));
 }
 
 void Commands::shortFileIsRefused() {

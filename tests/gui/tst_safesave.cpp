@@ -4,19 +4,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "loadout/Backup.h"
 #include "loadout/LoadFileHandle.h"
 #include "tests/support/BlockText.h"
 #include "tests/support/Blocks.h"
 #include "tests/support/DataSyncFault.h"
+#include "tests/support/Drag.h"
 #include "tests/support/Editor.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FolderContents.h"
+#include "tests/support/SeenBox.h"
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowState.h"
@@ -67,6 +75,80 @@ void VerifyErrorBox(testsupport::Editor& editor, const QString& text) {
   QCOMPARE(box.Icon, QMessageBox::NoIcon);
 }
 
+// Another program saving the file, as far as its lock goes: a process that holds the lock
+// for `holdMs` and then ends.
+class OtherProgramsSave {
+ public:
+  OtherProgramsSave(const std::string& path, int holdMs) {
+    holder_.start(QWL_LOCK_HOLDER, {Q(path), QString::number(holdMs)});
+    locked_ = holder_.waitForReadyRead(10000) && holder_.readAll() == "locked\n";
+  }
+  ~OtherProgramsSave() { End(); }
+  OtherProgramsSave(const OtherProgramsSave&) = delete;
+  OtherProgramsSave& operator=(const OtherProgramsSave&) = delete;
+
+  bool Locked() const { return locked_; }
+  void End() {
+    holder_.kill();
+    holder_.waitForFinished();
+  }
+
+ private:
+  QProcess holder_;
+  bool locked_ = false;
+};
+
+// What the main window does while a click waits, seen from a timer: each turn of the event
+// loop with no box up asks the window to paint, notes the cursor, and drops a file onto it.
+class WaitWatch : public QObject {
+ public:
+  struct Seen {
+    int Turns = 0;
+    int Paints = 0;
+    int BusyTurns = 0;   // turns that found the busy cursor shown
+    int DropsTaken = 0;  // drops the window accepted
+  };
+
+  WaitWatch(TForm1& form, std::string dropped) : form_(form), dropped_(std::move(dropped)) {
+    form_.installEventFilter(this);
+    timer_.setInterval(100);
+    connect(&timer_, &QTimer::timeout, this, [this] { Turn(); });
+    timer_.start();
+  }
+  ~WaitWatch() override { form_.removeEventFilter(this); }
+  WaitWatch(const WaitWatch&) = delete;
+  WaitWatch& operator=(const WaitWatch&) = delete;
+
+  Seen Stop() {
+    timer_.stop();
+    watching_ = false;
+    return seen_;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watching_ && watched == &form_ && event->type() == QEvent::Paint) ++seen_.Paints;
+    return false;
+  }
+
+ private:
+  // Once a box is up the wait is over, and the window is as under any box.
+  void Turn() {
+    if (testsupport::LiveBoxes() > 0) return;
+    ++seen_.Turns;
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    if (cursor != nullptr && cursor->shape() == Qt::WaitCursor) ++seen_.BusyTurns;
+    form_.update();
+    if (testsupport::DropFile(form_, dropped_).DropAccepted) ++seen_.DropsTaken;
+  }
+
+  TForm1& form_;
+  std::string dropped_;
+  QTimer timer_;
+  Seen seen_;
+  bool watching_ = true;
+};
+
 }  // namespace
 
 class SafeSave : public QObject {
@@ -82,6 +164,7 @@ class SafeSave : public QObject {
   void syncFailureIsReported();
   void oddBackupWritesNothing_data();
   void oddBackupWritesNothing();
+  void fileSavedByAnotherProgram_data();
   void fileSavedByAnotherProgram();
   void writeThatCannotBeUndone();
 };
@@ -287,24 +370,50 @@ void SafeSave::oddBackupWritesNothing() {
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
 }
 
-// The test holds the save lock as another editor's save would.
+void SafeSave::fileSavedByAnotherProgram_data() {
+  QTest::addColumn<int>("holdMs");  // how long the other program keeps the lock
+  QTest::newRow("lets go during the wait") << 1500;
+  QTest::newRow("keeps it past the wait") << 9000;
+}
+
+// Save waits for the other program's lock with a busy cursor, the window painting and taking
+// no input (a file dropped meanwhile is refused), then saves or says why it could not.
 void SafeSave::fileSavedByAnotherProgram() {
+  QFETCH(int, holdMs);
+  const bool letsGo = std::chrono::milliseconds(holdMs) < loadout::SaveLockWait;
   testsupport::TempLoadFile file(1024, SomeBlocks(), 7);
-  QVERIFY(file.Made());
+  testsupport::TempLoadFile dropped(1024, EditedBlocks(), 9);
+  QVERIFY(file.Made() && dropped.Made());
   testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   EditEveryGroup(editor);
-  {
-    loadout::LoadFileHandle other;
-    QVERIFY(other.Open(file.Path()).Ok());
-    QVERIFY(other.Lock().Ok());
-    editor.ClickSave();
-  }
 
+  OtherProgramsSave other(file.Path(), holdMs);
+  QVERIFY(other.Locked());
+  WaitWatch watch(editor.Form1(), dropped.Path());
+  editor.ClickSave();
+  const WaitWatch::Seen seen = watch.Stop();
+
+  QVERIFY2(seen.Turns >= 5, "the window stopped while Save waited for the lock");
+  QVERIFY(seen.Paints >= 5);
+  QCOMPARE(seen.BusyTurns, seen.Turns);
+  QCOMPARE(seen.DropsTaken, 0);
+  QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+  QCOMPARE(editor.Document().FileName(), file.Path());
+  QVERIFY(dropped.Bytes() == dropped.Original());
+  if (letsGo) {
+    QCOMPARE(editor.Answers().Boxes().size(), std::size_t{0});
+    QCOMPARE(Describe(file.Blocks()), Describe(EditedBlocks()));
+    QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
+    QCOMPARE(testsupport::FolderEntries(file.Directory()), FileAndBackup);
+    QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
+    return;
+  }
   VerifyErrorBox(editor, Q(file.Path()) + " is being saved by another program");
   QVERIFY(file.Bytes() == file.Original());
   QCOMPARE(testsupport::FolderEntries(file.Directory()), std::vector<std::string>{"quorix4.wld"});
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
+  other.End();
   editor.ClickSave();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
   QCOMPARE(Describe(file.Blocks()), Describe(EditedBlocks()));

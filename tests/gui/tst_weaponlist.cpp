@@ -73,6 +73,7 @@ class WeaponList : public QObject {
   void labelClickWhileLimitBoxIsUp();
   void refusalLeavesTheMarksOfAGroupShownWhileItWasUp();
   void rackBoxClickWhileLimitBoxIsUp();
+  void weaponAddedWhileLimitBoxIsUpStaysChecked();
 };
 
 // ---------------------------------------------------------------- pylon-number labels
@@ -389,13 +390,13 @@ loadout::BlockSet FullBlocks() {
 }
 
 // Checks a 33rd entry on group 2 and runs `whileUp` while the limit box is up; true when
-// at that moment nothing blocked the main window and the refused entry was still checked.
+// at that moment nothing blocked the main window and the refused entry was unchecked already.
 // (Simulated clicks pass even a modal box, so the window's state is checked directly.)
 bool RefuseWhile(testsupport::Editor& editor, const std::function<void()>& whileUp) {
   bool freeWhileUp = false;
   editor.Answers().CloseBox([&] {
     freeWhileUp = QApplication::activeModalWidget() == nullptr && editor.Form1().isEnabled() &&
-                  editor.Checked(100);
+                  !editor.Checked(100);
     whileUp();
   });
   editor.ClickMark(100);
@@ -423,8 +424,8 @@ void WeaponList::labelClickWhileLimitBoxIsUp() {
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(FullBlocks()));
 }
 
-// The refused entry is unchecked only while its group is still shown: another group shown
-// meanwhile has its marks from its own block, and they must stay true to it.
+// Another group shown while the box is up has its marks from its own block, and closing the
+// box must leave them true to it.
 void WeaponList::refusalLeavesTheMarksOfAGroupShownWhileItWasUp() {
   loadout::BlockSet blocks = FullBlocks();
   blocks[4] = Block({{0, 101, 3}});
@@ -461,6 +462,29 @@ void WeaponList::rackBoxClickWhileLimitBoxIsUp() {
   QVERIFY(!editor.Checked(100));
   QCOMPARE(testsupport::MarkedIndexes(editor).size(), 32);
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(FullBlocks()));
+}
+
+// While the box is up the user frees a slot and adds the refused weapon after all: its entry
+// stays checked once the box is closed, as the weapon is loaded, and the file gets it.
+void WeaponList::weaponAddedWhileLimitBoxIsUpStaysChecked() {
+  testsupport::Session s = SessionOn(FullBlocks());
+  testsupport::Editor& editor = s.Windows;
+  editor.ClickPylonLabel(3);
+
+  QVERIFY(RefuseWhile(editor, [&] {
+    editor.ClickMark(0);
+    editor.ClickMark(100);
+  }));
+
+  VerifyLimitBox(editor);
+  QVERIFY(editor.Checked(100));
+  QVERIFY(!editor.Checked(0));
+  loadout::BlockSet expected = FullBlocks();
+  expected[2].WeaponId[0] = 101;
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(expected));
+  editor.ClickSave();
+  QCOMPARE(Describe(s.File.Blocks()), Describe(expected));
+  QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
 }
 
 QWL_TEST_MAIN(WeaponList)
