@@ -4,11 +4,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "loadout/Backup.h"
+#include "loadout/LoadoutFile.h"
 #include "loadout/LoadoutInput.h"
 
 namespace cli {
@@ -16,13 +16,9 @@ namespace {
 
 constexpr const char* StandardInput = "-";
 
-// Far beyond any real load-out (five groups of 32 slots are about 10 KiB of text), and small
-// enough that /dev/zero or a runaway pipe cannot take the machine's memory.
-constexpr std::size_t MostLoadoutBytes = std::size_t{1} << 20;
-
-// Enough to tell a load data file from a load-out: its blocks lie within the first 898 bytes,
-// and every realistic block holds bytes below 0x20 (high bytes of ids, rack counts).
-constexpr std::size_t SniffBytes = 1024;
+using loadout::MostLoadoutBytes;
+using loadout::ReadUpTo;
+using loadout::SniffBytes;
 
 Trouble SystemTrouble(const std::string& path, int error) {
   return {ShownPath(path), std::strerror(error), std::nullopt};
@@ -30,22 +26,6 @@ Trouble SystemTrouble(const std::string& path, int error) {
 
 Trouble TooLarge(const std::string& path) {
   return {ShownPath(path), "too large for a load-out (more than 1 MiB)", std::nullopt};
-}
-
-/** Appends what `fd` holds until its end or until `text` holds more than `limit` bytes. */
-int ReadUpTo(int fd, std::size_t limit, std::string& text) {
-  char buffer[65536];
-  while (text.size() <= limit) {
-    const std::size_t wanted = std::min(sizeof buffer, limit + 1 - text.size());
-    const ssize_t n = ::read(fd, buffer, wanted);
-    if (n > 0)
-      text.append(buffer, static_cast<std::size_t>(n));
-    else if (n == 0)
-      return 0;
-    else if (errno != EINTR)
-      return errno;
-  }
-  return 0;
 }
 
 // A load-out, up to MostLoadoutBytes, from `fd`, after the `text` already read from it.
@@ -71,16 +51,6 @@ std::optional<Trouble> OpenAndRead(const std::string& path, std::size_t first, i
 // Everything has been read; a failing close of a file only read loses nothing.
 void CloseRead(int fd) {
   if (fd > STDIN_FILENO) static_cast<void>(::close(fd));
-}
-
-bool IsControl(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7F;
-}
-
-bool IsLoadoutText(const std::string& text) {
-  const bool blank = text.find_first_not_of(" \t\r\n") == std::string::npos;
-  return !blank && std::none_of(text.begin(), text.end(), IsControl);
 }
 
 std::optional<Trouble> ParseInto(const std::string& path, const std::string& text,
@@ -121,7 +91,7 @@ std::optional<Trouble> ReadGroupsFrom(const std::string& path,
   int fd = -1;
   const std::size_t first = path == StandardInput ? 0 : SniffBytes;
   std::optional<Trouble> trouble = OpenAndRead(path, first, fd, text);
-  const bool asText = !trouble && (path == StandardInput || IsLoadoutText(text));
+  const bool asText = !trouble && (path == StandardInput || loadout::IsLoadoutText(text));
   if (asText && first != 0) trouble = ReadRest(path, fd, text);
   CloseRead(fd);
   if (trouble) return trouble;
