@@ -2,6 +2,7 @@
 // Saving safely: never over another program's load-out unasked, never without a backup of
 // the original, and never losing changes on Read or close without asking.
 #include "forms/Questions.h"
+#include "forms/Shown.h"
 #include "forms/Unit1.h"
 #include "ui/MessageBox.h"
 #include "ui/NativePath.h"
@@ -10,19 +11,8 @@ namespace {
 
 // The path and the reason may hold control bytes from the file system; they show escaped.
 QString SaveFailureText(const QString& path, const loadout::FileResult& result) {
-  const auto shown = [](const QString& text) {
-    QString escaped;
-    for (const QChar c : text) {
-      const char16_t unit = c.unicode();
-      if (unit < 0x20 || unit == 0x7F)
-        escaped += QString("\\x%1").arg(unsigned(unit), 2, 16, QChar('0'));
-      else
-        escaped += c;
-    }
-    return escaped;
-  };
-  const QString file = shown(path);
-  const QString reason = shown(QString::fromLocal8Bit(result.Reason));
+  const QString file = Shown(path);
+  const QString reason = Shown(QString::fromLocal8Bit(result.Reason));
   const QString failed = "Error writing file " + file + "\n";
   switch (result.Status) {
     case loadout::FileStatus::Busy: return file + " is being saved by another program";
