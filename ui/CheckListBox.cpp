@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace ui {
 
@@ -168,7 +169,10 @@ void CheckListBox::SelectFound(int index) {
 // A new search starts after the selected entry; more letters typed look again from the entry
 // found so far, so "m" then "k" goes on from the first "m" to the first "mk".
 void CheckListBox::keyboardSearch(const QString& search) {
-  if (search.isEmpty() || count() == 0) return;
+  // Keys such as Escape arrive as control characters; they are no part of a name.
+  const bool printable =
+      std::all_of(search.begin(), search.end(), [](QChar c) { return c.isPrint(); });
+  if (search.isEmpty() || !printable || count() == 0) return;
   const bool fresh =
       !typedAt_.isValid() || typedAt_.elapsed() > QApplication::keyboardInputInterval();
   typedAt_.start();
