@@ -78,8 +78,8 @@ void FindWeaponTest::typingFindsTheNextNameOrCode() {
   }
 }
 
-// The classic rule of the keyboard: a mark changed by Space reaches the group when its entry
-// is next selected; typing selects as Up and Down do, so it follows that rule too.
+// Typing selects as Up and Down do: the entry found shows where it is loaded, and it is the
+// entry that Space then checks, adding the weapon to the group.
 void FindWeaponTest::theEntryFoundIsSelectedAsByTheKeyboard() {
   loadout::BlockSet blocks{};
   blocks[1] = Block({{0, 5, 2}});
@@ -101,13 +101,11 @@ void FindWeaponTest::theEntryFoundIsSelectedAsByTheKeyboard() {
 
   editor.PressSpace();
   QVERIFY(editor.Checked(Mk82));
-  QVERIFY(!editor.Document().Loadout().FindSlot(0, 5));
   Type(editor, "|aim");
   QCOMPARE(editor.List()->ItemIndex(), 8);  // "09     AIM-54", the next after MK-82
-  Type(editor, "|mk-8");
-  QCOMPARE(editor.List()->ItemIndex(), Mk82);
-  QVERIFY(editor.Document().Loadout().FindSlot(0, 5));
-  QCOMPARE(testsupport::Describe(editor.Document().Blocks()[0]), QString("0:5/3"));
+  QCOMPARE(editor.Label10()->text(), QString("09     AIM-54"));
+  editor.PressSpace();
+  QCOMPARE(testsupport::Describe(editor.Document().Blocks()[0]), QString("0:5/3 1:9/3"));
 }
 
 QWL_TEST_MAIN(FindWeaponTest)
