@@ -4,11 +4,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "loadout/Backup.h"
+#include "loadout/LoadoutFile.h"
 #include "loadout/LoadoutInput.h"
 #include "loadout/TextSniff.h"
 
@@ -17,9 +17,8 @@ namespace {
 
 constexpr const char* StandardInput = "-";
 
-// Far beyond any real load-out (five groups of 32 slots are about 10 KiB of text), and small
-// enough that /dev/zero or a runaway pipe cannot take the machine's memory.
-constexpr std::size_t MostLoadoutBytes = std::size_t{1} << 20;
+using loadout::MostLoadoutBytes;
+using loadout::ReadUpTo;
 
 Trouble SystemTrouble(const std::string& path, int error) {
   return {ShownPath(path), std::strerror(error), std::nullopt};
@@ -27,22 +26,6 @@ Trouble SystemTrouble(const std::string& path, int error) {
 
 Trouble TooLarge(const std::string& path) {
   return {ShownPath(path), "too large for a load-out (more than 1 MiB)", std::nullopt};
-}
-
-/** Appends what `fd` holds until its end or until `text` holds more than `limit` bytes. */
-int ReadUpTo(int fd, std::size_t limit, std::string& text) {
-  char buffer[65536];
-  while (text.size() <= limit) {
-    const std::size_t wanted = std::min(sizeof buffer, limit + 1 - text.size());
-    const ssize_t n = ::read(fd, buffer, wanted);
-    if (n > 0)
-      text.append(buffer, static_cast<std::size_t>(n));
-    else if (n == 0)
-      return 0;
-    else if (errno != EINTR)
-      return errno;
-  }
-  return 0;
 }
 
 // A load-out, up to MostLoadoutBytes, from `fd`, after the `text` already read from it.

@@ -43,6 +43,7 @@ TForm1::TForm1(QWidget* parent)
   CreateUndoActions();
   CreateShortcuts();
   CreateClipboardActions();
+  CreateLoadoutFileActions();
 }
 
 // Creation order is also the keyboard focus order: the rack boxes, Read, the list, Save, Update.
@@ -161,6 +162,14 @@ void TForm1::CreateWeaponList() {
   CheckListBox1->SetItems(texts);
   ui::SetHint(CheckListBox1,
               "If You want add new weapon ccheck checkbox, for deleting weapon uncheck checkbox");
+  // Typing finds a weapon by its code or its name: "mk-8" finds "05     MK-82".
+  CheckListBox1->SetSearchMatch([](int index, const QString& typed) {
+    const auto begins = [&typed](std::string_view text) {
+      return QString::fromUtf8(text.data(), qsizetype(text.size()))
+          .startsWith(typed, Qt::CaseInsensitive);
+    };
+    return begins(loadout::WeaponCode(index + 1)) || begins(loadout::WeaponName(index));
+  });
   connect(CheckListBox1, &ui::CheckListBox::Click, this, &TForm1::CheckListBox1Click);
 }
 

@@ -19,6 +19,7 @@ class CheckListBox;
 class Label;
 class OpenDialog;
 class Picture;
+class SaveDialog;
 }  // namespace ui
 
 /**
@@ -115,6 +116,17 @@ class TForm1 : public QWidget {
   void CopyGroup();
   void PasteGroup();
 
+  // Whole load-outs as files: Export, Import, and a dropped file told apart by content.
+  void CreateLoadoutFileActions();
+  /** the load data file the window edits: the one read from, or else the one chosen */
+  std::string LoadDataFile() const;
+  void ExportLoadout();
+  void ImportLoadout();
+  /** the groups the file names replace theirs, one undo step; an error changes nothing */
+  void ImportLoadoutFile(const std::string& path);
+  /** a load-out is imported, anything else read as a load data file */
+  void OpenDroppedFile(const std::string& path);
+
   // Commands.
   void Button1Click();  // Read: the five blocks from the file
   void ReadBlocks();    // Read once nothing unsaved stands in the way
@@ -169,8 +181,12 @@ class TForm1 : public QWidget {
   TForm2* helpWindow_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
-  std::optional<std::string> startFile_;  // the command line's file, read at start
-  int readsStarted_ = 0;                  // Reads begun so far, so a late retry can tell
+  QAction* importAction_ = nullptr;         // "Import load-out…"
+  QAction* exportAction_ = nullptr;         // "Export load-out…"
+  ui::OpenDialog* importDialog_ = nullptr;  // made on first use
+  ui::SaveDialog* exportDialog_ = nullptr;  // made on first use
+  std::optional<std::string> startFile_;    // the command line's file, read at start
+  int readsStarted_ = 0;                    // Reads begun so far, so a late retry can tell
   loadout::Document document_;
   ViewState view_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files that come from outside the dialog: the one named on the command line, and one
-// dropped onto the window. Both are read as Read reads the file chosen in the dialog.
+// dropped onto the window. Both are read as Read reads the file chosen in the dialog; a
+// dropped load-out is imported instead.
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -49,8 +50,8 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) { AnswerDrag(event); }
 
 void TForm1::dragMoveEvent(QDragMoveEvent* event) { AnswerDrag(event); }
 
-// The drag's source waits until the drop is done, so Read, which may show a box and the
-// file dialog, runs just after it.
+// The drag's source waits until the drop is done, so Read or Import, which may show a box and
+// the file dialog, runs just after it.
 void TForm1::dropEvent(QDropEvent* event) {
   const std::string path = DraggedFile(*event);
   if (path.empty()) {
@@ -60,5 +61,5 @@ void TForm1::dropEvent(QDropEvent* event) {
   event->setDropAction(Qt::CopyAction);
   event->accept();
   QMetaObject::invokeMethod(
-      this, [this, path] { ReadFile(path); }, Qt::QueuedConnection);
+      this, [this, path] { OpenDroppedFile(path); }, Qt::QueuedConnection);
 }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "forms/Questions.h"
+#include "forms/Shown.h"
 #include "forms/Unit1.h"
 #include "ui/BusyWait.h"
 #include "ui/MessageBox.h"
@@ -15,19 +16,8 @@ namespace {
 // `blocks`: what the save was to write; a file known to hold them all lacks only the sync.
 QString SaveFailureText(const QString& path, const loadout::SaveResult& result,
                         const loadout::BlockSet& blocks) {
-  const auto shown = [](const QString& text) {
-    QString escaped;
-    for (const QChar c : text) {
-      const char16_t unit = c.unicode();
-      if (unit < 0x20 || unit == 0x7F)
-        escaped += QString("\\x%1").arg(unsigned(unit), 2, 16, QChar('0'));
-      else
-        escaped += c;
-    }
-    return escaped;
-  };
-  const QString file = shown(path);
-  const QString reason = shown(QString::fromLocal8Bit(result.Reason));
+  const QString file = Shown(path);
+  const QString reason = Shown(QString::fromLocal8Bit(result.Reason));
   const QString failed = "Error writing file " + file + "\n";
   switch (result.Status) {
     case loadout::FileStatus::Busy: return file + " is being saved by another program";

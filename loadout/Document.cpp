@@ -90,6 +90,13 @@ bool Document::ReplaceGroup(int g, const TPylonBlock& block) {
   return true;
 }
 
+bool Document::ImportGroups(const std::vector<GroupLoadout>& groups) {
+  const BlockSet before = loadout_.Blocks;
+  loadout_.Blocks = ApplyGroups(before, groups);
+  Record("Import load-out", before);
+  return loadout_.Blocks != before;
+}
+
 bool Document::Undo() {
   if (!history_.CanUndo()) return false;
   loadout_.Blocks = history_.Undo();

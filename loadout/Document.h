@@ -3,7 +3,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "loadout/GroupLoadout.h"
 #include "loadout/History.h"
 #include "loadout/LoadFile.h"
 #include "loadout/LoadFileHandle.h"
@@ -60,6 +62,9 @@ class Document {
   bool SetRacks(int g, int id, int n);
   /** the whole block of group g (0..4) replaced; false for another group */
   bool ReplaceGroup(int g, const TPylonBlock& block);
+  /** each group a load-out names replaces its block whole, all in one step; false when that
+   * changed no byte */
+  bool ImportGroups(const std::vector<GroupLoadout>& groups);
 
   bool CanUndo() const { return history_.CanUndo(); }
   bool CanRedo() const { return history_.CanRedo(); }

@@ -2,9 +2,11 @@
 #include "ui/CheckListBox.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace ui {
 
@@ -170,6 +172,46 @@ void CheckListBox::OnCurrentRowChanged() {
   }
   selectedByPress_ = false;
   emit Click();
+}
+
+bool CheckListBox::Matches(int index, const QString& typed) const {
+  if (searchMatch_) return searchMatch_(index, typed);
+  return item(index)->text().startsWith(typed, Qt::CaseInsensitive);
+}
+
+// A keyboard selection like Up and Down: reported as one, also for an entry that was current
+// without being selected.
+void CheckListBox::SelectFound(int index) {
+  if (ItemIndex() == index) return;
+  const bool current = currentRow() == index;
+  setCurrentRow(index);
+  scrollToItem(item(index));
+  if (current) emit Click();
+}
+
+// A new search starts after the selected entry; more letters typed look again from the entry
+// found so far, so "m" then "k" goes on from the first "m" to the first "mk".
+void CheckListBox::keyboardSearch(const QString& search) {
+  // Keys such as Escape arrive as control characters; they are no part of a name.
+  const bool printable =
+      std::all_of(search.begin(), search.end(), [](QChar c) { return c.isPrint(); });
+  if (search.isEmpty() || !printable || count() == 0) return;
+  const bool fresh =
+      !typedAt_.isValid() || typedAt_.elapsed() > QApplication::keyboardInputInterval();
+  typedAt_.start();
+  typed_ = fresh ? search : typed_ + search;
+  const bool sameLetter = typed_.size() > 1 && typed_.count(typed_.back()) == typed_.size();
+  const QString wanted = sameLetter ? QString(typed_.back()) : typed_;
+  const int selected = ItemIndex();
+  int from = 0;
+  if (selected >= 0) from = fresh || sameLetter ? selected + 1 : selected;
+  for (int step = 0; step < count(); ++step) {
+    const int index = (from + step) % count();
+    if (Matches(index, wanted)) {
+      SelectFound(index);
+      return;
+    }
+  }
 }
 
 }  // namespace ui

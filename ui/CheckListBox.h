@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace ui {
@@ -14,6 +16,11 @@ namespace ui {
  * a left click on the mark of the entry with the keyboard focus does (ClickMark); a held key
  * acts once. Marks set by the program run nothing. The right button and clicks on no entry
  * change nothing; a double click is two clicks.
+ *
+ * Typing finds an entry, as in list views: the next entry the typed text begins, ignoring
+ * case; keys typed in quick succession add to the text, and the same letter typed again goes
+ * on to the next entry with it. The entry found is selected as by Up and Down, Click() and
+ * all; with none found, nothing changes.
  *
  * To a screen reader the entries are check boxes inside the list; their toggle action is a
  * click on the mark (ClickMark), and every change of a mark, whoever made it, is reported.
@@ -35,6 +42,11 @@ class CheckListBox : public QListWidget {
   /** does what a left-button click on the entry's mark does: selects the entry, toggles its
    * mark, then runs Click(); for the keyboard and screen readers */
   void ClickMark(int index);
+  /** what typing finds: whether the entry at `index` begins with `typed`, ignoring case;
+   * unset, the entry's text is what it begins with */
+  void SetSearchMatch(std::function<bool(int index, const QString& typed)> match) {
+    searchMatch_ = std::move(match);
+  }
 
  signals:
   void Click();
@@ -45,11 +57,15 @@ class CheckListBox : public QListWidget {
   /** the second press of a double click is a press like the first */
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  /** typed text, from Qt's key handling */
+  void keyboardSearch(const QString& search) override;
 
  private:
   void OnCurrentRowChanged();
   /** tells screen readers of a mark that changed, by whatever path */
   void OnItemChanged(QListWidgetItem* entry);
+  bool Matches(int index, const QString& typed) const;
+  void SelectFound(int index);
 
   bool mouseSelecting_ = false;
   bool pressedOnItem_ = false;
@@ -59,6 +75,9 @@ class CheckListBox : public QListWidget {
   int itemHeight_ = 13;
   /** each entry's mark as last reported */
   std::vector<bool> marks_;
+  std::function<bool(int, const QString&)> searchMatch_;
+  QString typed_;          // the text typed so far in quick succession
+  QElapsedTimer typedAt_;  // since the latest key of it
 };
 
 }  // namespace ui

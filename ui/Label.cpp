@@ -19,6 +19,10 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
 void Label::SetChecked(bool checked) {
   if (checked == checked_) return;
   checked_ = checked;
+  // The label's own rectangle filled, as a list draws its selected entry.
+  setAutoFillBackground(checked);
+  setBackgroundRole(checked ? QPalette::Highlight : QPalette::Window);
+  setForegroundRole(checked ? QPalette::HighlightedText : QPalette::WindowText);
   QAccessible::State changed;
   changed.checked = true;
   QAccessibleStateChangeEvent event(this, changed);

@@ -31,8 +31,9 @@ class Label : public QLabel {
   void SetKeyBinding(const QString& keys) { keyBinding_ = keys; }
   QString KeyBinding() const { return keyBinding_; }
 
-  /** the label stands for what is selected now (a pylon of the current group); nothing shows
-   * it on screen, a screen reader hears it as the checked state */
+  /** the label stands for what is selected now (a pylon of the current group): it is drawn
+   * as selected, in the palette's highlight colours, and a screen reader hears it as the
+   * checked state; nothing else of it changes */
   void SetChecked(bool checked);
   bool Checked() const { return checked_; }
 

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
+#include <algorithm>
+#include <array>
 
 #include "loadout/Catalogue.h"
 #include "tests/support/Editor.h"
@@ -100,6 +102,7 @@ class LayoutTest : public QObject {
   void pictures_data();
   void pictures();
   void renderedMainWindowShowsThroughThePicturesBackground();
+  void selectedGroupsPylonNumbersAreDrawnAsSelected();
 };
 
 void LayoutTest::controls_data() {
@@ -455,6 +458,56 @@ void LayoutTest::renderedMainWindowShowsThroughThePicturesBackground() {
   const QImage& strip = banner->Image();
   for (const QPoint& inside : {QPoint(0, 0), QPoint(612, 64), QPoint(300, 30)})
     QCOMPARE(PixelAt(shot, banner->mapTo(&form, inside)), strip.pixelColor(inside + QPoint(3, 1)));
+}
+
+// Until a pylon number is clicked no group is chosen and the numbers are drawn as ever; then
+// the chosen group's numbers fill their own rectangles in the highlight colours, and the
+// others stay as they were to the pixel.
+void LayoutTest::selectedGroupsPylonNumbersAreDrawnAsSelected() {
+  testsupport::Editor editor;
+  editor.Start({});
+  TForm1& form = editor.Form1();
+  const auto drawn = [&](int pylon) {
+    return form.grab(editor.PylonLabel(pylon)->geometry()).toImage();
+  };
+  std::array<QImage, 10> unselected;
+  std::array<QRect, 10> places;
+  for (int pylon = 1; pylon <= 9; ++pylon) {
+    unselected[pylon] = drawn(pylon);
+    places[pylon] = editor.PylonLabel(pylon)->geometry();
+  }
+  const QColor window = form.palette().color(QPalette::Window);
+  const QColor highlight = form.palette().color(QPalette::Highlight);
+  const QColor text = form.palette().color(QPalette::HighlightedText);
+  QVERIFY(highlight != window);
+
+  const auto verifyChosen = [&](std::initializer_list<int> chosen) {
+    for (int pylon = 1; pylon <= 9; ++pylon) {
+      const QImage image = drawn(pylon);
+      QCOMPARE(editor.PylonLabel(pylon)->geometry(), places[pylon]);
+      if (std::find(chosen.begin(), chosen.end(), pylon) == chosen.end()) {
+        QVERIFY2(image == unselected[pylon], qPrintable(QString::number(pylon)));
+        continue;
+      }
+      int textPixels = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor pixel = image.pixelColor(x, y);
+          QVERIFY2(pixel != window,
+                   qPrintable(QString("pylon %1 at %2,%3").arg(pylon).arg(x).arg(y)));
+          textPixels += pixel == text ? 1 : 0;
+        }
+      }
+      QCOMPARE(image.pixelColor(0, 0), highlight);
+      QVERIFY2(textPixels > 4, qPrintable(QString::number(pylon)));
+    }
+  };
+  editor.ClickPylonLabel(3);
+  verifyChosen({3, 7});
+  editor.PressKey(Qt::Key_5, Qt::AltModifier);
+  verifyChosen({5});
+  editor.ClickPylonLabel(8);
+  verifyChosen({2, 8});
 }
 
 QWL_TEST_MAIN(LayoutTest)

@@ -330,6 +330,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "Replace group"},
         EditCase{"ReplaceWithTheSameBlock", [](Document& d) { d.ReplaceGroup(2, d.Blocks()[2]); },
                  ""},
+        EditCase{
+            "ImportTwoGroups",
+            [](Document& d) {
+              EXPECT_TRUE(d.ImportGroups({{0, Block({{0, 1, 1}}), 1}, {2, Block({{4, 7, 2}}), 2}}));
+            },
+            "Import load-out"},
+        EditCase{"ImportWhatIsThereAlready",
+                 [](Document& d) { EXPECT_FALSE(d.ImportGroups(loadout::GroupsOf(d.Blocks()))); },
+                 ""},
         EditCase{"ReplaceAGroupThatIsNone",
                  [](Document& d) {
                    EXPECT_FALSE(d.ReplaceGroup(5, Block({{0, 1, 1}})));

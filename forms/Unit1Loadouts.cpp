@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whole load-outs as files: Export writes all five groups in the text form, as
+// `quorix-loadout dump` prints them; Import reads a load-out in either form, as
+// `quorix-loadout apply` does, and the groups it names replace theirs in one undoable step. A
+// dropped file that is a load-out is imported. The dialogs are made on first use.
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+
+#include "forms/Shown.h"
+#include "forms/Unit1.h"
+#include "loadout/LoadoutFile.h"
+#include "loadout/LoadoutInput.h"
+#include "loadout/LoadoutText.h"
+#include "loadout/ReplaceFile.h"
+#include "ui/MessageBox.h"
+#include "ui/NativePath.h"
+#include "ui/OpenDialog.h"
+#include "ui/SaveDialog.h"
+
+namespace {
+
+QString ImportFailure(const QString& path, const QString& reason) {
+  return TForm1::tr("Cannot import %1\n%2").arg(Shown(path), reason);
+}
+
+}  // namespace
+
+// Window-wide, so the keys work whichever control has the focus, the weapon list too.
+void TForm1::CreateLoadoutFileActions() {
+  importAction_ = new QAction(tr("Import load-out…"), this);
+  importAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+  connect(importAction_, &QAction::triggered, this, &TForm1::ImportLoadout);
+  exportAction_ = new QAction(tr("Export load-out…"), this);
+  exportAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+  connect(exportAction_, &QAction::triggered, this, &TForm1::ExportLoadout);
+  for (QAction* action : {importAction_, exportAction_}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setAutoRepeat(false);
+    addAction(action);
+  }
+}
+
+std::string TForm1::LoadDataFile() const {
+  return document_.ReadFrom().value_or(document_.FileName());
+}
+
+// "quorix4.wld" proposes "quorix4.txt", in the same folder.
+void TForm1::ExportLoadout() {
+  if (!exportDialog_) {
+    exportDialog_ = new ui::SaveDialog(this);
+    exportDialog_->setObjectName("ExportDialog");
+    exportDialog_->SetTitle(tr("Export load-out"));
+    exportDialog_->SetFilter(tr("Load-outs"), {"*.txt"});
+  }
+  const QString file = FromNativePath(LoadDataFile());
+  const QFileInfo data(file);
+  exportDialog_->SetFileName(
+      file.isEmpty() ? QString() : data.dir().filePath(data.completeBaseName() + ".txt"));
+  if (!exportDialog_->Execute()) return;
+  const QString path = exportDialog_->FileName();
+  const std::string text = loadout::LoadoutText(loadout::GroupsOf(document_.Blocks()));
+  const loadout::FileResult written = loadout::ReplaceFile(ToNativePath(path), text);
+  if (written.Ok()) return;
+  ui::ShowMessageBox(tr("Error writing file %1\n%2")
+                         .arg(Shown(path), Shown(QString::fromLocal8Bit(written.Reason))),
+                     "ERROR");
+}
+
+void TForm1::ImportLoadout() {
+  if (!importDialog_) {
+    importDialog_ = new ui::OpenDialog(this);
+    importDialog_->setObjectName("ImportDialog");
+    importDialog_->SetTitle(tr("Import load-out"));
+    importDialog_->SetFilter(tr("Load-outs"), {"*.txt", "*.json"});
+  }
+  // In the load data file's folder: the open dialog starts in the folder of the file it names.
+  importDialog_->SetFileName(FromNativePath(LoadDataFile()));
+  if (importDialog_->Execute()) ImportLoadoutFile(ToNativePath(importDialog_->FileName()));
+}
+
+void TForm1::ImportLoadoutFile(const std::string& path) {
+  const QString shownPath = FromNativePath(path);
+  std::string text;
+  if (const loadout::FileResult read = loadout::ReadLoadoutFile(path, text); !read.Ok()) {
+    ui::ShowMessageBox(ImportFailure(shownPath, Shown(QString::fromLocal8Bit(read.Reason))),
+                       "ERROR");
+    return;
+  }
+  const loadout::LoadoutParse parsed = loadout::ReadLoadoutAnyForm(text);
+  if (!parsed.Ok()) {
+    const loadout::LoadoutError& error = *parsed.Error;
+    ui::ShowMessageBox(ImportFailure(shownPath, tr("Line %1, column %2: %3")
+                                                    .arg(error.Line)
+                                                    .arg(error.Column)
+                                                    .arg(QString::fromStdString(error.Message))),
+                       "ERROR");
+    return;
+  }
+  document_.ImportGroups(parsed.Groups);
+  ShowBlocks();
+  ShowEdit();
+}
+
+// Told apart by content, as the command-line tool tells them: a load-out is plain text. A
+// file that cannot even be looked at takes Read's way, which says why.
+void TForm1::OpenDroppedFile(const std::string& path) {
+  std::string head;
+  if (loadout::ReadFileStart(path, head) && loadout::LooksLikeText(head))
+    ImportLoadoutFile(path);
+  else
+    ReadFile(path);
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "LoadFile.h"
+#include "TextSniff.h"
+
+namespace loadout {
+
+/**
+ * Far beyond any real load-out (five groups of 32 slots are about 10 KiB of text), and small
+ * enough that /dev/zero or a runaway pipe cannot take the machine's memory.
+ */
+inline constexpr std::size_t MostLoadoutBytes = std::size_t{1} << 20;
+
+/**
+ * Appends what `fd` holds until its end or until `text` holds more than `limit` bytes. 0, or
+ * the errno of the read that failed.
+ */
+int ReadUpTo(int fd, std::size_t limit, std::string& text);
+
+/** the first SniffBytes of the file (fewer when it is shorter); false when it cannot be read */
+bool ReadFileStart(const std::string& path, std::string& head);
+
+/**
+ * The whole of a load-out file, up to MostLoadoutBytes. Past that the reason is "too large for
+ * a load-out (more than 1 MiB)"; otherwise the system's error text.
+ */
+FileResult ReadLoadoutFile(const std::string& path, std::string& text);
+
+}  // namespace loadout
