@@ -132,6 +132,15 @@ std::optional<Trouble> ReadGroupsFrom(const std::string& path,
   return std::nullopt;
 }
 
+bool IsLoadoutFile(const std::string& path) {
+  if (path == StandardInput) return false;
+  std::string text;
+  int fd = -1;
+  const std::optional<Trouble> trouble = OpenAndRead(path, SniffBytes, fd, text);
+  CloseRead(fd);
+  return !trouble && IsLoadoutText(text);
+}
+
 Trouble SaveTrouble(const std::string& path, const loadout::FileResult& result) {
   using loadout::FileStatus;
   switch (result.Status) {
