@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "forms/ChangesWindow.h"
 #include "forms/ControlNames.h"
 #include "forms/Unit2.h"
 #include "ui/CheckListBox.h"
@@ -43,6 +44,8 @@ TForm1::TForm1(QWidget* parent)
   CreateShortcuts();
   CreateClipboardActions();
 }
+
+TForm1::~TForm1() = default;
 
 // Creation order is also the keyboard focus order: the rack boxes, Read, the list, Save, Update.
 void TForm1::CreateControls() {

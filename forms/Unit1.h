@@ -4,13 +4,16 @@
 #include <QWidget>
 #include <array>
 #include <bitset>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "loadout/Document.h"
 
+class ChangesWindow;
 class QAction;
 class QCheckBox;
+class QMenu;
 class QPushButton;
 class TForm2;
 
@@ -31,6 +34,7 @@ class TForm1 : public QWidget {
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
 
   /** the help window that the show handler opens */
   void SetHelpWindow(TForm2* helpWindow) { helpWindow_ = helpWindow; }
@@ -56,6 +60,7 @@ class TForm1 : public QWidget {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   // Building the window.
@@ -108,6 +113,19 @@ class TForm1 : public QWidget {
   void CreateClipboardActions();
   void CopyGroup();
   void PasteGroup();
+
+  // The Changes window, built on first use, and Restore original.
+  void ShowChanges();
+  void ShowHelp();
+  void RestoreOriginalClick();
+
+  // The context menu, built on first use: every command with its key, those that cannot run
+  // now disabled.
+  void ShowContextMenu(QPoint globalPlace);
+  /** where the menu opens from the keyboard: at the focused control */
+  QPoint KeyboardMenuPlace() const;
+  void CreateContextMenu();
+  void EnableMenuCommands();
 
   // Commands.
   void Button1Click();  // Read: the five blocks from the file
@@ -163,7 +181,12 @@ class TForm1 : public QWidget {
   TForm2* helpWindow_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
+  QMenu* contextMenu_ = nullptr;
+  struct MenuActions {
+    QAction *Read, *Save, *Update, *Open, *Undo, *Redo, *Copy, *Paste, *Changes, *Restore, *Help;
+  } menuActions_{};
   std::optional<std::string> startFile_;  // the command line's file, read at start
   loadout::Document document_;
   ViewState view_;
+  std::unique_ptr<ChangesWindow> changesWindow_;  // goes before the document it shows
 };
