@@ -110,6 +110,8 @@ struct SharedWeaponMark {
     if (Windows.Checked(SharedWeapon - 1)) Click();
   }
   void Click() { QTest::mouseClick(Windows.List()->viewport(), Qt::LeftButton, {}, Point); }
+  /** Space on the entry, which the clicks before have selected */
+  void Space() { QTest::keyClick(Windows.List(), Qt::Key_Space); }
   bool Loaded() const { return Windows.Document().Loadout().FindSlot(0, SharedWeapon).has_value(); }
 };
 
@@ -128,14 +130,21 @@ ChangesWindow* ShowChangesWindow(testsupport::Editor& editor, bool shown) {
   return TheChangesWindow();
 }
 
-/** adds and removes the shared weapon in turn; `timeAdd` chooses which click is timed */
-void ListClicks(benchmark::State& state, bool timeAdd, bool changesShown = false) {
+/**
+ * adds and removes the shared weapon in turn, by `act`; `timeAdd` chooses which one is timed;
+ * with the Changes window shown or not
+ */
+void ListClicks(benchmark::State& state, bool timeAdd,
+                void (SharedWeaponMark::*act)() = &SharedWeaponMark::Click,
+                bool changesShown = false) {
   ShowChangesWindow(TheSession().Windows, changesShown);
   SharedWeaponMark mark(TheSession().Windows);
+  mark.Click();  // selected, and loaded or not as before
+  mark.Click();
   bool steady = true;
   const auto click = [&](bool timed, bool loadedAfter) {
     if (!timed) state.PauseTiming();
-    mark.Click();
+    (mark.*act)();
     if (timed) state.PauseTiming();
     steady = steady && mark.Loaded() == loadedAfter;
     state.ResumeTiming();
@@ -154,9 +163,19 @@ void ListClicks(benchmark::State& state, bool timeAdd, bool changesShown = false
 
 void BM_ListClickAdds(benchmark::State& state) { ListClicks(state, true); }
 void BM_ListClickRemoves(benchmark::State& state) { ListClicks(state, false); }
+// Space on the selected entry is a click on its mark, from the keyboard.
+void BM_ListSpaceAdds(benchmark::State& state) {
+  ListClicks(state, true, &SharedWeaponMark::Space);
+}
+void BM_ListSpaceRemoves(benchmark::State& state) {
+  ListClicks(state, false, &SharedWeaponMark::Space);
+}
+
 // The same with the Changes window open: the click only asks it to show the lines again once
 // the loop turns, so the click itself costs what it did.
-void BM_ListClickAddsChangesShown(benchmark::State& state) { ListClicks(state, true, true); }
+void BM_ListClickAddsChangesShown(benchmark::State& state) {
+  ListClicks(state, true, &SharedWeaponMark::Click, true);
+}
 
 // The Changes window's update after an edit: the lines worked out from the five blocks and
 // shown, as the loop runs it once the click's handler has returned. The clicks are not timed.
@@ -415,6 +434,8 @@ BENCHMARK(BM_ListClickRemoves)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_ListClickAddsChangesShown)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_ChangesWindowUpdate)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_ListClickAddsAndChangesUpdate)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_ListSpaceAdds)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_ListSpaceRemoves)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_ListClickPairRepainted)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(BM_Undo)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_Redo)->Unit(benchmark::kMicrosecond)->Iterations(1000);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keys that do what the mouse does: Alt+1 to Alt+9 click a pylon number, Ctrl+R, Ctrl+S and
-// Ctrl+U the Read, Save and Update buttons, Ctrl+O opens the file dialog as start-up does;
-// Ctrl+D shows the Changes window, F1 the help window, Shift+F10 the context menu.
+// Keys that do what the mouse does: Alt+1 to Alt+9 click a pylon number and go to the weapon
+// list, Ctrl+R, Ctrl+S and Ctrl+U the Read, Save and Update buttons, Ctrl+O opens the file
+// dialog as start-up does; Ctrl+D shows the Changes window, F1 the help window, the Menu key
+// and Shift+F10 the context menu.
 #include <QShortcut>
 
 #include "forms/CommandKeys.h"
 #include "forms/ControlNames.h"
 #include "forms/Unit1.h"
+#include "ui/CheckListBox.h"
 #include "ui/Label.h"
 
 namespace {
@@ -26,7 +28,12 @@ void TForm1::CreateShortcuts() {
   for (int pylon = 1; pylon <= 9; ++pylon) {
     ui::Label* label = findChild<ui::Label*>(PylonLabelName(pylon), Qt::FindDirectChildrenOnly);
     const QKeyCombination keys = Qt::AltModifier | Qt::Key(Qt::Key_0 + pylon);
-    Bind(this, keys, [label] { label->Press(); });
+    // The pylon numbers take no focus; the list they fill does, so a screen reader tells
+    // the chosen group, which the list's name says, and the user goes on there.
+    Bind(this, keys, [this, label] {
+      label->Press();
+      CheckListBox1->setFocus(Qt::ShortcutFocusReason);
+    });
     label->SetKeyBinding(QKeySequence(keys).toString());
   }
   Bind(this, keys::Read, [this] { Button1Click(); });
