@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "forms/BakedPictures.h"
 #include "forms/ChangesWindow.h"
 #include "forms/ControlNames.h"
 #include "forms/Unit2.h"
@@ -60,7 +61,8 @@ void TForm1::CreatePictures() {
   Image1->setObjectName("Image1");
   Image1->setAccessibleName("Aircraft, front view");
   Image1->setGeometry(168, 8, 433, 169);
-  Image1->SetImage(QStringLiteral(":/images/aircraft.png"), true);
+  Image1->SetImage(baked::ImageOf(baked::Aircraft), baked::PaintedOf(baked::Aircraft),
+                   QStringLiteral(":/images/aircraft.png"), true);
 
   CreatePylonLabels();
 
@@ -76,7 +78,8 @@ void TForm1::CreatePictures() {
   Image2->setObjectName("Image2");
   Image2->setAccessibleName("Banner");
   Image2->setGeometry(0, 248, 617, 65);
-  Image2->SetImage(QStringLiteral(":/images/banner.png"), false);
+  Image2->SetImage(baked::ImageOf(baked::Banner), baked::PaintedOf(baked::Banner),
+                   QStringLiteral(":/images/banner.png"), false);
 }
 
 void TForm1::CreatePylonLabels() {

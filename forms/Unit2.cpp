@@ -103,9 +103,12 @@ void TForm2::FitOuterSize() {
 void TForm2::FitLinesToRows() {
   const qreal room = Memo1->maximumViewportSize().width();
   QFont font = Memo1->font();
-  while (WidestLine(font) + 2 * LeastMargin > room && font.pointSizeF() > LeastPoints)
+  qreal widest = WidestLine(font);
+  while (widest + 2 * LeastMargin > room && font.pointSizeF() > LeastPoints) {
     font.setPointSizeF(font.pointSizeF() - 0.25);
-  const qreal margin = std::floor((room - WidestLine(font)) / 2);
+    widest = WidestLine(font);
+  }
+  const qreal margin = std::floor((room - widest) / 2);
   Memo1->document()->setDocumentMargin(std::clamp(margin, LeastMargin, FullMargin));
   if (font != Memo1->font()) Memo1->setFont(font);
 }

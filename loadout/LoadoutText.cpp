@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <bitset>
 #include <charconv>
-#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -27,15 +26,24 @@ std::string PylonList(int g) {
   return list;
 }
 
+// The number right-aligned in `width` columns, as printf's %*u writes it; cheaper than printf,
+// which a dump would run for every slot.
+void AppendPadded(std::string& text, unsigned number, std::size_t width) {
+  const std::string digits = std::to_string(number);
+  if (digits.size() < width) text.append(width - digits.size(), ' ');
+  text += digits;
+}
+
 void AppendGroup(std::string& text, const GroupLoadout& group) {
   text += "group " + std::to_string(group.Group) + "  pylons " + PylonList(group.Group) + "\n";
   for (int slot = 0; slot < SlotCount; ++slot) {
     if (SlotEmpty(group.Block, slot)) continue;
     const auto k = static_cast<std::size_t>(slot);
-    char line[48];
-    std::snprintf(line, sizeof line, "  slot %2d  racks %3u  ", slot,
-                  static_cast<unsigned>(group.Block.Racks[k]));
-    text += line + WeaponLabel(group.Block.WeaponId[k]) + "\n";
+    text += "  slot ";
+    AppendPadded(text, static_cast<unsigned>(slot), 2);
+    text += "  racks ";
+    AppendPadded(text, group.Block.Racks[k], 3);
+    text += "  " + WeaponLabel(group.Block.WeaponId[k]) + "\n";
   }
 }
 

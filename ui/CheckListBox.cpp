@@ -45,10 +45,13 @@ CheckListBox::CheckListBox(QWidget* parent) : QListWidget(parent) {
 void CheckListBox::SetItems(const QStringList& texts) {
   clear();
   marks_.assign(std::size_t(texts.size()), false);
+  // Each entry is made whole before it joins the list, so that setting its flags and mark
+  // reports no change to the list and its view.
   for (const QString& text : texts) {
-    auto* item = new QListWidgetItem(text, this);
+    auto* item = new QListWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
+    addItem(item);
   }
 }
 

@@ -2,11 +2,16 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 namespace ui {
 
 /** maps "MS Sans Serif", which Linux lacks, to an installed sans-serif font; call once at start */
 void MapWindowsFonts();
+
+/** the installed family that stands for "MS Sans Serif": itself, or its first installed substitute
+ */
+QString WindowsFontFamily();
 
 /** "MS Sans Serif" at the given point size */
 QFont WindowsFont(int points, bool bold = false);

@@ -20,10 +20,6 @@ QImage WithoutBackground(const QImage& image) {
   return result;
 }
 
-QImage AsPainted(const QImage& image, bool transparent) {
-  return transparent && !image.isNull() ? WithoutBackground(image) : image;
-}
-
 struct Artwork {
   qreal Ratio;
   const char* Suffix;
@@ -50,24 +46,33 @@ QString RenderFileName(const QString& fileName, const char* suffix) {
 
 }  // namespace
 
+QImage PaintedImage(const QImage& image, bool transparent) {
+  return transparent && !image.isNull() ? WithoutBackground(image) : image;
+}
+
 Picture::Picture(QWidget* parent) : QWidget(parent) {}
 
 // Transparency is worked out once here, so painting only copies pixels.
 void Picture::SetImage(const QImage& image, bool transparent) {
-  image_ = image;
-  plain_ = AsPainted(image, transparent);
-  fileName_.clear();
-  transparent_ = transparent;
-  shownRatio_ = 1;
-  shown_ = plain_;
-  update();
+  SetImage(image, PaintedImage(image, transparent), QString(), transparent);
 }
 
 // Only the image for one device pixel per window pixel is loaded now; a render for a
 // higher ratio is loaded when a screen first asks for it.
 void Picture::SetImage(const QString& fileName, bool transparent) {
-  SetImage(QImage(fileName), transparent);
+  const QImage image(fileName);
+  SetImage(image, PaintedImage(image, transparent), fileName, transparent);
+}
+
+void Picture::SetImage(const QImage& image, const QImage& painted, const QString& fileName,
+                       bool transparent) {
+  image_ = image;
+  plain_ = painted;
   fileName_ = fileName;
+  transparent_ = transparent;
+  shownRatio_ = 1;
+  shown_ = plain_;
+  update();
 }
 
 // Integer division truncates toward zero, so a larger image is clipped evenly. The place
@@ -93,7 +98,7 @@ void Picture::ChooseArtwork(qreal ratio) {
   if (artwork.isNull() || qAbs(logical.width() - image_.width()) >= 1 ||
       qAbs(logical.height() - image_.height()) >= 1)
     return;
-  shown_ = AsPainted(artwork, transparent_);
+  shown_ = PaintedImage(artwork, transparent_);
   shown_.setDevicePixelRatio(render.Ratio);
 }
 

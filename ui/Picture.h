@@ -13,6 +13,9 @@ namespace ui {
  * render of the image made for that ratio ("name@2x.png" beside "name.png") in the same
  * place, so the picture stays sharp.
  */
+/** the image as a Picture paints it: without its background colour when transparent */
+QImage PaintedImage(const QImage& image, bool transparent);
+
 class Picture : public QWidget {
   Q_OBJECT
 
@@ -22,6 +25,13 @@ class Picture : public QWidget {
   void SetImage(const QImage& image, bool transparent);
   /** the image in `fileName`, with its renders for higher pixel ratios beside it */
   void SetImage(const QString& fileName, bool transparent);
+  /**
+   * an image with what is painted for it made beforehand, by PaintedImage(image, transparent),
+   * and the file name its renders for higher pixel ratios are found beside, as above; neither
+   * image is copied or converted
+   */
+  void SetImage(const QImage& image, const QImage& painted, const QString& fileName,
+                bool transparent);
   /** where the image's top-left corner lies inside the widget */
   QPoint Offset() const;
   /** the image at one device pixel per window pixel */

@@ -16,13 +16,12 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowState.h"
 #include "ui/CheckListBox.h"
+#include "ui/Fonts.h"
 #include "ui/Label.h"
 #include "ui/OpenDialog.h"
 #include "ui/Picture.h"
 
 namespace {
-
-const QString WindowsFamily = QStringLiteral("MS Sans Serif");
 
 /** the font a control asks for: by points, by character height, or by cell height */
 struct FontWanted {
@@ -215,7 +214,7 @@ void LayoutTest::controls() {
   QCOMPARE(Caption(widget), control.Text);
 
   const QFont font = widget->font();
-  QCOMPARE(font.family(), WindowsFamily);
+  QCOMPARE(font.family(), ui::WindowsFontFamily());
   QCOMPARE(font.bold(), control.Font.Bold);
   if (control.Font.Points > 0) QCOMPARE(font.pointSize(), control.Font.Points);
   if (control.Font.CharPixels > 0) QCOMPARE(font.pixelSize(), control.Font.CharPixels);
@@ -277,7 +276,7 @@ void LayoutTest::mainWindowProperties() {
   QVERIFY(!HasMaximizeButton(flags));
   QVERIFY(flags & Qt::WindowMinimizeButtonHint);
   QVERIFY(flags & Qt::WindowSystemMenuHint);
-  QCOMPARE(form.font().family(), WindowsFamily);
+  QCOMPARE(form.font().family(), ui::WindowsFontFamily());
   QCOMPARE(form.font().pointSize(), 8);
   QVERIFY(!form.font().bold());
 }
@@ -293,7 +292,7 @@ void LayoutTest::helpWindowProperties() {
   const Qt::WindowFlags flags = form.windowFlags();
   QVERIFY(HasMaximizeButton(flags));
   QVERIFY(!(flags & Qt::CustomizeWindowHint) || (flags & Qt::WindowMinimizeButtonHint));
-  QCOMPARE(form.font().family(), WindowsFamily);
+  QCOMPARE(form.font().family(), ui::WindowsFontFamily());
   QCOMPARE(form.font().pointSize(), 8);
 
   // Nothing inside follows a resize.

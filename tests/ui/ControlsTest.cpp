@@ -221,9 +221,13 @@ void ControlsTest::pictureLeavesBackgroundPixelsUnpainted() {
   QCOMPARE(Render(picture).pixel(areaPixel), expected);
 }
 
+// What a font asked for as "MS Sans Serif" ends at, by Qt's own look-up and its substitutes, is
+// the family the windows' fonts name directly; and the bold font by cell height is the one a
+// search through every size finds: the smallest size whose cell misses the least.
 void ControlsTest::windowsFontMapsToAnInstalledSansSerif() {
   const QStringList sansSerif{QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
                               QStringLiteral("Liberation Sans")};
+  QCOMPARE(ui::WindowsFontFamily(), QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family());
   const QFontInfo eightPoints(ui::WindowsFont(8));
   QVERIFY2(sansSerif.contains(eightPoints.family()), qPrintable(eightPoints.family()));
   QCOMPARE(eightPoints.pointSize(), 8);
@@ -236,6 +240,20 @@ void ControlsTest::windowsFontMapsToAnInstalledSansSerif() {
   QVERIFY(labelFont.bold());
   QVERIFY2(qAbs(metrics.ascent() + metrics.descent() - 20) <= 1,
            qPrintable(QString::number(metrics.ascent() + metrics.descent())));
+  int searched = 1;
+  int leastMiss = 1000;
+  for (int size = 1; size <= 40; ++size) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setBold(true);
+    font.setPixelSize(size);
+    const QFontMetrics sized(font);
+    const int miss = qAbs(sized.ascent() + sized.descent() - 20);
+    if (miss < leastMiss) {
+      leastMiss = miss;
+      searched = size;
+    }
+  }
+  QCOMPARE(labelFont.pixelSize(), searched);
 }
 
 QWL_TEST_MAIN(ControlsTest)
