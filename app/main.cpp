@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
+#include "loadout/FileSizeLimit.h"
 #include "ui/Application.h"
 
 namespace {
@@ -58,6 +59,12 @@ int main(int argc, char** argv) {
     case CommandLine::Action::PrintVersion: return Print("quorix-weapon-loader " QWL_VERSION "\n");
     case CommandLine::Action::Refuse: return Refuse(line.Problem);
     case CommandLine::Action::Edit: break;
+  }
+  // A save past the file-size limit then fails and is told, with the edits kept, instead of the
+  // signal ending the program with them.
+  if (!loadout::SurviveFileSizeLimit()) {
+    std::fputs("quorix-weapon-loader: cannot set up signals\n", stderr);
+    return 1;
   }
   static char programName[] = "quorix-weapon-loader";
   return Edit(argc > 0 ? argv[0] : programName, line);

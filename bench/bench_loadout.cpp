@@ -71,29 +71,6 @@ void BM_ReadLoadout(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLoadout);
 
-void BM_WriteFloor(benchmark::State& state) {
-  std::array<BlockBytes, loadout::GroupCount> blocks{};
-  for (auto _ : state) {
-    const int fd = ::open(FilePath().c_str(), O_RDWR | O_CLOEXEC);
-    for (std::size_t g = 0; g < blocks.size(); ++g) {
-      if (::pwrite(fd, blocks[g].data(), blocks[g].size(), loadout::BlockOffset[g]) != 96) {
-        state.SkipWithError("write failed");
-      }
-    }
-    if (::fdatasync(fd) != 0) state.SkipWithError("sync failed");
-    ::close(fd);
-  }
-}
-BENCHMARK(BM_WriteFloor);
-
-void BM_WriteLoadout(benchmark::State& state) {
-  const loadout::BlockSet blocks{};
-  for (auto _ : state) {
-    if (!loadout::WriteLoadout(FilePath(), blocks).Ok()) state.SkipWithError("write failed");
-  }
-}
-BENCHMARK(BM_WriteLoadout);
-
 // A save locks the file, reads the blocks and their gaps back and writes them in one write, so
 // its floor does all of that on one descriptor.
 void BM_SaveFloor(benchmark::State& state) {
@@ -121,7 +98,7 @@ void BM_SaveLoadout(benchmark::State& state) {
   loadout::BlockSet blocks{};
   if (!loadout::ReadLoadout(FilePath(), blocks).Ok()) state.SkipWithError("read failed");
   for (auto _ : state) {
-    const loadout::FileResult saved = loadout::SaveLoadout(FilePath(), blocks, blocks);
+    const loadout::SaveResult saved = loadout::SaveLoadout(FilePath(), blocks, blocks);
     if (!saved.Ok()) state.SkipWithError(saved.Reason.c_str());
   }
 }

@@ -34,9 +34,8 @@ bool IsOption(std::string_view word) { return word.size() > 1 && word.front() ==
 
 // The words after the command: its options and operands.
 std::string ReadCommandWords(const std::vector<std::string>& words, std::size_t from,
-                             Arguments& args) {
+                             bool optionsEnded, Arguments& args) {
   std::string problem;
-  bool optionsEnded = false;
   for (std::size_t i = from; i < words.size(); ++i) {
     const std::string& word = words[i];
     if (!optionsEnded && word == "--") {
@@ -61,7 +60,14 @@ ArgumentsParse ParseArguments(const std::vector<std::string>& words) {
   ArgumentsParse parse;
   Arguments& args = parse.Args;
   std::size_t i = 0;
+  bool optionsEnded = false;
   for (; i < words.size() && IsOption(words[i]); ++i) {
+    if (words[i] == "--") {
+      // Ends the options before the command as well as after it.
+      optionsEnded = true;
+      ++i;
+      break;
+    }
     if (IsHelp(words[i]))
       args.Help = true;
     else if (words[i] == "--version")
@@ -75,7 +81,7 @@ ArgumentsParse ParseArguments(const std::vector<std::string>& words) {
   const CommandShape* shape = FindCommand(words[i]);
   if (!shape) return {args, "unknown command " + loadout::Quoted(words[i], '\'')};
   args.Command = std::string(shape->Name);
-  parse.Problem = ReadCommandWords(words, i + 1, args);
+  parse.Problem = ReadCommandWords(words, i + 1, optionsEnded, args);
   if (parse.Problem.empty() && !args.Help && args.Files.size() != shape->Operands)
     parse.Problem = "wrong number of operands; usage: quorix-loadout " + std::string(shape->Usage);
   if (args.Help) parse.Problem.clear();

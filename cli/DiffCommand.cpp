@@ -23,6 +23,11 @@ const GroupLoadout* Named(const std::vector<GroupLoadout>& groups, int g) {
 }  // namespace
 
 int Diff(const Arguments& args) {
+  // What the first read took from standard input is not there for the second.
+  if (args.Files[0] == "-" && args.Files[1] == "-") {
+    Report({{}, "standard input can be named only once", std::nullopt});
+    return ExitTrouble;
+  }
   std::vector<GroupLoadout> a;
   std::vector<GroupLoadout> b;
   for (auto [path, groups] : {std::pair{&args.Files[0], &a}, std::pair{&args.Files[1], &b}}) {

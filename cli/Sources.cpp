@@ -10,6 +10,7 @@
 
 #include "loadout/Backup.h"
 #include "loadout/LoadoutInput.h"
+#include "loadout/TextSniff.h"
 
 namespace cli {
 namespace {
@@ -19,10 +20,6 @@ constexpr const char* StandardInput = "-";
 // Far beyond any real load-out (five groups of 32 slots are about 10 KiB of text), and small
 // enough that /dev/zero or a runaway pipe cannot take the machine's memory.
 constexpr std::size_t MostLoadoutBytes = std::size_t{1} << 20;
-
-// Enough to tell a load data file from a load-out: its blocks lie within the first 898 bytes,
-// and every realistic block holds bytes below 0x20 (high bytes of ids, rack counts).
-constexpr std::size_t SniffBytes = 1024;
 
 Trouble SystemTrouble(const std::string& path, int error) {
   return {ShownPath(path), std::strerror(error), std::nullopt};
@@ -73,16 +70,6 @@ void CloseRead(int fd) {
   if (fd > STDIN_FILENO) static_cast<void>(::close(fd));
 }
 
-bool IsControl(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7F;
-}
-
-bool IsLoadoutText(const std::string& text) {
-  const bool blank = text.find_first_not_of(" \t\r\n") == std::string::npos;
-  return !blank && std::none_of(text.begin(), text.end(), IsControl);
-}
-
 std::optional<Trouble> ParseInto(const std::string& path, const std::string& text,
                                  std::vector<loadout::GroupLoadout>& groups) {
   loadout::LoadoutParse parse = loadout::ReadLoadoutAnyForm(text);
@@ -100,7 +87,13 @@ std::optional<Trouble> ReadLoadFile(const std::string& path, bool writable,
   const loadout::FileResult result =
       writable ? loadout::ReadLoadout(path, blocks) : loadout::ViewLoadout(path, blocks);
   if (result.Ok()) return std::nullopt;
-  return Trouble{path, result.Reason, std::nullopt};
+  return ReadTrouble(path, result);
+}
+
+// The refusal of a text file names it already.
+Trouble ReadTrouble(const std::string& path, const loadout::FileResult& result) {
+  if (result.Status == loadout::FileStatus::NotLoadData) return {{}, result.Reason, std::nullopt};
+  return {path, result.Reason, std::nullopt};
 }
 
 std::optional<Trouble> ReadLoadoutFile(const std::string& path,
@@ -119,9 +112,9 @@ std::optional<Trouble> ReadGroupsFrom(const std::string& path,
                                       std::vector<loadout::GroupLoadout>& groups) {
   std::string text;
   int fd = -1;
-  const std::size_t first = path == StandardInput ? 0 : SniffBytes;
+  const std::size_t first = path == StandardInput ? 0 : loadout::SniffBytes;
   std::optional<Trouble> trouble = OpenAndRead(path, first, fd, text);
-  const bool asText = !trouble && (path == StandardInput || IsLoadoutText(text));
+  const bool asText = !trouble && (path == StandardInput || loadout::LooksLikeText(text));
   if (asText && first != 0) trouble = ReadRest(path, fd, text);
   CloseRead(fd);
   if (trouble) return trouble;
@@ -136,25 +129,30 @@ bool IsLoadoutFile(const std::string& path) {
   if (path == StandardInput) return false;
   std::string text;
   int fd = -1;
-  const std::optional<Trouble> trouble = OpenAndRead(path, SniffBytes, fd, text);
+  const std::optional<Trouble> trouble = OpenAndRead(path, loadout::SniffBytes, fd, text);
   CloseRead(fd);
-  return !trouble && IsLoadoutText(text);
+  return !trouble && loadout::LooksLikeText(text);
 }
 
-Trouble SaveTrouble(const std::string& path, const loadout::FileResult& result) {
+Trouble SaveTrouble(const std::string& path, const loadout::SaveResult& result,
+                    const loadout::BlockSet& blocks) {
   using loadout::FileStatus;
   switch (result.Status) {
     case FileStatus::Busy: return {{}, path + " is being saved by another program", std::nullopt};
     case FileStatus::BackupFailed:
       return {path, "No backup could be made: " + result.Reason, std::nullopt};
-    case FileStatus::PartlyWritten:
-      return {path,
-              result.Reason +
-                  "; the file may now hold part of the new load-out; its original is in " +
-                  loadout::BackupPath(path),
-              std::nullopt};
-    default: return {path, result.Reason, std::nullopt};
+    case FileStatus::OverSizeLimit:
+      return {path, "cannot be saved: " + result.Reason, std::nullopt};
+    case FileStatus::NotLoadData: return {{}, result.Reason, std::nullopt};
+    default: break;
   }
+  if (result.File == loadout::FileNow::Unsure && result.Holds != blocks)
+    return {path,
+            result.Reason +
+                "; the file may now hold part of the new load-out; its original is in " +
+                loadout::BackupPath(path),
+            std::nullopt};
+  return {path, result.Reason, std::nullopt};
 }
 
 }  // namespace cli

@@ -7,6 +7,7 @@
 
 #include "cli/Output.h"
 #include "loadout/GroupLoadout.h"
+#include "loadout/SaveResult.h"
 
 namespace cli {
 
@@ -39,7 +40,13 @@ std::optional<Trouble> ReadGroupsFrom(const std::string& path,
  */
 bool IsLoadoutFile(const std::string& path);
 
-/** what a failed save tells the user: the reason, with what it means for the file */
-Trouble SaveTrouble(const std::string& path, const loadout::FileResult& result);
+/** what a failed read tells the user: the reason; a text file's refusal names it itself */
+Trouble ReadTrouble(const std::string& path, const loadout::FileResult& result);
+
+/**
+ * what a failed save of `blocks` tells the user: the reason, with what it means for the file
+ */
+Trouble SaveTrouble(const std::string& path, const loadout::SaveResult& result,
+                    const loadout::BlockSet& blocks);
 
 }  // namespace cli

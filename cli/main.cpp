@@ -10,6 +10,7 @@
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "cli/Usage.h"
+#include "loadout/FileSizeLimit.h"
 #include "loadout/WriteAll.h"
 
 namespace {
@@ -39,6 +40,11 @@ int RunCommandLine(int argc, char** argv) {
 // building one could need memory too. A save never stops half-way for it: it allocates nothing
 // between its one write and the undoing of that write.
 int main(int argc, char** argv) {
+  // A write past the file-size limit fails then, and is told, instead of killing us.
+  if (!loadout::SurviveFileSizeLimit()) {
+    static_cast<void>(loadout::WriteAll(STDERR_FILENO, "quorix-loadout: cannot set up signals\n"));
+    return cli::ExitTrouble;
+  }
   try {
     return RunCommandLine(argc, argv);
   } catch (const std::bad_alloc&) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving safely: never over another program's load-out unasked, never without a backup of
 // the original, and never losing changes on Read or close without asking.
+#include <QCoreApplication>
+
 #include "forms/Questions.h"
 #include "forms/Unit1.h"
 #include "ui/MessageBox.h"
@@ -9,7 +11,9 @@
 namespace {
 
 // The path and the reason may hold control bytes from the file system; they show escaped.
-QString SaveFailureText(const QString& path, const loadout::FileResult& result) {
+// `blocks`: what the save was to write; a file known to hold them all lacks only the sync.
+QString SaveFailureText(const QString& path, const loadout::SaveResult& result,
+                        const loadout::BlockSet& blocks) {
   const auto shown = [](const QString& text) {
     QString escaped;
     for (const QChar c : text) {
@@ -27,12 +31,16 @@ QString SaveFailureText(const QString& path, const loadout::FileResult& result) 
   switch (result.Status) {
     case loadout::FileStatus::Busy: return file + " is being saved by another program";
     case loadout::FileStatus::BackupFailed: return failed + "No backup could be made: " + reason;
-    case loadout::FileStatus::PartlyWritten:
-      return failed + reason +
-             "\nThe file may now hold part of the new load-out; its original is in " + file +
-             ".bak";
-    default: return failed + reason;
+    case loadout::FileStatus::OverSizeLimit:
+      return QCoreApplication::translate("TForm1", "%1 cannot be saved: %2\nNothing was written.")
+          .arg(file, reason);
+    default: break;
   }
+  // A write that may be there in part: the original is still kept.
+  if (result.File == loadout::FileNow::Unsure && result.Holds != blocks)
+    return failed + reason +
+           "\nThe file may now hold part of the new load-out; its original is in " + file + ".bak";
+  return failed + reason;
 }
 
 }  // namespace
@@ -40,7 +48,7 @@ QString SaveFailureText(const QString& path, const loadout::FileResult& result) 
 // Writes into the file the blocks were read from, which the caller has made sure of.
 bool TForm1::SaveBlocks() {
   const QString path = FromNativePath(document_.ReadFrom().value_or(std::string()));
-  loadout::FileResult result = document_.Save();
+  loadout::SaveResult result = document_.Save();
   if (result.Status == loadout::FileStatus::ChangedOnDisk) {
     loadout::BlockSet now{};
     const bool readNow = document_.ReadFileNow(now).Ok();
@@ -51,7 +59,7 @@ bool TForm1::SaveBlocks() {
   }
   ShowEdit();
   if (result.Ok()) return true;
-  ui::ShowMessageBox(SaveFailureText(path, result), "ERROR");
+  ui::ShowMessageBox(SaveFailureText(path, result, document_.Blocks()), "ERROR");
   return false;
 }
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Arbitrary load data files and arbitrary editing on them, then a write back.
+// Arbitrary load data files and arbitrary editing on them, then a save.
 //
 // Input layout: two bytes of file size (little-endian, taken modulo 1401), that many file bytes
 // (zero where the input ends early), then five-byte edits: kind, group, id low, id high, value.
 // The kind's low five bits pick the operation (modulo 5), its bits 5-6 where the id comes from.
 //
 // Checked: a read is all or nothing; an edit changes at most one slot of its own group and no
-// other field; marks match the group's catalogue ids; rack displays stay in range; the write
-// puts exactly the blocks in place and leaves every other byte of the file as it was; so does
-// the safe save, in its one write of the blocks and their gaps, and it refuses a short file.
+// other field; marks match the group's catalogue ids; rack displays stay in range; the safe
+// save puts exactly the blocks in place, in its one write of the blocks and their gaps, and
+// leaves every other byte of the file as it was; it refuses a short file and a text file.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -88,7 +88,9 @@ std::string ScratchPath() {
 }
 
 // The safe save needs a real folder for its backup: one for the whole run, removed at exit.
-// Its backup exists after the first save, so later ones only check for it.
+// Its backup exists after the first save, so later ones only check for it. On a memory file
+// system where there is one, so that the save's syncs cost no disk while its system calls
+// stay the real ones.
 std::string SaveFolder;
 
 void RemoveSaveFolder() {
@@ -97,10 +99,15 @@ void RemoveSaveFolder() {
   static_cast<void>(::rmdir(SaveFolder.c_str()));
 }
 
+std::string SaveRoot() {
+  if (::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+  const char* root = std::getenv("TMPDIR");
+  return root && *root ? root : "/tmp";
+}
+
 std::string SavePath() {
   if (SaveFolder.empty()) {
-    const char* root = std::getenv("TMPDIR");
-    std::string pattern = std::string(root && *root ? root : "/tmp") + "/qwl-fuzz-save-XXXXXX";
+    std::string pattern = SaveRoot() + "/qwl-fuzz-save-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     Check(::mkdtemp(name.data()) != nullptr, "cannot make a scratch folder");
@@ -234,6 +241,18 @@ void CheckDisplay(const TLoadout& model, int id) {
   }
 }
 
+// Text by hand: no control byte but tab and line ends in the first KiB, and more than blanks.
+bool IsText(const std::vector<std::uint8_t>& file) {
+  bool blank = true;
+  for (std::size_t i = 0; i < file.size() && i < 1024; ++i) {
+    const std::uint8_t byte = file[i];
+    const bool lineSpace = byte == '\t' || byte == '\n' || byte == '\r';
+    if ((byte < 0x20 && !lineSpace) || byte == 0x7F) return false;
+    if (byte != ' ' && !lineSpace) blank = false;
+  }
+  return !blank;
+}
+
 void ReadChecked(const std::string& path, const std::vector<std::uint8_t>& file, TLoadout& model) {
   const loadout::BlockSet before = model.Blocks;
   const loadout::FileResult read = loadout::ReadLoadout(path, model.Blocks);
@@ -242,25 +261,14 @@ void ReadChecked(const std::string& path, const std::vector<std::uint8_t>& file,
           "a short file was read");
     return;
   }
+  if (IsText(file)) {
+    Check(read.Status == loadout::FileStatus::NotLoadData && model.Blocks == before,
+          "a text file was read");
+    return;
+  }
   Check(read.Ok(), "a whole file could not be read");
   for (std::size_t g = 0; g < loadout::GroupCount; ++g) {
     Check(model.Blocks[g] == BlockIn(file, Offsets[g]), "a block was read wrongly");
-  }
-}
-
-void WriteChecked(const std::string& path, const std::vector<std::uint8_t>& original,
-                  const TLoadout& model) {
-  Check(loadout::WriteLoadout(path, model.Blocks).Ok(), "the write failed");
-  const std::vector<std::uint8_t> file = Load(path);
-  Check(file.size() == std::max(original.size(), FullSize),
-        "the write changed the file's size wrongly");
-  for (std::size_t i = 0; i < file.size(); ++i) {
-    if (InsideBlock(i)) continue;
-    const std::uint8_t was = i < original.size() ? original[i] : 0;
-    Check(file[i] == was, "a byte outside the blocks changed");
-  }
-  for (std::size_t g = 0; g < loadout::GroupCount; ++g) {
-    Check(BlockIn(file, Offsets[g]) == model.Blocks[g], "a block was written wrongly");
   }
 }
 
@@ -269,11 +277,16 @@ void SaveChecked(const std::vector<std::uint8_t>& original, const TLoadout& mode
                  const loadout::BlockSet& read) {
   const std::string path = SavePath();
   Store(path, original);
-  const loadout::FileResult saved = loadout::SaveLoadout(path, model.Blocks, read);
+  const loadout::SaveResult saved = loadout::SaveLoadout(path, model.Blocks, read);
   const std::vector<std::uint8_t> file = Load(path);
   if (original.size() < FullSize) {
     Check(saved.Status == loadout::FileStatus::ChangedOnDisk && file == original,
           "a short file was saved into");
+    return;
+  }
+  if (IsText(original)) {
+    Check(saved.Status == loadout::FileStatus::NotLoadData && file == original,
+          "a text file was saved into");
     return;
   }
   Check(saved.Ok(), "the save failed");
@@ -320,6 +333,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   SaveChecked(file, model, read);
-  WriteChecked(path, file, model);
   return 0;
 }

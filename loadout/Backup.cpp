@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loadout/Backup.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "loadout/FileSizeLimit.h"
 #include "loadout/WriteAll.h"
 
 namespace loadout {
@@ -27,33 +26,66 @@ FileResult Failure(int error) {
   return {FileStatus::BackupFailed, std::strerror(error)};
 }
 
-// mkostemp's six letters after the backup's name.
-constexpr std::size_t TemporarySuffix = 6;
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
 
-// A temporary file beside the backup; removed again unless it was renamed into place.
-class TemporaryCopy {
+// The copy's descriptor, closed on every path; a named temporary's name goes with it unless it
+// became the backup's.
+class Copy {
  public:
-  explicit TemporaryCopy(const std::string& backup)
-      : name_(backup + "." + std::string(TemporarySuffix, 'X')) {}
-  TemporaryCopy(const TemporaryCopy&) = delete;
-  TemporaryCopy& operator=(const TemporaryCopy&) = delete;
-  ~TemporaryCopy() {
+  Copy() = default;
+  Copy(const Copy&) = delete;
+  Copy& operator=(const Copy&) = delete;
+  ~Copy() {
     if (fd_ >= 0) ::close(fd_);
-    if (created_) ::unlink(name_.c_str());
+    if (!temporaryName_.empty()) ::unlink(temporaryName_.c_str());
   }
 
-  /** 0 or the errno of the failed creation */
-  int Create() {
-    std::vector<char> name(name_.begin(), name_.end());
+  /** a file without a name in the backup's folder; 0 or the errno of the failed open */
+  int CreateUnnamed(const std::string& backup) {
+    fd_ = ::open(FolderOf(backup).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    return fd_ >= 0 ? 0 : errno;
+  }
+
+  /** a file named BACKUP.XXXXXX, for file systems that cannot make one without a name */
+  int CreateNamed(const std::string& backup) {
+    std::string pattern = backup + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     fd_ = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd_ < 0) return errno;
-    name_ = name.data();
-    created_ = true;
+    temporaryName_ = name.data();
     return 0;
   }
+
   int Descriptor() const { return fd_; }
-  const std::string& Name() const { return name_; }
+  bool Named() const { return !temporaryName_.empty(); }
+
+  /**
+   * Gives the complete copy the backup's name; never replaces what has that name by now
+   * (EEXIST then). 0 or the errno.
+   */
+  int Link(const std::string& backup) {
+    if (Named()) {
+      if (::renameat2(AT_FDCWD, temporaryName_.c_str(), AT_FDCWD, backup.c_str(),
+                      RENAME_NOREPLACE) == 0) {
+        temporaryName_.clear();
+        return 0;
+      }
+      if (errno != EINVAL && errno != ENOSYS) return errno;
+      // A file system that cannot rename without replacing can still link, which never does.
+      return ::link(temporaryName_.c_str(), backup.c_str()) == 0 ? 0 : errno;
+    }
+    // Through /proc, since linking the descriptor itself needs a privilege users lack.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, backup.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return 0;
+    if (errno != ENOENT) return errno;
+    return ::linkat(fd_, "", AT_FDCWD, backup.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+  }
 
   /** 0 or the errno of a failed close; the descriptor is gone either way */
   int Close() {
@@ -61,13 +93,10 @@ class TemporaryCopy {
     fd_ = -1;
     return ::close(fd) == 0 ? 0 : errno;
   }
-  /** the name now belongs to the backup, or is gone */
-  void Placed() { created_ = false; }
 
  private:
-  std::string name_;
   int fd_ = -1;
-  bool created_ = false;
+  std::string temporaryName_;
 };
 
 constexpr std::size_t CopyChunk = std::size_t{64} * 1024;
@@ -95,45 +124,42 @@ int CopyContent(int source, int target, off_t size) {
 
 // The group first: changing it may clear the set-group-id bit that the mode then restores.
 // A group the user is no member of cannot be given; the copy keeps the user's own then.
-int FillCopy(int source, TemporaryCopy& copy) {
-  struct stat original {};
-  if (::fstat(source, &original) != 0) return errno;
-  if (::fchown(copy.Descriptor(), static_cast<uid_t>(-1), original.st_gid) != 0 && errno != EPERM)
+int FillCopy(int source, const struct stat& original, int target) {
+  if (::fchown(target, static_cast<uid_t>(-1), original.st_gid) != 0 && errno != EPERM)
     return errno;
   constexpr mode_t PermissionBits = S_IRWXU | S_IRWXG | S_IRWXO;
-  if (::fchmod(copy.Descriptor(), original.st_mode & PermissionBits) != 0) return errno;
-  if (const int error = CopyContent(source, copy.Descriptor(), original.st_size); error)
-    return error;
-  if (::fsync(copy.Descriptor()) != 0) return errno;
+  if (::fchmod(target, original.st_mode & PermissionBits) != 0) return errno;
+  if (const int error = CopyContent(source, target, original.st_size); error) return error;
+  if (::fsync(target) != 0) return errno;
   // Checked last, so that a change while the copy was made durable counts too.
   struct stat after {};
   if (::fstat(source, &after) != 0) return errno;
-  if (after.st_size != original.st_size) return SizeChanged;
-  return copy.Close();
+  return after.st_size == original.st_size ? 0 : SizeChanged;
 }
 
-enum class Placement { Ours, Theirs };
+// A file system without files that have no name says so in one of these ways.
+bool CannotBeUnnamed(int error) {
+  return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOENT;
+}
 
-// Gives the copy the backup's name unless that name exists by now; a rename that cannot refuse
-// to replace falls back to a hard link, which never replaces either.
-int PlaceWithoutReplacing(TemporaryCopy& copy, const std::string& backup, Placement& placement) {
-  placement = Placement::Ours;
-  if (::renameat2(AT_FDCWD, copy.Name().c_str(), AT_FDCWD, backup.c_str(), RENAME_NOREPLACE) == 0) {
-    copy.Placed();
-    return 0;
+// The copy made and given the backup's name. EEXIST when the name was taken meanwhile.
+int MakeCopy(int source, const struct stat& original, const std::string& backup) {
+  Copy unnamed;
+  if (const int error = unnamed.CreateUnnamed(backup); error == 0) {
+    if (const int filled = FillCopy(source, original, unnamed.Descriptor()); filled != 0)
+      return filled;
+    const int linked = unnamed.Link(backup);
+    // Without /proc and the privilege to link a descriptor, no name can be given to it.
+    if (linked != ENOENT && linked != EPERM) return linked;
+  } else if (!CannotBeUnnamed(error)) {
+    return error;
   }
-  placement = Placement::Theirs;
-  if (errno == EEXIST) return 0;  // another backup arrived meanwhile; it stays, ours goes
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  if (::link(copy.Name().c_str(), backup.c_str()) != 0) return errno == EEXIST ? 0 : errno;
-  placement = Placement::Ours;
-  return 0;  // the temporary name goes with the copy's guard
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+  // No file without a name here, or none that could be given one: a named temporary instead.
+  Copy named;
+  if (const int created = named.CreateNamed(backup); created != 0) return created;
+  if (const int filled = FillCopy(source, original, named.Descriptor()); filled != 0) return filled;
+  if (const int closed = named.Close(); closed != 0) return closed;
+  return named.Link(backup);
 }
 
 // The new name must survive a crash as well as the copy's bytes.
@@ -142,11 +168,6 @@ int SyncFolder(const std::string& path) {
   if (fd < 0) return errno;
   const int error = ::fsync(fd) == 0 ? 0 : errno;
   return ::close(fd) == 0 ? error : (error ? error : errno);
-}
-
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 enum class Occupant { Nothing, Backup, Other };
@@ -167,43 +188,16 @@ FileResult NotABackup(const std::string& backup) {
   return {FileStatus::BackupFailed, backup + " exists and is not a regular file"};
 }
 
-bool IsTemporaryName(const std::string& name, const std::string& prefix) {
-  if (name.size() != prefix.size() + TemporarySuffix || name.compare(0, prefix.size(), prefix))
-    return false;
-  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
-    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
-  }
-  return true;
-}
-
-// The temporary copies of saves that were killed before they could remove them: regular files
-// named BACKUP.XXXXXX. Under the save lock no other save is making one.
-void RemoveLeftTemporaries(const std::string& backup) {
-  DIR* folder = ::opendir(FolderOf(backup).c_str());
-  if (folder == nullptr) return;
-  const std::string prefix = NameOf(backup) + ".";
-  const int at = ::dirfd(folder);
-  while (const dirent* entry = ::readdir(folder)) {
-    const std::string name = entry->d_name;
-    struct stat status {};
-    if (IsTemporaryName(name, prefix) &&
-        ::fstatat(at, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
-      static_cast<void>(::unlinkat(at, name.c_str(), 0));
-  }
-  ::closedir(folder);
+// What arrived between our check and our link stays as it is; it may still be no backup.
+FileResult TheirBackup(const std::string& backup) {
+  Occupant occupant = Occupant::Nothing;
+  if (const int error = WhatHasTheName(backup, occupant); error) return Failure(error);
+  return occupant == Occupant::Backup ? FileResult{} : NotABackup(backup);
 }
 
 }  // namespace
 
 std::string BackupPath(const std::string& path) { return path + ".bak"; }
-
-FileResult MakeBackupOnce(const std::string& path) {
-  const int source = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (source < 0) return Failure(errno);
-  FileResult result = MakeBackupOnce(path, source);
-  if (::close(source) != 0 && result.Ok()) return Failure(errno);
-  return result;
-}
 
 FileResult MakeBackupOnce(const std::string& path, int source) {
   const std::string backup = BackupPath(path);
@@ -212,20 +206,17 @@ FileResult MakeBackupOnce(const std::string& path, int source) {
   if (occupant == Occupant::Backup) return {};
   if (occupant == Occupant::Other) return NotABackup(backup);
 
-  RemoveLeftTemporaries(backup);
-  TemporaryCopy copy(backup);
-  if (const int error = copy.Create(); error) return Failure(error);
-  if (const int error = FillCopy(source, copy); error) return Failure(error);
-  Placement placement = Placement::Ours;
-  if (const int error = PlaceWithoutReplacing(copy, backup, placement); error)
+  struct stat original {};
+  if (::fstat(source, &original) != 0) return Failure(errno);
+  if (FileResult within = WithinFileSizeLimit(original.st_size, "the size of its backup");
+      !within.Ok())
+    return within;
+  if (const int error = MakeCopy(source, original, backup); error) {
+    if (error == EEXIST) return TheirBackup(backup);
     return Failure(error);
-  if (placement == Placement::Theirs) {
-    // What arrived between our check and our rename stays as it is; it may still be no backup.
-    if (const int error = WhatHasTheName(backup, occupant); error) return Failure(error);
-    return occupant == Occupant::Backup ? FileResult{} : NotABackup(backup);
   }
-  // A name that may not survive a crash is no backup: it goes again, so that the next save
-  // makes it anew, and this save fails.
+  // A name that may not survive a crash is no backup: this save made it, and removes it again,
+  // so that the next save makes it anew; this one fails.
   if (const int error = SyncFolder(backup); error) {
     static_cast<void>(::unlink(backup.c_str()));
     return Failure(error);

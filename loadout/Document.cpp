@@ -14,47 +14,55 @@ namespace loadout {
 
 namespace {
 
-// A write that was not undone may have left some of our blocks in the file; knowing them keeps
-// the next save from taking them for another program's. One that was undone left the file as
-// it was known.
-bool MayHaveWritten(FileStatus status) {
-  return status == FileStatus::IoError || status == FileStatus::PartlyWritten ||
-         status == FileStatus::ChangedDuringSave;
-}
-
-FileResult NothingRead() { return {FileStatus::NotRead, "nothing has been read"}; }
+SaveResult NothingRead() { return {FileStatus::NotRead, "nothing has been read", {}, {}, {}}; }
 
 }  // namespace
 
+bool Document::MaySave() const {
+  if (!readFrom_) return false;
+  if (*readFrom_ == fileName_) return true;
+  const std::optional<FileIdentity> chosen = IdentityOf(fileName_);
+  return chosen && identity_ && *chosen == *identity_;
+}
+
 FileResult Document::Read() {
   BlockSet read{};
-  if (FileResult result = ReadLoadout(fileName_, read); !result.Ok()) return result;
-  loadout_.Blocks = saved_ = onDisk_ = read;
+  FileIdentity identity;
+  if (FileResult result = ReadLoadout(fileName_, read, &identity); !result.Ok()) return result;
+  loadout_.Blocks = onDisk_ = read;
   readFrom_ = fileName_;
+  identity_ = identity;
+  settled_ = true;
   history_.Clear();
   return {};
 }
 
-FileResult Document::Save() {
+SaveResult Document::Save() {
   if (!readFrom_) return NothingRead();
-  return AfterSave(SaveLoadout(*readFrom_, loadout_.Blocks, onDisk_));
+  return AfterSave(SaveLoadout(*readFrom_, loadout_.Blocks, onDisk_, identity_));
 }
 
-FileResult Document::Overwrite() {
+SaveResult Document::Overwrite() {
   if (!readFrom_) return NothingRead();
   return AfterSave(OverwriteLoadout(*readFrom_, loadout_.Blocks));
 }
 
-FileResult Document::ConfirmSaved() {
+SaveResult Document::ConfirmSaved() {
   if (!readFrom_) return NothingRead();
-  return ConfirmLoadout(*readFrom_, onDisk_);
+  return AfterSave(ConfirmLoadout(*readFrom_, onDisk_, identity_));
 }
 
-FileResult Document::AfterSave(FileResult result) {
-  if (result.Ok())
-    saved_ = onDisk_ = loadout_.Blocks;
-  else if (MayHaveWritten(result.Status))
-    static_cast<void>(ReadLoadout(*readFrom_, onDisk_));
+// The result says what the file holds; a failed save leaves it unsettled, whatever it holds,
+// until a save completes.
+SaveResult Document::AfterSave(SaveResult result) {
+  if (result.Ok()) {
+    onDisk_ = loadout_.Blocks;
+    if (result.Identity) identity_ = result.Identity;
+    settled_ = true;
+    return result;
+  }
+  settled_ = false;
+  if (result.File == FileNow::Unsure && result.Holds) onDisk_ = *result.Holds;
   return result;
 }
 

@@ -7,6 +7,7 @@
 #include "loadout/History.h"
 #include "loadout/LoadFile.h"
 #include "loadout/Loadout.h"
+#include "loadout/SaveResult.h"
 
 namespace loadout {
 
@@ -24,31 +25,34 @@ class Document {
   const std::string& FileName() const { return fileName_; }
   /** the file the blocks were last read from, if any: where Save writes */
   const std::optional<std::string>& ReadFrom() const { return readFrom_; }
-  /** true when the blocks were read from the chosen file, so Save writes where they came from */
-  bool MaySave() const { return readFrom_ && *readFrom_ == fileName_; }
+  /**
+   * true when the blocks were read from the chosen file, by whatever name it was chosen, so
+   * Save writes where they came from
+   */
+  bool MaySave() const;
 
   /** All five blocks from the chosen file, or nothing changes. A new start: saved, no history. */
   FileResult Read();
   /**
    * Writes the blocks into the file they were read from. Ok once the disk has them;
    * ChangedOnDisk, with nothing written, when another program has written the load-out since
-   * it was read or saved (Overwrite then replaces it); otherwise why it failed. NotRead before
-   * the first Read.
+   * it was read or saved, or put another file in its place (Overwrite then replaces it);
+   * otherwise why it failed, and what the file may hold. NotRead before the first Read.
    */
-  FileResult Save();
+  SaveResult Save();
   /** Save without asking whether another program wrote the file since */
-  FileResult Overwrite();
+  SaveResult Overwrite();
   /**
    * With nothing unsaved: makes sure the disk has what the file is known to hold, since a
    * failed save may have left it in the cache only. Writes nothing; ChangedOnDisk when another
    * program has written the load-out since.
    */
-  FileResult ConfirmSaved();
+  SaveResult ConfirmSaved();
 
   const TLoadout& Loadout() const { return loadout_; }
   const BlockSet& Blocks() const { return loadout_.Blocks; }
-  /** the blocks as last read from or saved to the file: what any unsaved change is against */
-  const BlockSet& SavedBlocks() const { return saved_; }
+  /** what the file is known to hold: what any unsaved change is against */
+  const BlockSet& SavedBlocks() const { return onDisk_; }
   /** what the file read from is known to hold: another program's changes are against these */
   const BlockSet& KnownOnDisk() const { return onDisk_; }
   /** the blocks the file read from holds now, read without writing; NotRead before a Read */
@@ -82,19 +86,24 @@ class Document {
   /** false when there is nothing to redo */
   bool Redo();
 
-  /** false before the first Read: there is nothing to lose yet */
-  bool HasUnsavedChanges() const { return readFrom_ && loadout_.Blocks != saved_; }
+  /**
+   * true when the blocks differ from what the file holds, or what it holds is not known to be
+   * on disk: after any failed save until a save completes. False before the first Read: there
+   * is nothing to lose yet.
+   */
+  bool HasUnsavedChanges() const { return readFrom_ && (!settled_ || loadout_.Blocks != onDisk_); }
 
  private:
   void Record(std::string label, const BlockSet& before);
   /** what a save leaves known of the file */
-  FileResult AfterSave(FileResult result);
+  SaveResult AfterSave(SaveResult result);
 
   TLoadout loadout_;
   std::string fileName_;
   std::optional<std::string> readFrom_;
-  BlockSet saved_{};   // as last read from or saved to readFrom_: any difference is unsaved
-  BlockSet onDisk_{};  // what readFrom_ is known to hold: others there mean another writer
+  std::optional<FileIdentity> identity_;  // the file readFrom_ led to when read or saved
+  BlockSet onDisk_{};     // what readFrom_ is known to hold: others there mean another writer
+  bool settled_ = false;  // no save failed since onDisk_ was known to be on disk
   History history_;
 };
 

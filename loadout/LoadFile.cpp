@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loadout/LoadFile.h"
 
+#include <sys/stat.h>
+
 #include "loadout/LoadFileHandle.h"
 
 namespace loadout {
 
 namespace {
 
-FileResult ReadBlocks(const std::string& path, BlockSet& blocks, LoadFileHandle::Access access) {
+FileResult ReadBlocks(const std::string& path, BlockSet& blocks, LoadFileHandle::Access access,
+                      FileIdentity* identity) {
   LoadFileHandle file;
   if (FileResult opened = file.Open(path, access); !opened.Ok()) return opened;
   if (FileResult read = file.ReadBlocks(blocks); !read.Ok()) return read;
+  if (identity) *identity = file.Identity();
   // Every byte has arrived and nothing was written, so a failing close loses nothing.
   static_cast<void>(file.Close());
   return {};
@@ -18,19 +22,19 @@ FileResult ReadBlocks(const std::string& path, BlockSet& blocks, LoadFileHandle:
 
 }  // namespace
 
-FileResult ReadLoadout(const std::string& path, BlockSet& blocks) {
-  return ReadBlocks(path, blocks, LoadFileHandle::Access::ReadWrite);
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                      static_cast<std::uint64_t>(status.st_ino)};
+}
+
+FileResult ReadLoadout(const std::string& path, BlockSet& blocks, FileIdentity* identity) {
+  return ReadBlocks(path, blocks, LoadFileHandle::Access::ReadWrite, identity);
 }
 
 FileResult ViewLoadout(const std::string& path, BlockSet& blocks) {
-  return ReadBlocks(path, blocks, LoadFileHandle::Access::ReadOnly);
-}
-
-FileResult WriteLoadout(const std::string& path, const BlockSet& blocks) {
-  LoadFileHandle file;
-  if (FileResult opened = file.Open(path); !opened.Ok()) return opened;
-  if (FileResult written = file.WriteBlocks(blocks); !written.Ok()) return written;
-  return file.Close();
+  return ReadBlocks(path, blocks, LoadFileHandle::Access::ReadOnly, nullptr);
 }
 
 }  // namespace loadout

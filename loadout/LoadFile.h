@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "PylonBlock.h"
@@ -24,17 +25,16 @@ using SpanBytes = std::array<std::uint8_t, SpanSize>;
 
 enum class FileStatus {
   Ok,
-  CannotOpen,  // missing, empty path, not writable, or not a regular file
-  TooShort,    // opened, but shorter than MinFileSize; nothing read
-  IoError,     // a read, write, seek, sync or close failed after opening
-  // Only from a safe save, which then has written nothing:
-  ChangedOnDisk,  // the file's blocks are no longer those last read from or saved to it
-  BackupFailed,   // the copy of the original could not be made
-  Busy,           // another program held the file's save lock for longer than SaveLockWait
-  // Only from a safe save whose one write of the blocks failed or came up short:
-  RolledBack,     // the bytes were put back as they were read: the file holds what it held
-  PartlyWritten,  // putting them back failed too: the file may hold part of the new load-out
-  // Only from a safe save that wrote the blocks:
+  CannotOpen,   // missing, empty path, not writable, or not a regular file
+  TooShort,     // opened, but shorter than MinFileSize; nothing read
+  NotLoadData,  // its first KiB is text: "NAME is a text file, not a load data file"
+  IoError,      // a read, write, seek, sync or close failed after opening
+  // Only from a save (SaveResult tells what the file may hold after it):
+  ChangedOnDisk,      // the file's blocks are no longer those last read from or saved to it
+  BackupFailed,       // the copy of the original could not be made
+  Busy,               // another program held the file's save lock for longer than SaveLockWait
+  OverSizeLimit,      // the file-size limit is below what the save must write
+  WriteFailed,        // the one write of the blocks failed or came up short
   ChangedDuringSave,  // the file's size changed while the save had it: another program wrote
   // Only from a document's save:
   NotRead,  // nothing has been read, so there is no file to save into
@@ -47,16 +47,24 @@ struct [[nodiscard]] FileResult {
   bool Ok() const { return Status == FileStatus::Ok; }
 };
 
-/** Reads the five blocks. All or nothing: on any failure `blocks` is left as it was. */
-FileResult ReadLoadout(const std::string& path, BlockSet& blocks);
+/** which file a name leads to, whatever the name: the same for every link to it */
+struct FileIdentity {
+  std::uint64_t Device = 0;
+  std::uint64_t Inode = 0;
+
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+/** the file `path` leads to now, following symbolic links; nothing when there is none */
+std::optional<FileIdentity> IdentityOf(const std::string& path);
+
+/**
+ * Reads the five blocks. All or nothing: on any failure `blocks` is left as it was. A file
+ * whose first KiB is text is refused (NotLoadData). `identity`, when given, gets the file's.
+ */
+FileResult ReadLoadout(const std::string& path, BlockSet& blocks, FileIdentity* identity = nullptr);
 
 /** ReadLoadout for a file that is only looked at, so it need not be writable */
 FileResult ViewLoadout(const std::string& path, BlockSet& blocks);
-
-/**
- * Writes the five blocks in place into an existing file; no other byte is touched. Success
- * means the bytes have reached the disk.
- */
-FileResult WriteLoadout(const std::string& path, const BlockSet& blocks);
 
 }  // namespace loadout

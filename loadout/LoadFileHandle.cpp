@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,28 +12,37 @@
 #include <cstring>
 #include <thread>
 
+#include "loadout/TextSniff.h"
+
 namespace loadout {
 namespace {
 
 struct FileKind {
   bool Regular = false;
   std::int64_t Size = 0;
+  FileIdentity Identity;
 };
 
 // Asks for the type and size only: asking for timestamps too makes the kernel stamp the next
 // write with a fine-grained time, which costs a save about a fifth of its time. fstat remains
 // for kernels or file systems that cannot answer.
 int Examine(int fd, FileKind& kind) {
-  constexpr unsigned Wanted = STATX_TYPE | STATX_SIZE;
+  constexpr unsigned Wanted = STATX_TYPE | STATX_SIZE | STATX_INO;
   struct statx status {};
   if (::statx(fd, "", AT_EMPTY_PATH, Wanted, &status) == 0 &&
       (status.stx_mask & Wanted) == Wanted) {
-    kind = {S_ISREG(status.stx_mode), static_cast<std::int64_t>(status.stx_size)};
+    kind = {S_ISREG(status.stx_mode),
+            static_cast<std::int64_t>(status.stx_size),
+            {static_cast<std::uint64_t>(makedev(status.stx_dev_major, status.stx_dev_minor)),
+             status.stx_ino}};
     return 0;
   }
   struct stat fallback {};
   if (::fstat(fd, &fallback) != 0) return errno;
-  kind = {S_ISREG(fallback.st_mode), fallback.st_size};
+  kind = {
+      S_ISREG(fallback.st_mode),
+      fallback.st_size,
+      {static_cast<std::uint64_t>(fallback.st_dev), static_cast<std::uint64_t>(fallback.st_ino)}};
   return 0;
 }
 
@@ -114,6 +124,8 @@ FileResult LoadFileHandle::Open(const std::string& path, Access access) {
     return SystemFailure(FileStatus::CannotOpen, error);
   if (!kind.Regular) return {FileStatus::CannotOpen, "not a regular file"};
   size_ = kind.Size;
+  identity_ = kind.Identity;
+  path_ = path;
   return {};
 }
 
@@ -134,22 +146,30 @@ FileResult LoadFileHandle::Lock() const {
   }
 }
 
+// One read from the start takes the sniff and the span alike: a text file is refused before
+// its bytes can be taken for blocks.
 FileResult LoadFileHandle::ReadSpan(SpanBytes& span) const {
   if (size_ < MinFileSize) return TooShort(size_);
-  SpanBytes read{};
+  std::array<char, std::max<std::size_t>(SniffBytes, MinFileSize)> head{};
   std::size_t done = 0;
-  while (done < read.size()) {
-    const ssize_t n = ::pread(fd_, read.data() + done, read.size() - done,
-                              static_cast<off_t>(BlockOffset[0] + static_cast<std::int64_t>(done)));
+  while (done < head.size()) {
+    const ssize_t n =
+        ::pread(fd_, head.data() + done, head.size() - done, static_cast<off_t>(done));
     if (n > 0) {
       done += static_cast<std::size_t>(n);
     } else if (n == 0) {
-      return {FileStatus::TooShort, "the file ended before all blocks were read"};
+      break;
     } else if (errno != EINTR) {
       return SystemFailure(FileStatus::IoError, errno);
     }
   }
-  span = read;
+  if (done < static_cast<std::size_t>(MinFileSize))
+    return {FileStatus::TooShort, "the file ended before all blocks were read"};
+  if (LooksLikeText(std::string_view(head.data(), std::min(done, SniffBytes))))
+    return {FileStatus::NotLoadData, path_ + " is a text file, not a load data file"};
+  const auto first = head.begin() + BlockOffset[0];
+  std::transform(first, first + static_cast<std::ptrdiff_t>(span.size()), span.begin(),
+                 [](char c) { return static_cast<std::uint8_t>(c); });
   return {};
 }
 
@@ -160,27 +180,21 @@ FileResult LoadFileHandle::ReadBlocks(BlockSet& blocks) const {
   return {};
 }
 
-// A shorter file grows to hold the last block; the gaps a write skips stay unwritten holes.
-FileResult LoadFileHandle::WriteBlocks(const BlockSet& blocks) const {
-  for (std::size_t g = 0; g < blocks.size(); ++g) {
-    const BlockBytes bytes = EncodeBlock(blocks[g]);
-    if (const int error = WriteFully(fd_, bytes.data(), bytes.size(), BlockOffset[g]); error)
-      return SystemFailure(FileStatus::IoError, error);
-  }
-  return Sync();
-}
-
 // All five blocks and the four gaps between them go in one write, the gaps with the bytes just
 // read back under the lock, so no byte outside the blocks changes its value. The span lies in
 // the file's first page, which the kernel fills in one step: a kill comes before the write or
 // after it, never inside, and the file holds all groups old or all new. A write that fails
 // or comes up short is not continued but undone, for the same reason.
-FileResult LoadFileHandle::WriteSpan(const SpanBytes& next, const SpanBytes& previous) const {
+SaveResult LoadFileHandle::WriteSpan(const SpanBytes& next, const SpanBytes& previous) const {
   ssize_t n = -1;
   do {
     n = ::pwrite(fd_, next.data(), next.size(), static_cast<off_t>(BlockOffset[0]));
   } while (n < 0 && errno == EINTR);
-  if (n == static_cast<ssize_t>(next.size())) return Sync();
+  if (n == static_cast<ssize_t>(next.size())) {
+    if (::fdatasync(fd_) != 0)
+      return {FileStatus::IoError, std::strerror(errno), FileNow::Unsure, {}, identity_};
+    return {FileStatus::Ok, {}, FileNow::SavedOnDisk, {}, identity_};
+  }
 
   const std::size_t written = n > 0 ? static_cast<std::size_t>(n) : 0;
   int error = n < 0 ? errno : 0;
@@ -194,10 +208,14 @@ FileResult LoadFileHandle::WriteSpan(const SpanBytes& next, const SpanBytes& pre
   const bool restored =
       written == 0 ||
       (WriteFully(fd_, previous.data(), written, BlockOffset[0]) == 0 && ::fdatasync(fd_) == 0);
-  const FileStatus status = restored ? FileStatus::RolledBack : FileStatus::PartlyWritten;
-  if (error != 0) return SystemFailure(status, error);
-  return {status, "the file took only " + std::to_string(written) + " of " +
-                      std::to_string(next.size()) + " bytes"};
+  const FileNow now = restored ? FileNow::AsBefore : FileNow::Unsure;
+  if (error != 0) return {FileStatus::WriteFailed, std::strerror(error), now, {}, identity_};
+  return {FileStatus::WriteFailed,
+          "the file took only " + std::to_string(written) + " of " + std::to_string(next.size()) +
+              " bytes",
+          now,
+          {},
+          identity_};
 }
 
 // A save the user was told about must survive a crash that follows it.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "loadout/LoadFile.h"
+#include "loadout/SaveResult.h"
 
 namespace loadout {
 
@@ -30,6 +31,8 @@ class LoadFileHandle {
   int Descriptor() const { return fd_; }
   /** the file's size when it was opened */
   std::int64_t Size() const { return size_; }
+  /** the file that was opened, whatever name led to it */
+  const FileIdentity& Identity() const { return identity_; }
 
   /**
    * Takes the exclusive save lock on the whole file (an open-file-description lock, held until
@@ -38,18 +41,19 @@ class LoadFileHandle {
    */
   FileResult Lock() const;
 
-  /** All five blocks, or TooShort or IoError with `blocks` left as it was. */
+  /**
+   * All five blocks, or TooShort, IoError, or NotLoadData ("PATH is a text file, not a load
+   * data file", with the path as given to Open) with `blocks` left as it was.
+   */
   FileResult ReadBlocks(BlockSet& blocks) const;
   /** The bytes from the first block to the end of the last, gaps included; as ReadBlocks. */
   FileResult ReadSpan(SpanBytes& span) const;
-  /** Writes the five blocks in place, then makes their bytes durable before reporting success. */
-  FileResult WriteBlocks(const BlockSet& blocks) const;
   /**
    * Writes `next` over `previous` (the span as it was read, under the lock) in one write and
-   * makes it durable. A failed or short write puts `previous` back: RolledBack, or
-   * PartlyWritten when that failed too.
+   * makes it durable: Ok and SavedOnDisk. A failed or short write puts `previous` back:
+   * WriteFailed and AsBefore, or Unsure when that failed too. A failed sync: IoError, Unsure.
    */
-  FileResult WriteSpan(const SpanBytes& next, const SpanBytes& previous) const;
+  SaveResult WriteSpan(const SpanBytes& next, const SpanBytes& previous) const;
   /** makes what the file holds durable */
   FileResult Sync() const;
   /** ChangedDuringSave when the file's size is no longer what it was at Open */
@@ -60,6 +64,8 @@ class LoadFileHandle {
  private:
   int fd_ = -1;
   std::int64_t size_ = 0;
+  FileIdentity identity_;
+  std::string path_;
 };
 
 /** the system's text for an errno value, as a failure of the given kind */

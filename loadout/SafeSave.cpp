@@ -2,19 +2,39 @@
 #include "loadout/SafeSave.h"
 
 #include "loadout/Backup.h"
+#include "loadout/FileSizeLimit.h"
 #include "loadout/LoadFileHandle.h"
 
 namespace loadout {
 namespace {
 
-// Everything from here to the close happens under the lock that Lock took.
-FileResult BackUpAndWrite(const std::string& path, LoadFileHandle& file, const SpanBytes& span,
+// After a save that may have written: what the file holds now, read under the same lock.
+SaveResult Known(const LoadFileHandle& file, SaveResult result) {
+  if (result.File != FileNow::Unsure) return result;
+  BlockSet held{};
+  if (file.ReadBlocks(held).Ok()) result.Holds = held;
+  return result;
+}
+
+SaveResult Written(const LoadFileHandle& file, FileResult failure) {
+  return Known(file,
+               {failure.Status, std::move(failure.Reason), FileNow::Unsure, {}, file.Identity()});
+}
+
+// Everything from here to the close happens under the lock that Lock took. Nothing is written
+// before every check that could refuse the save has passed.
+SaveResult BackUpAndWrite(const std::string& path, LoadFileHandle& file, const SpanBytes& span,
                           const BlockSet& blocks) {
-  if (FileResult backup = MakeBackupOnce(path, file.Descriptor()); !backup.Ok()) return backup;
-  if (FileResult written = file.WriteSpan(WithBlocks(span, blocks), span); !written.Ok())
-    return written;
-  if (FileResult size = file.CheckSizeUnchanged(); !size.Ok()) return size;
-  return file.Close();
+  if (FileResult within = WithinFileSizeLimit(MinFileSize, "the end of the load-out"); !within.Ok())
+    return SaveResult::Nothing(std::move(within));
+  if (FileResult backup = MakeBackupOnce(path, file.Descriptor()); !backup.Ok())
+    return SaveResult::Nothing(std::move(backup));
+  if (SaveResult written = file.WriteSpan(WithBlocks(span, blocks), span); !written.Ok())
+    return Known(file, std::move(written));
+  if (FileResult size = file.CheckSizeUnchanged(); !size.Ok()) return Written(file, size);
+  if (FileResult closed = file.Close(); !closed.Ok())
+    return {closed.Status, std::move(closed.Reason), FileNow::Unsure, blocks, file.Identity()};
+  return {FileStatus::Ok, {}, FileNow::SavedOnDisk, {}, file.Identity()};
 }
 
 FileResult OpenLocked(const std::string& path, LoadFileHandle& file) {
@@ -22,40 +42,59 @@ FileResult OpenLocked(const std::string& path, LoadFileHandle& file) {
   return file.Lock();
 }
 
-// The span read back under the lock; ChangedOnDisk unless its blocks are the `known` ones. A
-// file cut short since it was read has lost part of the load-out we knew: changed too.
-FileResult ReadBack(const LoadFileHandle& file, const BlockSet& known, SpanBytes& span) {
-  FileResult read = file.ReadSpan(span);
-  if (read.Status == FileStatus::TooShort || (read.Ok() && BlocksOf(span) != known))
-    return {FileStatus::ChangedOnDisk, "another program has written the load-out since"};
-  return read;
+FileResult Changed() {
+  return {FileStatus::ChangedOnDisk, "another program has written the load-out since"};
+}
+
+// The span read back under the lock; ChangedOnDisk unless its blocks are the `known` ones of
+// the file that was read. A file cut short since it was read has lost part of the load-out we
+// knew: changed too; so has one that another took the place of.
+FileResult ReadBack(const LoadFileHandle& file, const BlockSet& known,
+                    const std::optional<FileIdentity>& read, SpanBytes& span) {
+  if (read && file.Identity() != *read) return Changed();
+  FileResult result = file.ReadSpan(span);
+  if (result.Status == FileStatus::TooShort || (result.Ok() && BlocksOf(span) != known))
+    return Changed();
+  return result;
 }
 
 }  // namespace
 
-FileResult SaveLoadout(const std::string& path, const BlockSet& blocks, const BlockSet& lastKnown) {
+SaveResult SaveLoadout(const std::string& path, const BlockSet& blocks, const BlockSet& lastKnown,
+                       const std::optional<FileIdentity>& read) {
   LoadFileHandle file;
-  if (FileResult locked = OpenLocked(path, file); !locked.Ok()) return locked;
+  if (FileResult locked = OpenLocked(path, file); !locked.Ok())
+    return SaveResult::Nothing(std::move(locked));
   SpanBytes span{};
-  if (FileResult read = ReadBack(file, lastKnown, span); !read.Ok()) return read;
+  if (FileResult back = ReadBack(file, lastKnown, read, span); !back.Ok())
+    return SaveResult::Nothing(std::move(back));
   return BackUpAndWrite(path, file, span, blocks);
 }
 
-FileResult OverwriteLoadout(const std::string& path, const BlockSet& blocks) {
+SaveResult OverwriteLoadout(const std::string& path, const BlockSet& blocks) {
   LoadFileHandle file;
-  if (FileResult locked = OpenLocked(path, file); !locked.Ok()) return locked;
+  if (FileResult locked = OpenLocked(path, file); !locked.Ok())
+    return SaveResult::Nothing(std::move(locked));
   SpanBytes span{};
-  if (FileResult read = file.ReadSpan(span); !read.Ok()) return read;
+  if (FileResult back = file.ReadSpan(span); !back.Ok())
+    return SaveResult::Nothing(std::move(back));
   return BackUpAndWrite(path, file, span, blocks);
 }
 
-FileResult ConfirmLoadout(const std::string& path, const BlockSet& blocks) {
+SaveResult ConfirmLoadout(const std::string& path, const BlockSet& blocks,
+                          const std::optional<FileIdentity>& read) {
   LoadFileHandle file;
-  if (FileResult locked = OpenLocked(path, file); !locked.Ok()) return locked;
+  if (FileResult locked = OpenLocked(path, file); !locked.Ok())
+    return SaveResult::Nothing(std::move(locked));
   SpanBytes span{};
-  if (FileResult read = ReadBack(file, blocks, span); !read.Ok()) return read;
-  if (FileResult synced = file.Sync(); !synced.Ok()) return synced;
-  return file.Close();
+  if (FileResult back = ReadBack(file, blocks, read, span); !back.Ok())
+    return SaveResult::Nothing(std::move(back));
+  // Nothing written here; but the blocks the file holds are known to be ours.
+  if (FileResult synced = file.Sync(); !synced.Ok())
+    return {synced.Status, std::move(synced.Reason), FileNow::Unsure, blocks, file.Identity()};
+  if (FileResult closed = file.Close(); !closed.Ok())
+    return {closed.Status, std::move(closed.Reason), FileNow::Unsure, blocks, file.Identity()};
+  return {FileStatus::Ok, {}, FileNow::SavedOnDisk, {}, file.Identity()};
 }
 
 }  // namespace loadout

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "loadout/LoadFile.h"
+#include "loadout/SaveResult.h"
 
 namespace loadout {
 
@@ -11,23 +13,26 @@ namespace loadout {
  * Saves the five blocks into the file they were read from, unless another program has written
  * its load-out since. The whole save holds the file's save lock (Busy when another save keeps
  * it beyond SaveLockWait). The blocks are read back first, and when they differ from
- * `lastKnown` (the blocks last read from or saved to the file) nothing is written and the
- * result is ChangedOnDisk. Before the first write the original is kept as a backup
- * (MakeBackupOnce); if that fails nothing is written and the result is BackupFailed. The
- * blocks and the gaps between them go in one write: a failure there is RolledBack or
- * PartlyWritten (LoadFileHandle::WriteSpan). Ok only once the disk has the blocks and the
- * file's size is what it was (else ChangedDuringSave).
+ * `lastKnown` (what the file is known to hold), or the name now leads to another file than
+ * `read` (the one they were read from), nothing is written and the result is ChangedOnDisk.
+ * A save that the file-size limit would stop writes nothing: OverSizeLimit. Before the first
+ * write the original is kept as a backup (MakeBackupOnce); if that fails nothing is written.
+ * The blocks and the gaps between them go in one write (LoadFileHandle::WriteSpan). Ok only
+ * once the disk has the blocks and the file's size is what it was (else ChangedDuringSave).
+ * A save that may have written says what the file holds, read back under the lock.
  */
-FileResult SaveLoadout(const std::string& path, const BlockSet& blocks, const BlockSet& lastKnown);
+SaveResult SaveLoadout(const std::string& path, const BlockSet& blocks, const BlockSet& lastKnown,
+                       const std::optional<FileIdentity>& read = std::nullopt);
 
 /** the same without comparing: the user has chosen to replace the other program's load-out */
-FileResult OverwriteLoadout(const std::string& path, const BlockSet& blocks);
+SaveResult OverwriteLoadout(const std::string& path, const BlockSet& blocks);
 
 /**
  * For a file that holds `blocks` already: makes sure the disk has them too, since a failed
  * save may have left them in the cache only. Under the save lock; ChangedOnDisk when the file
- * holds other blocks. Writes nothing.
+ * holds other blocks or is another file than `read`. Writes nothing.
  */
-FileResult ConfirmLoadout(const std::string& path, const BlockSet& blocks);
+SaveResult ConfirmLoadout(const std::string& path, const BlockSet& blocks,
+                          const std::optional<FileIdentity>& read = std::nullopt);
 
 }  // namespace loadout

@@ -51,34 +51,62 @@ TEST(ApplySafety, WaitsForAnotherSaveAndThenGivesUp) {
   EXPECT_EQ(testsupport::FolderEntries(file.Directory()), std::vector<std::string>{"quorix4.wld"});
 }
 
-// The one write of the blocks stopped by the file-size limit inside group 0, 2 or 4: the
-// part written is put back, so the file holds its old load-out whole, and says why; without
-// the limit the same apply then completes.
-class ApplyStoppedAtTheLimit : public testing::TestWithParam<std::size_t> {};
+// A file-size limit below what the save must write, inside the blocks' span or inside the
+// backup's copy, with a backup there already or none: the program, with the signal as it
+// ships, ends with exit 2 and says why; nothing is written, no backup is made; without the
+// limit the same apply then completes.
+struct LimitCase {
+  const char* Name;
+  std::size_t Limit;
+  bool BackupThere;
+  const char* Why;
+};
 
-TEST_P(ApplyStoppedAtTheLimit, LeavesTheOldLoadoutWholeAndCompletesLater) {
+class ApplyUnderTheLimit : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(ApplyUnderTheLimit, WritesNothingSaysWhyAndCompletesLater) {
+  const LimitCase& c = GetParam();
   const BlockSet old = testsupport::RandomBlocks(40);
   const testsupport::TempLoadFile file(1024, old, 41);
-  // A backup is there already, so the limit stops the blocks' write and not the copy.
-  ASSERT_TRUE(testsupport::StoreFile(file.Path() + ".bak", "kept"));
+  if (c.BackupThere) {
+    ASSERT_TRUE(testsupport::StoreFile(file.Path() + ".bak", "kept"));
+  }
+  const std::vector<std::string> before = testsupport::FolderEntries(file.Directory());
   std::string all;
   for (int g = 0; g < loadout::GroupCount; ++g)
     all += "group " + std::to_string(g) + "\nslot 0 racks 2 05\n";
 
   const clitest::Run stopped =
-      RunCli({"apply", file.Path(), "-"}, {.Input = all, .FileSizeLimit = GetParam()});
+      RunCli({"apply", file.Path(), "-"}, {.Input = all, .FileSizeLimit = c.Limit});
 
+  EXPECT_EQ(stopped.Signal, 0);
   EXPECT_EQ(stopped.Exit, 2);
-  EXPECT_EQ(stopped.Err.rfind(Prefix(file.Path()), 0), 0u) << stopped.Err;
+  EXPECT_EQ(stopped.Err, Prefix(file.Path()) + "cannot be saved: the file-size limit (" +
+                             std::to_string(c.Limit) + " bytes) is below " + c.Why + "\n");
   EXPECT_EQ(file.Bytes(), file.Original());
+  EXPECT_EQ(testsupport::FolderEntries(file.Directory()), before);
   const clitest::Run later = RunCli({"apply", file.Path(), "-"}, {.Input = all});
   EXPECT_EQ(later.Exit, 0) << later.Err;
   for (int g = 0; g < loadout::GroupCount; ++g)
     EXPECT_EQ(file.BlockAt(g).WeaponId[0], 5) << "group " << g;
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
+  if (!c.BackupThere) {
+    EXPECT_EQ(testsupport::FileBytes(file.Path() + ".bak"), file.Original());
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cli, ApplyStoppedAtTheLimit, testing::Values(360, 600, 897));
+constexpr const char* SpanEnd = "the end of the load-out (898 bytes)";
+constexpr const char* BackupSize = "the size of its backup (1024 bytes)";
+
+INSTANTIATE_TEST_SUITE_P(Cli, ApplyUnderTheLimit,
+                         testing::Values(LimitCase{"InGroup0WithBackup", 360, true, SpanEnd},
+                                         LimitCase{"InGroup2WithBackup", 600, true, SpanEnd},
+                                         LimitCase{"AtTheLastByteWithBackup", 897, true, SpanEnd},
+                                         LimitCase{"InGroup1WithoutBackup", 500, false, SpanEnd},
+                                         LimitCase{"InTheBackupsCopy", 1000, false, BackupSize},
+                                         LimitCase{"AtTheBackupsLastByte", 1023, false,
+                                                   BackupSize}),
+                         testsupport::ByName());
 
 // Each apply names every group; the file ends with one of the two load-outs whole. One that
 // ran second either waited and wrote after the other, or found the other's and said so.

@@ -81,6 +81,16 @@ const Answer Answers[] = {
      2,
      "",
      "quorix-loadout: --json: No such file or directory\n"},
+    {"-- before the command ends the options too",
+     {"--", "check", "--json"},
+     2,
+     "",
+     "quorix-loadout: --json: No such file or directory\n"},
+    {"standard input named twice",
+     {"diff", "-", "-"},
+     2,
+     "",
+     "quorix-loadout: standard input can be named only once\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, CommandLine, testing::ValuesIn(Answers), testsupport::ByName());

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "loadout/Backup.h"
 #include "loadout/LoadoutJson.h"
@@ -62,7 +64,17 @@ TEST_P(RoundTrip, DumpAppliedToAnotherFileGivesItTheSameBlocks) {
   const clitest::Run applied = RunCli({"apply", target.Path(), "-"}, {.Input = dumped.Out});
 
   EXPECT_EQ(applied.Exit, 0) << applied.Err;
-  EXPECT_EQ(applied.Out + applied.Err, "");
+  EXPECT_EQ(applied.Out, "");
+  // Whatever check finds in the blocks is kept, and was told as a warning, line for line.
+  const clitest::Run checked = RunCli({"check", target.Path()});
+  std::string warnings;
+  for (std::size_t from = 0; from < checked.Out.size();) {
+    const std::size_t end = checked.Out.find('\n', from) + 1;
+    warnings +=
+        "quorix-loadout: " + target.Path() + ": warning: " + checked.Out.substr(from, end - from);
+    from = end;
+  }
+  EXPECT_TRUE(applied.Err == warnings) << "apply said:\n" << applied.Err.substr(0, 400);
   for (int g = 0; g < loadout::GroupCount; ++g)
     EXPECT_EQ(target.BlockAt(g), c.Blocks[static_cast<std::size_t>(g)]) << "group " << g;
   EXPECT_TRUE(target.OutsideBlocksUnchanged()) << target.OutsideBlocksChanges();
@@ -261,6 +273,56 @@ TEST(Cli, NoStandardInputIsTrouble) {
   EXPECT_EQ(run.Exit, 2);
   EXPECT_EQ(run.Err, "quorix-loadout: <stdin>: Bad file descriptor\n");
   EXPECT_EQ(file.Bytes(), file.Original());
+}
+
+// A README, or a load-out given where the load data file belongs: every command that reads a
+// load data file refuses it by name, and apply writes nothing and makes no backup.
+TEST(Cli, ATextFileIsRefusedForWhatItIs) {
+  const testsupport::TempDir dir;
+  std::string readme;
+  while (readme.size() < 1500) readme += "# Quorix\nNotes on the load-outs, in plain text.\n";
+  const std::string loadout = "group 1\nslot 0 racks 3 04\n" + std::string(1000, '#') + "\n";
+  for (const auto& [name, text] : {std::pair{"README.md", readme}, std::pair{"my.txt", loadout}}) {
+    const std::string path = dir.File(name);
+    ASSERT_TRUE(testsupport::StoreFile(path, text));
+    const std::vector<std::vector<std::string>> commands{
+        {"dump", path}, {"dump", "--json", path}, {"check", path}, {"apply", path, "-"}};
+    for (const std::vector<std::string>& command : commands) {
+      const clitest::Run run = RunCli(command, {.Input = "group 0\nslot 0 racks 1 05\n"});
+      EXPECT_EQ(run.Exit, 2) << command[0] << " " << name;
+      EXPECT_EQ(run.Err, "quorix-loadout: " + path + " is a text file, not a load data file\n");
+      EXPECT_EQ(run.Out, "");
+    }
+    EXPECT_EQ(testsupport::FileBytes(path), std::vector<std::uint8_t>(text.begin(), text.end()));
+    EXPECT_FALSE(Exists(loadout::BackupPath(path)));
+  }
+}
+
+// What check would flag is written as given, and told on standard error.
+TEST(Cli, ApplyWarnsAboutWhatCheckWouldFlagAndKeepsIt) {
+  const testsupport::TempLoadFile file(1000, {}, 9);
+  const std::string loadout = "group 1\nslot 0 racks 5 04\nslot 1 racks 1 id 300\ngroup 3\n";
+
+  const clitest::Run run = RunCli({"apply", file.Path(), "-"}, {.Input = loadout});
+
+  EXPECT_EQ(run.Exit, 0);
+  const std::string prefix = "quorix-loadout: " + file.Path() + ": warning: ";
+  EXPECT_EQ(run.Err, prefix + "group 1 slot 0: rack count 5 is above 3\n" + prefix +
+                         "group 1 slot 1: id 300 is outside 0..203\n");
+  EXPECT_EQ(file.BlockAt(1).Racks[0], 5);
+  EXPECT_EQ(file.BlockAt(1).WeaponId[1], 300);
+  const clitest::Run check = RunCli({"check", file.Path()});
+  EXPECT_EQ(check.Exit, 1);
+  EXPECT_EQ(check.Out,
+            "group 1 slot 0: rack count 5 is above 3\ngroup 1 slot 1: id 300 is outside 0..203\n");
+}
+
+TEST(Cli, OptionsEndedBeforeTheCommand) {
+  const testsupport::TempLoadFile file(1000, testsupport::RandomBlocks(12), 10);
+  const clitest::Run plain = RunCli({"dump", file.Path()});
+  const clitest::Run ended = RunCli({"--", "dump", file.Path()});
+  EXPECT_EQ(ended.Exit, 0) << ended.Err;
+  EXPECT_EQ(ended.Out, plain.Out);
 }
 
 }  // namespace

@@ -87,11 +87,12 @@ const std::string& ReachableProgram(const testsupport::TempDir& scratch) {
     if (::setrlimit(RLIMIT_DATA, &limit) != 0) ::_exit(126);
   }
   if (fileSizeLimit) {
-    // Ignored, so the write fails instead of the signal ending the program; exec keeps that.
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
+    // The signal's default, whatever the test runner left: what the program does with it is
+    // its own.
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
     const rlimit limit{*fileSizeLimit, *fileSizeLimit};
-    if (::sigaction(SIGXFSZ, &ignore, nullptr) != 0 || ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+    if (::sigaction(SIGXFSZ, &byDefault, nullptr) != 0 || ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
       ::_exit(126);
   }
   ::execve(program, argv, envp);
@@ -137,6 +138,7 @@ Run RunCli(const std::vector<std::string>& args, const RunOptions& options) {
   int status = 0;
   if (child < 0 || ::waitpid(child, &status, 0) != child) return run;
   run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   run.Out = Load(out);
   run.Err = Load(err);
   return run;

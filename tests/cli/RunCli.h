@@ -9,7 +9,8 @@ namespace clitest {
 
 /** What a run of the program left: its exit code and everything it wrote. */
 struct Run {
-  int Exit = -1;  // -1 when it did not exit normally
+  int Exit = -1;   // -1 when it did not exit normally
+  int Signal = 0;  // the signal that ended it, if one did
   std::string Out;
   std::string Err;
 };
@@ -23,8 +24,8 @@ struct RunOptions {
   // A limit on the program's data (RLIMIT_DATA, which binds malloc), under which a build
   // without sanitizers runs, so that a failed allocation fails as it would for a user.
   std::optional<std::size_t> DataLimit{};
-  // A limit on the size of the files the program writes (RLIMIT_FSIZE, which binds root too):
-  // a write past it fails with EFBIG, as on a full quota.
+  // A limit on the size of the files the program writes (RLIMIT_FSIZE, which binds root too),
+  // as prlimit sets it; SIGXFSZ is left at its default, as a shell starts the program.
   std::optional<std::size_t> FileSizeLimit{};
 };
 

@@ -14,6 +14,7 @@
 #include "tests/support/BlockText.h"
 #include "tests/support/Editor.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FolderContents.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
@@ -127,6 +128,10 @@ class Commands : public QObject {
   void readThenSaveLeavesTheFileAsItWas();
   void saveReportsDeletedFile();
   void saveReportsWriteFailure();
+  void readRefusesATextFile();
+  void saveWritesByAnyNameOfTheFile_data();
+  void saveWritesByAnyNameOfTheFile();
+  void saveAsksAboutAFileReplacedByARename();
   void saveRefusedUntilTheChosenFileIsRead_data();
   void saveRefusedUntilTheChosenFileIsRead();
   void updateWithNothingSelectedDoesNothing();
@@ -324,18 +329,21 @@ void Commands::saveReportsWriteFailure() {
   QVERIFY(file.Made());
   testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
-  editor.ClickSave();  // the backup of the original is made now, so the limit stops the write
+  editor.ClickSave();  // the backup of the original is made now, so only the write is stopped
   Edit(editor);
 
   {
-    // Writes stop in the middle of the third block.
+    // Writes would stop in the middle of the third block: the save sees that first.
     testsupport::FileSizeLimit limit(600);
     if (!limit.Set()) QSKIP("cannot lower this process's file-size limit");
     editor.Answers().CloseBox([&limit] { limit.Lift(); });
     editor.ClickSave();
   }
 
-  VerifyErrorBox(editor, WriteFailure(file.Path(), EFBIG));
+  VerifyErrorBox(editor, Q(file.Path()) +
+                             " cannot be saved: the file-size limit (600 bytes) is below the end "
+                             "of the load-out (898 bytes)\nNothing was written.");
+  QCOMPARE(Describe(file.Blocks()), Describe(SomeBlocks()));
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
   editor.ClickSave();
@@ -428,6 +436,88 @@ void Commands::updateChangesOnlyTheCurrentGroup() {
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
   editor.ClickSave();
   QVERIFY(file.Bytes() == file.Original());
+}
+
+// A README chosen by mistake: the box says what it is, and nothing is read or written.
+void Commands::readRefusesATextFile() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 20);
+  QVERIFY(file.Made());
+  const std::string readme = file.Directory() + "/README.md";
+  std::string text;
+  while (text.size() < 1500) text += "# Quorix\nNotes on the load-outs, in plain text.\n";
+  QVERIFY(testsupport::StoreFile(readme, text));
+  testsupport::Editor editor;
+  editor.Start(Q(readme));
+  editor.Answers().CloseBox();
+  editor.Answers().CancelDialog();  // the retry's file dialog
+
+  editor.ClickRead();
+
+  VerifyErrorBox(editor,
+                 "Error reading file quorix4.wld\nSelect quorix4.wld and click Read "
+                 "button\n" +
+                     Q(readme) + " is a text file, not a load data file");
+  QVERIFY(!editor.Document().ReadFrom().has_value());
+  QVERIFY(testsupport::FileBytes(readme) == std::vector<std::uint8_t>(text.begin(), text.end()));
+  QCOMPARE(testsupport::FolderEntries(file.Directory()),
+           (std::vector<std::string>{"README.md", "quorix4.wld"}));
+}
+
+void Commands::saveWritesByAnyNameOfTheFile_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("a symbolic link") << "symlink";
+  QTest::newRow("a hard link") << "hardlink";
+}
+
+// Read by one name, then chosen again by another that leads to the same file.
+void Commands::saveWritesByAnyNameOfTheFile() {
+  QFETCH(QString, kind);
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 21);
+  QVERIFY(file.Made());
+  // The file dialog gives clean absolute names; "./" and relative ones are the document's test.
+  const std::string other = file.Directory() + (kind == "symlink" ? "/link.wld" : "/hard.wld");
+  if (kind == "symlink")
+    QCOMPARE(::symlink(file.Path().c_str(), other.c_str()), 0);
+  else
+    QCOMPARE(::link(file.Path().c_str(), other.c_str()), 0);
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  Edit(editor);
+  editor.Answers().ChooseFile(Q(other));
+  editor.PressKey(Qt::Key_O, Qt::ControlModifier);
+  QCOMPARE(editor.Document().FileName(), other);
+
+  editor.ClickSave();
+
+  QVERIFY(editor.Answers().Boxes().empty());
+  for (int g = 0; g < loadout::GroupCount; ++g)
+    QCOMPARE(Describe(file.BlockAt(g)), Describe(EditedBlocks()[std::size_t(g)]));
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), testsupport::PlainTitle);
+}
+
+// Another program wrote its own copy and renamed it over the file, as many editors save.
+void Commands::saveAsksAboutAFileReplacedByARename() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 22);
+  QVERIFY(file.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  Edit(editor);
+  const std::string copy = file.Directory() + "/copy.wld";
+  const std::vector<std::uint8_t> bytes = file.Original();
+  QVERIFY(testsupport::StoreFile(copy, std::string(bytes.begin(), bytes.end())));
+  QCOMPARE(::rename(copy.c_str(), file.Path().c_str()), 0);
+  editor.Answers().PressButton("Cancel");
+
+  editor.ClickSave();
+
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QCOMPARE(editor.Answers().Boxes().front().Text,
+           Q(file.Path()) +
+               " was changed by another program after it was read.\nOverwrite its load-out "
+               "with yours?");
+  QVERIFY(file.Bytes() == file.Original());
+  QCOMPARE(testsupport::FolderEntries(file.Directory()), std::vector<std::string>{"quorix4.wld"});
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), testsupport::ModifiedTitle);
 }
 
 QWL_TEST_MAIN(Commands)

@@ -177,7 +177,8 @@ void SafeSave::backupIsMadeOnceFromTheOriginal() {
   QCOMPARE(Describe(file.Blocks()), Describe(editor.Document().Blocks()));
 }
 
-// The file-size limit stops the copy of the 1024-byte file, as root and as any user.
+// The file-size limit would stop the copy of the 1024-byte file, as root and as any user: the
+// save sees that before it writes.
 void SafeSave::backupFailureWritesNothing() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 3);
   QVERIFY(file.Made());
@@ -190,8 +191,9 @@ void SafeSave::backupFailureWritesNothing() {
     editor.ClickSave();
   }
 
-  VerifyErrorBox(editor, "Error writing file " + Q(file.Path()) +
-                             "\nNo backup could be made: " + SystemReason(EFBIG));
+  VerifyErrorBox(editor, Q(file.Path()) +
+                             " cannot be saved: the file-size limit (1000 bytes) is below the size "
+                             "of its backup (1024 bytes)\nNothing was written.");
   QVERIFY(file.Bytes() == file.Original());
   QCOMPARE(testsupport::FolderEntries(file.Directory()), std::vector<std::string>{"quorix4.wld"});
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
@@ -213,7 +215,8 @@ void SafeSave::writeFailure_data() {
   QTest::newRow("inside the second block") << 500;
 }
 
-// The limit binds by position, so it stops writes into a file that is long enough already.
+// The limit binds by position, so it would stop writes into a file that is long enough already:
+// the save sees that before it writes, and writes nothing.
 void SafeSave::writeFailure() {
   QFETCH(int, limit);
   testsupport::TempLoadFile file(1024, SomeBlocks(), 4);
@@ -229,14 +232,17 @@ void SafeSave::writeFailure() {
     editor.ClickSave();
   }
 
-  VerifyErrorBox(editor, "Error writing file " + Q(file.Path()) + "\n" + SystemReason(EFBIG));
-  QCOMPARE(Describe(file.Blocks()), Describe(SomeBlocks()));  // all old: the write was undone
+  VerifyErrorBox(editor, Q(file.Path()) + " cannot be saved: the file-size limit (" +
+                             QString::number(limit) +
+                             " bytes) is below the end of the load-out (898 bytes)\nNothing was "
+                             "written.");
+  QCOMPARE(Describe(file.Blocks()), Describe(SomeBlocks()));  // all old
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
   QVERIFY(testsupport::FileBytes(file.Path() + ".bak") == backup);
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
 
-  // The blocks the failed write left are the editor's own: the next Save asks nothing.
+  // Nothing of theirs is there: the next Save asks nothing.
   editor.ClickSave();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
   QCOMPARE(Describe(file.Blocks()), Describe(EditedBlocks()));
@@ -314,8 +320,9 @@ void SafeSave::fileSavedByAnotherProgram() {
   QCOMPARE(Describe(file.Blocks()), Describe(EditedBlocks()));
 }
 
-// The write is cut short by the size limit, and the sync that would make its undoing durable
-// fails: the file may hold part of the new load-out, and the box says where the original is.
+// The write comes up short, and the sync that would make its undoing durable fails: the file
+// may hold part of the new load-out, and the box says where the original is. The next Save
+// takes what is there for the editor's own.
 void SafeSave::writeThatCannotBeUndone() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 8);
   QVERIFY(file.Made());
@@ -324,18 +331,22 @@ void SafeSave::writeThatCannotBeUndone() {
   editor.ClickSave();  // the backup is made now
   EditEveryGroup(editor);
   {
-    testsupport::FileSizeLimit sizeLimit(600);
-    if (!sizeLimit.Set()) QSKIP("cannot lower this process's file-size limit");
+    const testsupport::ShortWrite cut(246);
     const testsupport::DataSyncFault fault(EIO);
     editor.ClickSave();
   }
 
-  VerifyErrorBox(editor, "Error writing file " + Q(file.Path()) + "\n" + SystemReason(EFBIG) +
+  VerifyErrorBox(editor, "Error writing file " + Q(file.Path()) +
+                             "\nthe file took only 246 of 544 bytes"
                              "\nThe file may now hold part of the new load-out; its original "
                              "is in " +
                              Q(file.Path()) + ".bak");
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
+  editor.ClickSave();
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QCOMPARE(Describe(file.Blocks()), Describe(EditedBlocks()));
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
 }
 
 QWL_TEST_MAIN(SafeSave)

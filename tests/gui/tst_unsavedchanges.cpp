@@ -9,6 +9,7 @@
 
 #include "tests/support/BlockText.h"
 #include "tests/support/Blocks.h"
+#include "tests/support/DataSyncFault.h"
 #include "tests/support/Editor.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempLoadFile.h"
@@ -130,6 +131,7 @@ class UnsavedChanges : public QObject {
   void readAsks();
   void failedSaveInTheQuestion_data();
   void failedSaveInTheQuestion();
+  void failedSyncThenUndoStillAsks();
 };
 
 void UnsavedChanges::titleMarksChangedContentOnly() {
@@ -245,8 +247,9 @@ void UnsavedChanges::failedSaveInTheQuestion() {
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{2});
   const testsupport::SeenBox& error = editor.Answers().Boxes().back();
   QCOMPARE(error.Caption, QString("ERROR"));
-  QCOMPARE(error.Text, "Error writing file " + Q(file.Path()) +
-                           "\nNo backup could be made: " + QString(std::strerror(EFBIG)));
+  QCOMPARE(error.Text, Q(file.Path()) +
+                           " cannot be saved: the file-size limit (1000 bytes) is below the size "
+                           "of its backup (1024 bytes)\nNothing was written.");
   QVERIFY(editor.Form1().isVisible());
   QVERIFY(file.Bytes() == file.Original());
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
@@ -261,6 +264,38 @@ void UnsavedChanges::failedSaveInTheQuestion() {
     editor.ClickRead();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
   QCOMPARE(Describe(file.Blocks()), Describe(EditedBlocks()));
+}
+
+// The sync fails, so the file may hold the edit in the cache only; undone, the blocks are as
+// the file held them before, yet nothing says they are on disk: the mark stays, closing asks.
+void UnsavedChanges::failedSyncThenUndoStillAsks() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 6);
+  QVERIFY(file.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  Edit(editor);
+  {
+    const testsupport::DataSyncFault fault(EIO);
+    editor.ClickSave();
+    QVERIFY(fault.Failed() > 0);
+  }
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QCOMPARE(editor.Answers().Boxes().front().Caption, QString("ERROR"));
+  QCOMPARE(Describe(file.Blocks()), Describe(EditedBlocks()));
+
+  editor.PressKey(Qt::Key_Z, Qt::ControlModifier);
+
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), ModifiedTitle);
+  editor.Answers().Clear();
+  editor.Answers().PressButton("Cancel");
+  QVERIFY(!CloseEndsProgram(editor));
+  VerifyQuestion(editor, CloseQuestion(file.Path()));
+
+  // A save that completes settles it: the file holds the blocks shown, on disk.
+  editor.ClickSave();
+  QCOMPARE(Describe(file.Blocks()), Describe(SomeBlocks()));
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), PlainTitle);
 }
 
 QWL_TEST_MAIN(UnsavedChanges)

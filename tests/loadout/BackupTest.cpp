@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "loadout/Backup.h"
+#include "loadout/SafeSave.h"
 #include "tests/support/FolderContents.h"
+#include "tests/support/PlainWrite.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/TempLoadFile.h"
 
@@ -33,7 +36,7 @@ TEST_P(BackupOfMode, IsAWholeCopyWithTheSameModeAndNoTemporary) {
   ASSERT_TRUE(file.Made());
   ASSERT_EQ(::chmod(file.Path().c_str(), GetParam()), 0);
 
-  const FileResult result = loadout::MakeBackupOnce(file.Path());
+  const FileResult result = testsupport::MakeBackupOnce(file.Path());
 
   ASSERT_TRUE(result.Ok()) << result.Reason;
   EXPECT_EQ(loadout::BackupPath(file.Path()), file.Path() + ".bak");
@@ -54,10 +57,10 @@ TEST(Backup, KeepsTheOldestOriginalWhenTheFileChangesAndIsBackedUpAgain) {
   TempLoadFile file(1024, RandomBlocks(3), 4);
   ASSERT_TRUE(file.Made());
   const std::vector<std::uint8_t> oldest = file.Original();
-  ASSERT_TRUE(loadout::MakeBackupOnce(file.Path()).Ok());
+  ASSERT_TRUE(testsupport::MakeBackupOnce(file.Path()).Ok());
   ASSERT_TRUE(file.WriteBlocks(RandomBlocks(5)));
 
-  const FileResult again = loadout::MakeBackupOnce(file.Path());
+  const FileResult again = testsupport::MakeBackupOnce(file.Path());
 
   EXPECT_TRUE(again.Ok()) << again.Reason;
   EXPECT_EQ(FileBytes(file.Path() + ".bak"), oldest);
@@ -81,7 +84,7 @@ TEST_P(BackupNameTaken, LeavesWhatHasTheNameAndSucceedsOnlyForARegularFile) {
     case Occupant::LinkToAFile: ASSERT_EQ(::symlink("quorix4.wld", backup.c_str()), 0); break;
   }
 
-  const FileResult result = loadout::MakeBackupOnce(file.Path());
+  const FileResult result = testsupport::MakeBackupOnce(file.Path());
 
   if (GetParam() == Occupant::OtherFile) {
     EXPECT_TRUE(result.Ok()) << result.Reason;
@@ -113,29 +116,44 @@ INSTANTIATE_TEST_SUITE_P(Occupants, BackupNameTaken,
                            return std::string();
                          });
 
-// A save killed while it copied left its temporary; the next backup removes it, and only it.
-TEST(Backup, RemovesTheTemporaryOfAKilledSave) {
-  TempLoadFile file(1024, RandomBlocks(8), 9);
-  ASSERT_TRUE(file.Made());
-  std::ofstream(file.Path() + ".bak.Ab3xYz") << "half a copy";
-  std::ofstream(file.Path() + ".bak.notes") << "the user's";
-  ASSERT_EQ(::symlink("nowhere", (file.Path() + ".bak.Link00").c_str()), 0);
+// Copies of their own that users keep beside the file, named as they like: the first save
+// makes its backup and touches none of them, whatever their name looks like.
+class UsersOwnFile : public ::testing::TestWithParam<std::string> {};
 
-  const FileResult result = loadout::MakeBackupOnce(file.Path());
+TEST_P(UsersOwnFile, SurvivesTheFirstSaveByteForByte) {
+  const loadout::BlockSet stored = RandomBlocks(8);
+  TempLoadFile file(1024, stored, 9);
+  ASSERT_TRUE(file.Made());
+  const std::string own = file.Path() + GetParam();
+  std::ofstream(own) << "the user's own copy";
+  const std::vector<std::uint8_t> ownBytes = FileBytes(own);
+
+  const loadout::SaveResult result = loadout::SaveLoadout(file.Path(), RandomBlocks(10), stored);
 
   ASSERT_TRUE(result.Ok()) << result.Reason;
-  EXPECT_EQ(FolderEntries(file.Directory()),
-            (std::vector<std::string>{"quorix4.wld", "quorix4.wld.bak", "quorix4.wld.bak.Link00",
-                                      "quorix4.wld.bak.notes"}));
+  EXPECT_EQ(FileBytes(own), ownBytes);
+  EXPECT_EQ(
+      FolderEntries(file.Directory()),
+      (std::vector<std::string>{"quorix4.wld", "quorix4.wld.bak", "quorix4.wld" + GetParam()}));
   EXPECT_EQ(FileBytes(file.Path() + ".bak"), file.Original());
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, UsersOwnFile,
+                         ::testing::Values(".bak.before", ".bak.200101", ".bak.old", ".bak~",
+                                           ".bak.1", ".bak.Ab3xYz", ".bak.notes"),
+                         [](const auto& info) {
+                           std::string name;
+                           for (const char c : info.param)
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
 
 TEST(Backup, OfAMissingFileFailsAndLeavesNothing) {
   TempLoadFile file(1024);
   ASSERT_TRUE(file.Made());
   ASSERT_EQ(::unlink(file.Path().c_str()), 0);
 
-  const FileResult result = loadout::MakeBackupOnce(file.Path());
+  const FileResult result = testsupport::MakeBackupOnce(file.Path());
 
   EXPECT_EQ(result.Status, loadout::FileStatus::BackupFailed);
   EXPECT_EQ(result.Reason, std::strerror(ENOENT));

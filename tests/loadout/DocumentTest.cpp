@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The document's rules, with no window: what is saved where, what asks first, and what one
 // step of the history is.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,9 +17,10 @@
 #include "loadout/Document.h"
 #include "tests/support/Blocks.h"
 #include "tests/support/DataSyncFault.h"
-#include "tests/support/FileSizeLimit.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/RandomBlocks.h"
+#include "tests/support/SaveSteps.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TempLoadFile.h"
 
 namespace {
@@ -57,7 +60,7 @@ TEST(Document, ReadStartsCleanAndSaveWritesTheEdits) {
 
   s.Edited.ReplaceGroup(1, Block({{0, 5, 3}}));
   EXPECT_TRUE(s.Edited.HasUnsavedChanges());
-  const FileResult saved = s.Edited.Save();
+  const loadout::SaveResult saved = s.Edited.Save();
 
   ASSERT_TRUE(saved.Ok()) << saved.Reason;
   EXPECT_FALSE(s.Edited.HasUnsavedChanges());
@@ -86,7 +89,7 @@ TEST_P(OtherWriter, SavesOnlyWhenTheUserSaysSo) {
   EXPECT_TRUE(s.Edited.HasUnsavedChanges());
 
   if (GetParam().Overwrite) {
-    const FileResult overwritten = s.Edited.Overwrite();
+    const loadout::SaveResult overwritten = s.Edited.Overwrite();
     ASSERT_TRUE(overwritten.Ok()) << overwritten.Reason;
     EXPECT_EQ(s.File.Blocks(), s.Edited.Blocks());
     EXPECT_FALSE(s.Edited.HasUnsavedChanges());
@@ -107,51 +110,68 @@ INSTANTIATE_TEST_SUITE_P(Answers, OtherWriter,
                                            OtherWriterCase{"Cancel", false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// A save that failed after it began to write, then one that completes: our own partial write
-// is not taken for another program's.
+// Each kind of failed save, then one that completes: our own write, whether put back, there in
+// part or not synced, is not taken for another program's. Until then the edits count as unsaved,
+// even undone back to what the file held.
 struct FailedWriteCase {
   const char* Name;
-  std::function<FileResult(Document&)> FailingSave;
+  std::function<loadout::SaveResult(Document&, const std::string& path)> FailingSave;
+  loadout::FileNow Left;
 };
 
-FileResult SaveWhileSyncFails(Document& document) {
+loadout::SaveResult SaveWhileSyncFails(Document& document, const std::string&) {
   const testsupport::DataSyncFault fault(EIO);
   return document.Save();
 }
 
-// The limit stops the write inside group 2's block.
-FileResult SaveWithTheFileLimitedTo600Bytes(Document& document) {
-  testsupport::FileSizeLimit limit(600);
-  if (!limit.Set()) return {FileStatus::Ok, "no limit"};
+loadout::SaveResult SaveWhileTheWriteFails(Document& document, const std::string&) {
+  const testsupport::SaveStepFault fault(testsupport::SaveStep::Write, EIO);
+  return document.Save();
+}
+
+// Cut short inside group 2's block, and the undoing never made durable.
+loadout::SaveResult SaveWrittenInPart(Document& document, const std::string&) {
+  const testsupport::ShortWrite cut(246);
+  const testsupport::DataSyncFault fault(EIO);
+  return document.Save();
+}
+
+// Another program makes the file longer while our write is under way.
+loadout::SaveResult SaveWhileTheSizeChanges(Document& document, const std::string& path) {
+  const testsupport::AtSaveStep grow(testsupport::SaveStep::Write,
+                                     [&] { std::ofstream(path, std::ios::app) << "more"; });
   return document.Save();
 }
 
 class FailedWrite : public ::testing::TestWithParam<FailedWriteCase> {};
 
-TEST_P(FailedWrite, ThenASaveCompletes) {
+TEST_P(FailedWrite, LeavesTheEditsUnsavedThenASaveCompletes) {
   ReadFile s(3);
   ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
-  // A backup is there already, so the limit stops the blocks' write and not the copy.
-  std::ofstream(s.File.Path() + ".bak") << "kept";
   for (int g = 0; g < loadout::GroupCount; ++g) s.Edited.ReplaceGroup(g, RandomBlocks(4)[g]);
 
-  const FileResult failed = GetParam().FailingSave(s.Edited);
-  if (failed.Ok()) GTEST_SKIP() << "the fault could not be set up: " << failed.Reason;
+  const loadout::SaveResult failed = GetParam().FailingSave(s.Edited, s.File.Path());
   EXPECT_FALSE(failed.Ok());
+  EXPECT_EQ(failed.File, GetParam().Left);
   EXPECT_TRUE(s.Edited.HasUnsavedChanges());
+  while (s.Edited.Undo()) EXPECT_TRUE(s.Edited.HasUnsavedChanges());
+  while (s.Edited.Redo()) EXPECT_TRUE(s.Edited.HasUnsavedChanges());
 
-  const FileResult next = s.Edited.Save();
+  const loadout::SaveResult next = s.Edited.Save();
   ASSERT_TRUE(next.Ok()) << next.Reason;
   EXPECT_EQ(s.File.Blocks(), RandomBlocks(4));
   EXPECT_FALSE(s.Edited.HasUnsavedChanges());
-  EXPECT_TRUE(s.File.OutsideBlocksUnchanged()) << s.File.OutsideBlocksChanges();
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, FailedWrite,
-                         ::testing::Values(FailedWriteCase{"SyncFails", SaveWhileSyncFails},
-                                           FailedWriteCase{"WriteStoppedPartWay",
-                                                           SaveWithTheFileLimitedTo600Bytes}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FailedWrite,
+    ::testing::Values(FailedWriteCase{"SyncFails", SaveWhileSyncFails, loadout::FileNow::Unsure},
+                      FailedWriteCase{"WritePutBack", SaveWhileTheWriteFails,
+                                      loadout::FileNow::AsBefore},
+                      FailedWriteCase{"WrittenInPart", SaveWrittenInPart, loadout::FileNow::Unsure},
+                      FailedWriteCase{"SizeChangedDuringTheSave", SaveWhileTheSizeChanges,
+                                      loadout::FileNow::Unsure}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // As apply runs again after a failed sync: the file holds the load-out already, in the cache at
 // least, so nothing is written, yet the disk must confirm it.
@@ -170,7 +190,7 @@ TEST(Document, NothingToSaveAfterAFailedSyncIsStillSynced) {
   const std::vector<std::uint8_t> before = s.File.Bytes();
 
   const testsupport::AtSaveStep sync(testsupport::SaveStep::Sync, [] {});
-  const FileResult confirmed = again.ConfirmSaved();
+  const loadout::SaveResult confirmed = again.ConfirmSaved();
 
   EXPECT_TRUE(confirmed.Ok()) << confirmed.Reason;
   EXPECT_TRUE(sync.Reached());
@@ -377,6 +397,140 @@ TEST(Document, AnOriginalThatIsNoRegularLoadDataFileIsNone) {
   ASSERT_EQ(::symlink(elsewhere.Path().c_str(), bak.c_str()), 0);
   EXPECT_EQ(s.Edited.ReadOriginal(original).Status, FileStatus::CannotOpen);
   EXPECT_EQ(original, BlockSet{});
+}
+
+}  // namespace
+
+namespace {
+
+// The names a user may choose the file by, relative to its folder when not absolute.
+enum class Name { Relative, Absolute, DotSlash, SymbolicLink, HardLink };
+
+struct NameCase {
+  const char* Label;
+  Name Kind;
+};
+
+// Works in the file's folder for the test's time, so that relative names lead there.
+class InFolder {
+ public:
+  explicit InFolder(const std::string& folder) {
+    char here[4096];
+    if (::getcwd(here, sizeof here)) previous_ = here;
+    entered_ = ::chdir(folder.c_str()) == 0;
+  }
+  ~InFolder() {
+    if (entered_) static_cast<void>(::chdir(previous_.c_str()));
+  }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+  bool Entered() const { return entered_; }
+
+ private:
+  std::string previous_;
+  bool entered_ = false;
+};
+
+std::string NameFor(Name kind, const TempLoadFile& file) {
+  switch (kind) {
+    case Name::Relative: return "quorix4.wld";
+    case Name::Absolute: return file.Path();
+    case Name::DotSlash: return "./quorix4.wld";
+    case Name::SymbolicLink:
+      return ::symlink("quorix4.wld", (file.Directory() + "/link.wld").c_str()) == 0 ? "link.wld"
+                                                                                     : "";
+    case Name::HardLink:
+      return ::link(file.Path().c_str(), (file.Directory() + "/hard.wld").c_str()) == 0
+                 ? file.Directory() + "/hard.wld"
+                 : "";
+  }
+  return {};
+}
+
+class SameFileByAnotherName : public ::testing::TestWithParam<NameCase> {};
+
+// Read by its relative name, as a start from the command line gives it; then chosen again.
+TEST_P(SameFileByAnotherName, MaySaveAndSaveWrites) {
+  const BlockSet stored = RandomBlocks(90);
+  TempLoadFile file(1024, stored, 91);
+  ASSERT_TRUE(file.Made());
+  InFolder folder(file.Directory());
+  ASSERT_TRUE(folder.Entered());
+  Document document;
+  document.ChooseFile("quorix4.wld");
+  ASSERT_TRUE(document.Read().Ok());
+  document.ReplaceGroup(2, Block({{0, 5, 1}}));
+
+  const std::string name = NameFor(GetParam().Kind, file);
+  ASSERT_FALSE(name.empty());
+  document.ChooseFile(name);
+
+  EXPECT_TRUE(document.MaySave());
+  const loadout::SaveResult saved = document.Save();
+  ASSERT_TRUE(saved.Ok()) << saved.Reason;
+  EXPECT_EQ(file.Blocks(), document.Blocks());
+  EXPECT_FALSE(document.HasUnsavedChanges());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SameFileByAnotherName,
+                         ::testing::Values(NameCase{"Relative", Name::Relative},
+                                           NameCase{"Absolute", Name::Absolute},
+                                           NameCase{"DotSlash", Name::DotSlash},
+                                           NameCase{"SymbolicLink", Name::SymbolicLink},
+                                           NameCase{"HardLink", Name::HardLink}),
+                         [](const auto& info) { return std::string(info.param.Label); });
+
+TEST(Document, AnotherFileIsNotTheOneRead) {
+  ReadFile s(92);
+  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  const TempLoadFile other(1024, RandomBlocks(93), 94);
+  s.Edited.ChooseFile(other.Path());
+  EXPECT_FALSE(s.Edited.MaySave());
+}
+
+// Another program saved its own file and renamed it over ours, as many editors do.
+TEST(Document, AFileReplacedByARenameIsAnotherProgramsChange) {
+  ReadFile s(95);
+  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  s.Edited.ReplaceGroup(0, Block({{0, 7, 2}}));
+  const std::string replacement = s.File.Directory() + "/new.wld";
+  {
+    std::ofstream out(replacement, std::ios::binary);
+    for (const std::uint8_t byte : s.File.Original()) out.put(static_cast<char>(byte));
+  }
+  ASSERT_EQ(::rename(replacement.c_str(), s.File.Path().c_str()), 0);
+  const std::vector<std::uint8_t> before = s.File.Bytes();
+
+  EXPECT_TRUE(s.Edited.MaySave());
+  const loadout::SaveResult saved = s.Edited.Save();
+
+  EXPECT_EQ(saved.Status, FileStatus::ChangedOnDisk);
+  EXPECT_EQ(saved.File, loadout::FileNow::AsBefore);
+  EXPECT_EQ(s.File.Bytes(), before);
+  EXPECT_TRUE(s.Edited.HasUnsavedChanges());
+  // The user's answer: replace it. From then on it is the file the blocks belong to.
+  ASSERT_TRUE(s.Edited.Overwrite().Ok());
+  s.Edited.ReplaceGroup(1, Block({{0, 8, 1}}));
+  EXPECT_TRUE(s.Edited.Save().Ok());
+  EXPECT_EQ(s.File.Blocks(), s.Edited.Blocks());
+}
+
+// A README, or a load-out given where the load data file belongs: named for what it is.
+TEST(Document, ReadRefusesATextFile) {
+  const testsupport::TempDir dir;
+  const std::string path = dir.File("README.md");
+  std::string text;
+  while (text.size() < 2000) text += "# Quorix\nA line of text, as a README has them.\n";
+  std::ofstream(path) << text;
+  Document document;
+  document.ChooseFile(path);
+
+  const FileResult read = document.Read();
+
+  EXPECT_EQ(read.Status, FileStatus::NotLoadData);
+  EXPECT_EQ(read.Reason, path + " is a text file, not a load data file");
+  EXPECT_FALSE(document.ReadFrom().has_value());
+  EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"README.md"});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File failures that need another process: a user without write permission, a file-size limit,
-// and a closed standard input; and a safe save stopped by them. Each runs in a forked child whose
+// and a closed standard input; and a safe save stopped by them, the limit with SIGXFSZ at its
+// default. Each runs in a forked child whose
 // exit code carries the outcome.
 #include <fcntl.h>
 #include <grp.h>
@@ -18,6 +19,7 @@
 #include "loadout/LoadFile.h"
 #include "loadout/SafeSave.h"
 #include "tests/support/FolderContents.h"
+#include "tests/support/PlainWrite.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/TempLoadFile.h"
 
@@ -96,7 +98,7 @@ TEST_P(FileModeForOtherUser, DecidesWhetherReadAndWriteMayOpen) {
     const BlockSet before = RandomBlocks(42);
     BlockSet blocks = before;
     const FileResult read = loadout::ReadLoadout(file.Path(), blocks);
-    const FileResult write = loadout::WriteLoadout(file.Path(), RandomBlocks(43));
+    const FileResult write = testsupport::WriteLoadout(file.Path(), RandomBlocks(43));
     const bool asExpected =
         c.MayOpen ? read.Ok() && blocks == stored && write.Ok()
                   : read.Status == FileStatus::CannotOpen && read.Reason == std::strerror(EACCES) &&
@@ -117,42 +119,6 @@ INSTANTIATE_TEST_SUITE_P(Modes, FileModeForOtherUser,
                                            ModeCase{"WritableForAll", 0666, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-struct SizeLimitCase {
-  const char* Name;
-  std::size_t FileSize;
-  rlim_t Limit;
-};
-
-class WriteUnderFileSizeLimit : public ::testing::TestWithParam<SizeLimitCase> {};
-
-TEST_P(WriteUnderFileSizeLimit, FailsWithTheSystemsReasonAndKeepsTheRest) {
-  const SizeLimitCase c = GetParam();
-  TempLoadFile file(c.FileSize, RandomBlocks(50), 51);
-  ASSERT_TRUE(file.Made());
-
-  const int code = ExitCodeOf([&] {
-    const rlimit limit{c.Limit, c.Limit};
-    if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-      return SetupFailed;
-    }
-    const FileResult result = loadout::WriteLoadout(file.Path(), RandomBlocks(52));
-    return result.Status == FileStatus::IoError && result.Reason == std::strerror(EFBIG)
-               ? Passed
-               : WrongOutcome;
-  });
-
-  if (code == SetupFailed) GTEST_SKIP() << "the child could not lower its file-size limit";
-  EXPECT_EQ(code, Passed) << DescribeExit(code);
-  EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
-  EXPECT_LE(file.Bytes().size(), std::max<std::size_t>(c.FileSize, c.Limit));
-}
-
-INSTANTIATE_TEST_SUITE_P(Limits, WriteUnderFileSizeLimit,
-                         ::testing::Values(SizeLimitCase{"BeforeTheFirstBlock", 300, 300},
-                                           SizeLimitCase{"InsideTheSecondBlock", 400, 500},
-                                           SizeLimitCase{"AtTheLastByte", 0, 897}),
-                         [](const auto& info) { return std::string(info.param.Name); });
-
 TEST(LoadFile, WorksWhenTheFileGetsDescriptorZero) {
   const BlockSet stored = RandomBlocks(60);
   TempLoadFile file(1024, stored, 61);
@@ -165,7 +131,7 @@ TEST(LoadFile, WorksWhenTheFileGetsDescriptorZero) {
     if (probe != 0 || ::close(probe) != 0) return SetupFailed;
     BlockSet blocks{};
     const bool read = loadout::ReadLoadout(file.Path(), blocks).Ok() && blocks == stored;
-    const bool write = loadout::WriteLoadout(file.Path(), written).Ok();
+    const bool write = testsupport::WriteLoadout(file.Path(), written).Ok();
     // Descriptor 0 must be free again: it was used and closed, not leaked.
     const int next = ::open("/dev/null", O_RDONLY);
     return read && write && next == 0 ? Passed : WrongOutcome;
@@ -177,10 +143,13 @@ TEST(LoadFile, WorksWhenTheFileGetsDescriptorZero) {
     EXPECT_EQ(file.BlockAt(g), written[g]) << "group " << g;
 }
 
-/** in the child: the blocks stop growing the file at `limit` bytes, with EFBIG and no signal */
+/**
+ * in the child: no write may reach `limit` bytes into a file; SIGXFSZ keeps its default, which
+ * ends the child, so a save must not write into the limit at all
+ */
 bool LimitFileSize(rlim_t limit) {
   const rlimit limits{limit, limit};
-  return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limits) == 0;
+  return std::signal(SIGXFSZ, SIG_DFL) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limits) == 0;
 }
 
 // Both make the backup's copy impossible while the file itself stays writable: a folder that
@@ -201,11 +170,14 @@ TEST_P(SafeSaveWithoutBackup, WritesNothingAndSaysWhy) {
 
   const int code = ExitCodeOf([&] {
     if (folder ? !DropToNobody() : !LimitFileSize(1000)) return SetupFailed;
-    const FileResult result = loadout::SaveLoadout(file.Path(), RandomBlocks(72), stored);
-    const int expected = folder ? EACCES : EFBIG;
-    return result.Status == FileStatus::BackupFailed && result.Reason == std::strerror(expected)
-               ? Passed
-               : WrongOutcome;
+    const loadout::SaveResult result = loadout::SaveLoadout(file.Path(), RandomBlocks(72), stored);
+    const bool asExpected =
+        folder ? result.Status == FileStatus::BackupFailed && result.Reason == std::strerror(EACCES)
+               : result.Status == FileStatus::OverSizeLimit &&
+                     result.Reason ==
+                         "the file-size limit (1000 bytes) is below the size of its backup (1024 "
+                         "bytes)";
+    return asExpected && result.File == loadout::FileNow::AsBefore ? Passed : WrongOutcome;
   });
   ASSERT_EQ(::chmod(file.Directory().c_str(), 0700), 0);
 
@@ -231,8 +203,9 @@ struct SaveFailureCase {
 
 class SafeSaveStoppedByFileSizeLimit : public ::testing::TestWithParam<SaveFailureCase> {};
 
-// The limit binds by position, so it stops a write into a file that is already long enough.
-TEST_P(SafeSaveStoppedByFileSizeLimit, FailsKeepsTheBackupAndTheNextSaveCompletes) {
+// The limit binds by position, so it would stop a write into a file that is already long
+// enough: the save sees it first and writes nothing.
+TEST_P(SafeSaveStoppedByFileSizeLimit, WritesNothingKeepsTheBackupAndTheNextSaveCompletes) {
   const SaveFailureCase c = GetParam();
   const BlockSet stored = RandomBlocks(80);
   TempLoadFile file(1024, stored, 81);
@@ -243,8 +216,11 @@ TEST_P(SafeSaveStoppedByFileSizeLimit, FailsKeepsTheBackupAndTheNextSaveComplete
 
   const int code = ExitCodeOf([&] {
     if (!LimitFileSize(c.Limit)) return SetupFailed;
-    const FileResult result = loadout::SaveLoadout(file.Path(), ours, stored);
-    return result.Status == FileStatus::RolledBack && result.Reason == std::strerror(EFBIG)
+    const loadout::SaveResult result = loadout::SaveLoadout(file.Path(), ours, stored);
+    return result.Status == FileStatus::OverSizeLimit &&
+                   result.Reason == "the file-size limit (" + std::to_string(c.Limit) +
+                                        " bytes) is below the end of the load-out (898 bytes)" &&
+                   result.File == loadout::FileNow::AsBefore
                ? Passed
                : WrongOutcome;
   });
@@ -253,10 +229,10 @@ TEST_P(SafeSaveStoppedByFileSizeLimit, FailsKeepsTheBackupAndTheNextSaveComplete
   EXPECT_EQ(code, Passed) << DescribeExit(code);
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
   EXPECT_EQ(testsupport::FileBytes(file.Path() + ".bak"), backup);
-  // The one write was cut short and put back: every group is as it was.
+  // Nothing was written: every group is as it was.
   for (int g = 0; g < loadout::GroupCount; ++g)
     EXPECT_EQ(file.BlockAt(g), stored[g]) << "group " << g;
-  const FileResult next = loadout::SaveLoadout(file.Path(), ours, stored);
+  const loadout::SaveResult next = loadout::SaveLoadout(file.Path(), ours, stored);
   EXPECT_TRUE(next.Ok()) << next.Reason;
   BlockSet saved{};
   ASSERT_TRUE(loadout::ReadLoadout(file.Path(), saved).Ok());

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "loadout/LoadFile.h"
+#include "loadout/SafeSave.h"
+#include "tests/support/PlainWrite.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/TempLoadFile.h"
 
@@ -118,16 +120,18 @@ TEST_P(UnusablePath, ReadFailsAndKeepsTheBlocks) {
   EXPECT_EQ(blocks, before);
 }
 
-TEST_P(UnusablePath, WriteFailsAndCreatesNothing) {
+TEST_P(UnusablePath, SaveFailsAndCreatesNothing) {
   const TempDir dir;
   const std::string path = GetParam().Make(dir);
 
-  const FileResult result = loadout::WriteLoadout(path, RandomBlocks(8));
+  const loadout::SaveResult result = loadout::SaveLoadout(path, RandomBlocks(8), RandomBlocks(8));
 
   EXPECT_EQ(result.Status, FileStatus::CannotOpen);
   EXPECT_EQ(result.Reason, GetParam().Reason);
+  EXPECT_EQ(result.File, loadout::FileNow::AsBefore);
   struct stat status {};
   EXPECT_NE(::stat(dir.File("missing.wld").c_str(), &status), 0) << "the file was created";
+  EXPECT_NE(::stat((path + ".bak").c_str(), &status), 0) << "a backup was made";
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, UnusablePath,
@@ -145,7 +149,7 @@ TEST_P(WriteFile, PutsTheBlocksInPlaceAndNothingElse) {
   ASSERT_TRUE(file.Made());
   const BlockSet blocks = RandomBlocks(2);
 
-  const FileResult result = loadout::WriteLoadout(file.Path(), blocks);
+  const FileResult result = testsupport::WriteLoadout(file.Path(), blocks);
 
   ASSERT_TRUE(result.Ok()) << result.Reason;
   for (int g = 0; g < loadout::GroupCount; ++g)
@@ -162,7 +166,7 @@ TEST(ReadThenWrite, LeavesTheFileByteForByteIdentical) {
   TempLoadFile file(4096, RandomBlocks(30), 31);
   ASSERT_TRUE(file.Made());
   const BlockSet blocks = ReadOrFail(file.Path());
-  ASSERT_TRUE(loadout::WriteLoadout(file.Path(), blocks).Ok());
+  ASSERT_TRUE(loadout::SaveLoadout(file.Path(), blocks, blocks).Ok());
   EXPECT_EQ(file.Bytes(), file.Original());
 }
 
@@ -181,9 +185,59 @@ TEST(LoadFile, LeavesNoDescriptorOpenOnAnyPath) {
   for (const std::string& path :
        {good.Path(), tooShort.Path(), good.Directory(), std::string("/dev/null")}) {
     static_cast<void>(loadout::ReadLoadout(path, blocks));
-    static_cast<void>(loadout::WriteLoadout(path, blocks));
+    static_cast<void>(loadout::SaveLoadout(path, blocks, blocks));
     EXPECT_EQ(LowestFreeDescriptor(), lowest) << path;
   }
 }
+
+// What the first KiB says of a file of 898 bytes or more: text is refused for what it is, and
+// anything else is taken as a load data file, as the simulator's file has no other mark.
+struct SniffCase {
+  const char* Name;
+  std::string Head;  // the file's first bytes; the rest up to 1100 bytes are spaces
+  bool Text;
+};
+
+class FirstKibibyte : public ::testing::TestWithParam<SniffCase> {};
+
+TEST_P(FirstKibibyte, DecidesWhetherTheFileIsRefusedAsText) {
+  const TempDir dir;
+  const std::string path = dir.File("README.md");
+  std::string bytes = GetParam().Head;
+  bytes.resize(1100, ' ');
+  std::ofstream(path, std::ios::binary) << bytes;
+  const BlockSet before = RandomBlocks(40);
+  BlockSet read = before;
+  BlockSet viewed = before;
+
+  const FileResult results[2] = {loadout::ReadLoadout(path, read),
+                                 loadout::ViewLoadout(path, viewed)};
+
+  for (const FileResult& result : results) {
+    if (GetParam().Text) {
+      EXPECT_EQ(result.Status, FileStatus::NotLoadData);
+      EXPECT_EQ(result.Reason, path + " is a text file, not a load data file");
+    } else {
+      EXPECT_TRUE(result.Ok()) << result.Reason;
+    }
+  }
+  if (GetParam().Text) {
+    EXPECT_EQ(read, before);
+    EXPECT_EQ(viewed, before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heads, FirstKibibyte,
+    ::testing::Values(SniffCase{"Prose", "# Quorix\nSome words.\r\n\tIndented.\n", true},
+                      SniffCase{"Loadout", "group 1\nslot 0 racks 3 04\n", true},
+                      SniffCase{"Utf8", "caf\xc3\xa9 \xe2\x80\x94 text\n", true},
+                      SniffCase{"OneNulByte", std::string("text\0more", 9), false},
+                      SniffCase{"Escape", "colour \x1b[1m\n", false},
+                      SniffCase{"Delete", "a\x7f", false},
+                      SniffCase{"NothingButBlanks", " \n\t ", false},
+                      SniffCase{"ControlByteAfterTheFirstKibibyte",
+                                std::string(1024, 'x') + std::string(1, '\0'), true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "loadout/SafeSave.h"
 #include "tests/support/DataSyncFault.h"
 #include "tests/support/FolderContents.h"
+#include "tests/support/PlainWrite.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/TempLoadFile.h"
 
@@ -33,7 +34,7 @@ TEST(SaveLoadout, WritesTheBlocksAfterBackingUpTheOriginal) {
   ASSERT_TRUE(file.Made());
   const BlockSet ours = RandomBlocks(3);
 
-  const FileResult result = loadout::SaveLoadout(file.Path(), ours, stored);
+  const loadout::SaveResult result = loadout::SaveLoadout(file.Path(), ours, stored);
 
   ASSERT_TRUE(result.Ok()) << result.Reason;
   EXPECT_EQ(file.Blocks(), ours);
@@ -50,7 +51,7 @@ TEST(SaveLoadout, LaterSavesLeaveTheBackupOfTheOriginal) {
   const BlockSet second = RandomBlocks(7);
   ASSERT_TRUE(loadout::SaveLoadout(file.Path(), first, stored).Ok());
 
-  const FileResult result = loadout::SaveLoadout(file.Path(), second, first);
+  const loadout::SaveResult result = loadout::SaveLoadout(file.Path(), second, first);
 
   ASSERT_TRUE(result.Ok()) << result.Reason;
   EXPECT_EQ(file.Blocks(), second);
@@ -93,7 +94,7 @@ TEST_P(OtherWriter, IsNoticedOnlyInTheBlocksAndThenNothingIsWritten) {
   const std::vector<std::uint8_t> theirs = file.Bytes();
   const BlockSet ours = RandomBlocks(12);
 
-  const FileResult result = loadout::SaveLoadout(file.Path(), ours, stored);
+  const loadout::SaveResult result = loadout::SaveLoadout(file.Path(), ours, stored);
 
   if (c.Noticed) {
     EXPECT_EQ(result.Status, FileStatus::ChangedOnDisk);
@@ -113,7 +114,7 @@ TEST_P(OtherWriter, IsOverwrittenWhenTheUserSaysSo) {
   const std::vector<std::uint8_t> theirs = file.Bytes();
   const BlockSet ours = RandomBlocks(15);
 
-  const FileResult result = loadout::OverwriteLoadout(file.Path(), ours);
+  const loadout::SaveResult result = loadout::OverwriteLoadout(file.Path(), ours);
 
   if (!GetParam().Overwritable) {
     EXPECT_EQ(result.Status, FileStatus::TooShort);
@@ -155,15 +156,15 @@ TEST(Save, ReportsAFailedSyncAndCompletesOnceTheSyncWorks) {
   const BlockSet ours = RandomBlocks(22);
   {
     const testsupport::DataSyncFault fault(EIO);
-    const FileResult save = loadout::SaveLoadout(file.Path(), ours, stored);
-    const FileResult write = loadout::WriteLoadout(file.Path(), ours);
+    const loadout::SaveResult save = loadout::SaveLoadout(file.Path(), ours, stored);
+    const FileResult write = testsupport::WriteLoadout(file.Path(), ours);
     EXPECT_EQ(save.Status, FileStatus::IoError);
     EXPECT_EQ(save.Reason, std::strerror(EIO));
     EXPECT_EQ(write.Status, FileStatus::IoError);
     EXPECT_EQ(write.Reason, std::strerror(EIO));
     EXPECT_EQ(fault.Failed(), 2);
   }
-  const FileResult next = loadout::SaveLoadout(file.Path(), ours, file.Blocks());
+  const loadout::SaveResult next = loadout::SaveLoadout(file.Path(), ours, file.Blocks());
   EXPECT_TRUE(next.Ok()) << next.Reason;
   EXPECT_EQ(file.Blocks(), ours);
   EXPECT_EQ(FileBytes(file.Path() + ".bak"), file.Original());

@@ -25,6 +25,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/ParamName.h"
+#include "tests/support/PlainWrite.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/SaveSteps.h"
 #include "tests/support/TempLoadFile.h"
@@ -32,8 +33,9 @@
 namespace {
 
 using loadout::BlockSet;
-using loadout::FileResult;
+using loadout::FileNow;
 using loadout::FileStatus;
+using loadout::SaveResult;
 using testsupport::FileBytes;
 using testsupport::FolderEntries;
 using testsupport::RandomBlocks;
@@ -54,7 +56,7 @@ struct KillCase {
 
 class KilledSave : public testing::TestWithParam<KillCase> {};
 
-TEST_P(KilledSave, LeavesAllBlocksOldOrAllNewAndTheNextSaveCleansUp) {
+TEST_P(KilledSave, LeavesAllBlocksOldOrAllNewAndNothingToSweep) {
   const KillCase& c = GetParam();
   const BlockSet stored = RandomBlocks(1);
   TempLoadFile file(1024, stored, 2);
@@ -66,8 +68,14 @@ TEST_P(KilledSave, LeavesAllBlocksOldOrAllNewAndTheNextSaveCleansUp) {
 
   EXPECT_EQ(file.Blocks(), c.NewBlocks ? ours : stored);
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
-  // The kill freed the lock; the next save removes what the killed one left.
-  const FileResult next = loadout::SaveLoadout(file.Path(), RandomBlocks(4), file.Blocks());
+  // Nothing beside the file but, at most, a complete backup: the copy has no name until then.
+  const std::vector<std::string> left = FolderEntries(file.Directory());
+  EXPECT_TRUE(left == FileAlone || left == FileAndBackup) << testing::PrintToString(left);
+  if (left == FileAndBackup) {
+    EXPECT_EQ(FileBytes(loadout::BackupPath(file.Path())), file.Original());
+  }
+  // The kill freed the lock.
+  const SaveResult next = loadout::SaveLoadout(file.Path(), RandomBlocks(4), file.Blocks());
   ASSERT_TRUE(next.Ok()) << next.Reason;
   EXPECT_EQ(file.Blocks(), RandomBlocks(4));
   EXPECT_EQ(FolderEntries(file.Directory()), FileAndBackup);
@@ -86,13 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SaveFaults, AnErrorAtTheWriteLeavesTheFileAsItWas) {
   TempLoadFile file(1024, RandomBlocks(5), 6);
   ASSERT_TRUE(file.Made());
-  FileResult result;
+  SaveResult result;
   {
     const testsupport::SaveStepFault fault(SaveStep::Write, EIO);
     result = loadout::SaveLoadout(file.Path(), RandomBlocks(7), RandomBlocks(5));
     EXPECT_EQ(fault.Failed(), 1);
   }
-  EXPECT_EQ(result.Status, FileStatus::RolledBack);
+  EXPECT_EQ(result.Status, FileStatus::WriteFailed);
+  EXPECT_EQ(result.File, FileNow::AsBefore);
   EXPECT_EQ(result.Reason, Reason(EIO));
   EXPECT_EQ(file.Bytes(), file.Original());
   EXPECT_EQ(FileBytes(loadout::BackupPath(file.Path())), file.Original());
@@ -100,49 +109,54 @@ TEST(SaveFaults, AnErrorAtTheWriteLeavesTheFileAsItWas) {
 
 struct ShortWriteCase {
   const char* Name;
-  rlim_t Limit;  // the first byte position a write may not reach
+  std::size_t Taken;  // the bytes of the span the write takes before it stops, without error
 };
 
-class ShortWrite : public testing::TestWithParam<ShortWriteCase> {};
+class ShortPwrite : public testing::TestWithParam<ShortWriteCase> {};
 
-// The limit binds by position, so it cuts the one write short inside a file long enough.
-TEST_P(ShortWrite, IsPutBackAsItWasRead) {
+TEST_P(ShortPwrite, IsPutBackAsItWasRead) {
   TempLoadFile file(1024, RandomBlocks(8), 9);
   ASSERT_TRUE(file.Made());
-  ASSERT_TRUE(loadout::MakeBackupOnce(file.Path()).Ok());
-  FileResult result;
+  ASSERT_TRUE(testsupport::MakeBackupOnce(file.Path()).Ok());
+  SaveResult result;
   {
-    testsupport::FileSizeLimit limit(GetParam().Limit);
-    if (!limit.Set()) GTEST_SKIP() << "cannot lower this process's file-size limit";
+    const testsupport::ShortWrite cut(GetParam().Taken);
     result = loadout::SaveLoadout(file.Path(), RandomBlocks(10), RandomBlocks(8));
   }
-  EXPECT_EQ(result.Status, FileStatus::RolledBack);
-  EXPECT_EQ(result.Reason, Reason(EFBIG));
+  EXPECT_EQ(result.Status, FileStatus::WriteFailed);
+  EXPECT_EQ(result.File, FileNow::AsBefore);
+  EXPECT_EQ(result.Reason,
+            "the file took only " + std::to_string(GetParam().Taken) + " of 544 bytes");
   EXPECT_EQ(file.Bytes(), file.Original());
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, ShortWrite,
-                         testing::Values(ShortWriteCase{"at the first block", 354},
-                                         ShortWriteCase{"at the second block", 466},
-                                         ShortWriteCase{"inside the second block", 500},
-                                         ShortWriteCase{"in the gap before the fifth", 790},
-                                         ShortWriteCase{"at the last byte", 897}),
+INSTANTIATE_TEST_SUITE_P(Cuts, ShortPwrite,
+                         testing::Values(ShortWriteCase{"after one byte", 1},
+                                         ShortWriteCase{"inside the second block", 146},
+                                         ShortWriteCase{"in the gap before the fifth", 436},
+                                         ShortWriteCase{"before the last byte", 543}),
                          testsupport::ByName());
 
-TEST(SaveFaults, AShortWriteThatCannotBeUndoneSaysSo) {
-  TempLoadFile file(1024, RandomBlocks(11), 12);
+// What the file holds then is read back under the lock, so the next save knows it for ours.
+TEST(SaveFaults, AShortWriteThatCannotBeUndoneSaysWhatTheFileHolds) {
+  const BlockSet stored = RandomBlocks(11);
+  TempLoadFile file(1024, stored, 12);
   ASSERT_TRUE(file.Made());
-  ASSERT_TRUE(loadout::MakeBackupOnce(file.Path()).Ok());
-  FileResult result;
+  ASSERT_TRUE(testsupport::MakeBackupOnce(file.Path()).Ok());
+  SaveResult result;
   {
-    testsupport::FileSizeLimit limit(600);
-    if (!limit.Set()) GTEST_SKIP() << "cannot lower this process's file-size limit";
+    const testsupport::ShortWrite cut(246);
     const testsupport::DataSyncFault fault(EIO);  // the undoing is never made durable
-    result = loadout::SaveLoadout(file.Path(), RandomBlocks(13), RandomBlocks(11));
+    result = loadout::SaveLoadout(file.Path(), RandomBlocks(13), stored);
   }
-  EXPECT_EQ(result.Status, FileStatus::PartlyWritten);
-  EXPECT_EQ(result.Reason, Reason(EFBIG));
+  EXPECT_EQ(result.Status, FileStatus::WriteFailed);
+  EXPECT_EQ(result.File, FileNow::Unsure);
+  ASSERT_TRUE(result.Holds.has_value());
+  EXPECT_EQ(*result.Holds, file.Blocks());
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
+  const SaveResult next = loadout::SaveLoadout(file.Path(), RandomBlocks(13), *result.Holds);
+  EXPECT_TRUE(next.Ok()) << next.Reason;
+  EXPECT_EQ(file.Blocks(), RandomBlocks(13));
 }
 
 // Each child saves its own blocks over what both read; every write is slowed, so that the
@@ -161,7 +175,7 @@ TEST(SaveFaults, TwoSavesAtOnceLeaveOneWholeLoadoutAndTheLoserSaysSo) {
       if (children[i] != 0) continue;
       const testsupport::AtSaveStep slow(
           SaveStep::Write, [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
-      const FileResult result = loadout::SaveLoadout(file.Path(), theirs[i], stored);
+      const SaveResult result = loadout::SaveLoadout(file.Path(), theirs[i], stored);
       ::_exit(result.Ok() ? 0 : result.Status == FileStatus::ChangedOnDisk ? 1 : 2);
     }
     int exits[2] = {};
@@ -187,7 +201,7 @@ TEST(SaveFaults, ALockHeldTooLongIsReportedAndNothingIsWritten) {
   ASSERT_TRUE(other.Lock().Ok());
 
   const auto start = std::chrono::steady_clock::now();
-  const FileResult result = loadout::SaveLoadout(file.Path(), RandomBlocks(32), RandomBlocks(30));
+  const SaveResult result = loadout::SaveLoadout(file.Path(), RandomBlocks(32), RandomBlocks(30));
   const auto waited = std::chrono::steady_clock::now() - start;
 
   EXPECT_EQ(result.Status, FileStatus::Busy);
@@ -203,7 +217,7 @@ TEST(SaveFaults, ALockHeldTooLongIsReportedAndNothingIsWritten) {
 TEST(SaveFaults, AFileCutDuringTheWriteIsReported) {
   TempLoadFile file(1024, RandomBlocks(40), 41);
   ASSERT_TRUE(file.Made());
-  FileResult result;
+  SaveResult result;
   {
     const testsupport::AtSaveStep cut(SaveStep::Write,
                                       [&] { ASSERT_EQ(::truncate(file.Path().c_str(), 0), 0); });
@@ -218,7 +232,7 @@ TEST(SaveFaults, AFileCutDuringTheWriteIsReported) {
 TEST(SaveFaults, AFileCutDuringTheBackupFailsItAndWritesNothing) {
   TempLoadFile file(1024, RandomBlocks(43), 44);
   ASSERT_TRUE(file.Made());
-  FileResult result;
+  SaveResult result;
   {
     const testsupport::AtSaveStep cut(SaveStep::Backup,
                                       [&] { ASSERT_EQ(::truncate(file.Path().c_str(), 0), 0); });
@@ -258,10 +272,10 @@ TEST_P(OddBackup, IsRefusedAndNothingIsWritten) {
   MakeOdd(GetParam().What, backup, file.Directory());
   const std::vector<std::string> before = FolderEntries(file.Directory());
 
-  const FileResult saved = loadout::SaveLoadout(file.Path(), RandomBlocks(52), RandomBlocks(50));
-  const FileResult overwritten = loadout::OverwriteLoadout(file.Path(), RandomBlocks(52));
+  const SaveResult saved = loadout::SaveLoadout(file.Path(), RandomBlocks(52), RandomBlocks(50));
+  const SaveResult overwritten = loadout::OverwriteLoadout(file.Path(), RandomBlocks(52));
 
-  for (const FileResult& result : {saved, overwritten}) {
+  for (const SaveResult& result : {saved, overwritten}) {
     EXPECT_EQ(result.Status, FileStatus::BackupFailed);
     EXPECT_EQ(result.Reason, backup + " exists and is not a regular file");
   }
@@ -280,7 +294,7 @@ TEST(SaveFaults, ABackupThatAppearsBeforeTheRenameIsKept) {
   TempLoadFile file(1024, stored, 61);
   ASSERT_TRUE(file.Made());
   const std::string backup = loadout::BackupPath(file.Path());
-  FileResult result;
+  SaveResult result;
   {
     const testsupport::AtSaveStep appear(SaveStep::Place,
                                          [&] { std::ofstream(backup) << "theirs"; });
@@ -298,7 +312,7 @@ TEST(SaveFaults, AFolderThatAppearsBeforeTheRenameStopsTheSave) {
   TempLoadFile file(1024, RandomBlocks(63), 64);
   ASSERT_TRUE(file.Made());
   const std::string backup = loadout::BackupPath(file.Path());
-  FileResult result;
+  SaveResult result;
   {
     const testsupport::AtSaveStep appear(SaveStep::Place,
                                          [&] { ASSERT_EQ(::mkdir(backup.c_str(), 0755), 0); });
@@ -314,7 +328,7 @@ TEST(SaveFaults, AFailedSyncOfTheBackupsNameFailsTheSaveAndTheNextMakesItAgain) 
   const BlockSet stored = RandomBlocks(70);
   TempLoadFile file(1024, stored, 71);
   ASSERT_TRUE(file.Made());
-  FileResult result;
+  SaveResult result;
   {
     const testsupport::SaveStepFault fault(SaveStep::FolderSync, EIO);
     result = loadout::SaveLoadout(file.Path(), RandomBlocks(72), stored);
@@ -361,7 +375,7 @@ TEST(SaveFaults, ConfirmingWhatTheFileHoldsSyncsIt) {
     const testsupport::DataSyncFault fault(EIO);
     EXPECT_EQ(loadout::SaveLoadout(file.Path(), ours, stored).Status, FileStatus::IoError);
     ASSERT_EQ(file.Blocks(), ours);
-    const FileResult confirmed = loadout::ConfirmLoadout(file.Path(), ours);
+    const SaveResult confirmed = loadout::ConfirmLoadout(file.Path(), ours);
     EXPECT_EQ(confirmed.Status, FileStatus::IoError);
     EXPECT_EQ(fault.Failed(), 2);
   }

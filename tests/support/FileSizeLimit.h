@@ -7,12 +7,13 @@
 
 namespace testsupport {
 
-// Lets no write reach past `limit` bytes of any file, the way a full quota would fail it; the
-// limit binds root too. Writes then fail with EFBIG instead of raising SIGXFSZ.
+// Lets no write reach past `limit` bytes of any file, as prlimit sets it; the limit binds root
+// too. SIGXFSZ is left at its default, so a write into the limit ends the test process: what is
+// tested must see the limit before it writes.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t limit) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_DFL);
     set_ = ::getrlimit(RLIMIT_FSIZE, &previous_) == 0;
     rlimit lowered = previous_;
     lowered.rlim_cur = limit;

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -33,6 +34,12 @@ std::array<StepSeam, StepCount>& Seams() {
 }
 
 StepSeam& SeamOf(testsupport::SaveStep step) { return Seams()[static_cast<std::size_t>(step)]; }
+
+// The bytes the next pwrite takes, when a ShortWrite lives; 0 for all.
+std::size_t& ShortBy() {
+  static std::size_t bytes = 0;
+  return bytes;
+}
 
 // 0 to go on to the kernel, or the errno to fail with.
 int Enter(testsupport::SaveStep step) {
@@ -80,7 +87,20 @@ extern "C" ssize_t pwrite(int fd, const void* bytes, std::size_t count, off_t of
     errno = error;
     return -1;
   }
+  if (ShortBy() != 0) {
+    count = std::min(count, ShortBy());
+    ShortBy() = 0;
+  }
   return ::syscall(SYS_pwrite64, fd, bytes, count, offset);
+}
+
+extern "C" int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
+  const int error = Enter(testsupport::SaveStep::Place);
+  if (error != 0) {
+    errno = error;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_linkat, fromDir, from, toDir, to, flags));
 }
 
 extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* to,
@@ -103,6 +123,10 @@ AtSaveStep::AtSaveStep(SaveStep step, std::function<void()> action) : step_(step
 AtSaveStep::~AtSaveStep() { SeamOf(step_).Action = nullptr; }
 
 bool AtSaveStep::Reached() const { return SeamOf(step_).Reached; }
+
+ShortWrite::ShortWrite(std::size_t bytes) { ShortBy() = bytes; }
+
+ShortWrite::~ShortWrite() { ShortBy() = 0; }
 
 SaveStepFault::SaveStepFault(SaveStep step, int error) : step_(step) {
   SeamOf(step).FailWith = error;

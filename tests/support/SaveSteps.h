@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 namespace testsupport {
@@ -8,7 +9,7 @@ namespace testsupport {
 /** The system calls of a save where a test can step in, in the order a save makes them. */
 enum class SaveStep {
   Backup,      // fsync of the backup's temporary copy, once its bytes are written
-  Place,       // renameat2 of the copy to FILE.bak
+  Place,       // linkat (or, for a named temporary, renameat2) of the copy to FILE.bak
   FolderSync,  // fsync of the folder, for the backup's new name
   Write,       // pwrite of the blocks
   Sync,        // fdatasync of the file
@@ -16,8 +17,9 @@ enum class SaveStep {
 
 /**
  * While one lives, the first call at `step` in this process runs `action` before it goes on
- * to the kernel. A test binary linked with save_steps gets its own fsync, fdatasync, pwrite
- * and renameat2, which pass through to the kernel otherwise, as DataSyncFault's fdatasync.
+ * to the kernel. A test binary linked with save_steps gets its own fsync, fdatasync, pwrite,
+ * linkat and renameat2, which pass through to the kernel otherwise, as DataSyncFault's
+ * fdatasync.
  * The action may stop the process for a SIGKILL, create or cut files, or sleep.
  */
 class AtSaveStep {
@@ -47,6 +49,18 @@ class SaveStepFault {
 
  private:
   SaveStep step_;
+};
+
+/**
+ * While one lives, the next pwrite takes only its first `bytes` bytes to the kernel and
+ * returns that count without an error, as a file system near its end may.
+ */
+class ShortWrite {
+ public:
+  explicit ShortWrite(std::size_t bytes);
+  ~ShortWrite();
+  ShortWrite(const ShortWrite&) = delete;
+  ShortWrite& operator=(const ShortWrite&) = delete;
 };
 
 /**
