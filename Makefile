@@ -56,6 +56,7 @@ fuzz-text:
 screenshot: build
 	@scripts/install-deps screenshot
 	@scripts/screenshot build/bin/quorix-weapon-loader docs/screenshot.png
+	@scripts/screenshot build/bin/quorix-weapon-loader docs/changes-window.png changes
 
 package: build
 	cd build && cpack -G DEB

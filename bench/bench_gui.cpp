@@ -10,6 +10,7 @@
 // and cancelling the same dialog, and the dialog alone.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -24,6 +25,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "forms/ChangesWindow.h"
 #include "forms/HelpText.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
@@ -113,9 +115,29 @@ struct SharedWeaponMark {
   bool Loaded() const { return Windows.Document().Loadout().FindSlot(0, SharedWeapon).has_value(); }
 };
 
-/** adds and removes the shared weapon in turn, by `act`; `timeAdd` chooses which one is timed */
+ChangesWindow* TheChangesWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<ChangesWindow*>(widget)) return window;
+  return nullptr;
+}
+
+/** the Changes window shown (opened by its key, as the user does) or hidden, settled */
+ChangesWindow* ShowChangesWindow(testsupport::Editor& editor, bool shown) {
+  if (shown && !(TheChangesWindow() && TheChangesWindow()->isVisible()))
+    editor.PressKey(Qt::Key_D, Qt::ControlModifier);
+  if (!shown && TheChangesWindow()) TheChangesWindow()->hide();
+  QCoreApplication::processEvents();
+  return TheChangesWindow();
+}
+
+/**
+ * adds and removes the shared weapon in turn, by `act`; `timeAdd` chooses which one is timed;
+ * with the Changes window shown or not
+ */
 void ListClicks(benchmark::State& state, bool timeAdd,
-                void (SharedWeaponMark::*act)() = &SharedWeaponMark::Click) {
+                void (SharedWeaponMark::*act)() = &SharedWeaponMark::Click,
+                bool changesShown = false) {
+  ShowChangesWindow(TheSession().Windows, changesShown);
   SharedWeaponMark mark(TheSession().Windows);
   mark.Click();  // selected, and loaded or not as before
   mark.Click();
@@ -136,6 +158,7 @@ void ListClicks(benchmark::State& state, bool timeAdd,
       break;
     }
   }
+  ShowChangesWindow(TheSession().Windows, false);
 }
 
 void BM_ListClickAdds(benchmark::State& state) { ListClicks(state, true); }
@@ -146,6 +169,56 @@ void BM_ListSpaceAdds(benchmark::State& state) {
 }
 void BM_ListSpaceRemoves(benchmark::State& state) {
   ListClicks(state, false, &SharedWeaponMark::Space);
+}
+
+// The same with the Changes window open: the click only asks it to show the lines again once
+// the loop turns, so the click itself costs what it did.
+void BM_ListClickAddsChangesShown(benchmark::State& state) {
+  ListClicks(state, true, &SharedWeaponMark::Click, true);
+}
+
+// The Changes window's update after an edit: the lines worked out from the five blocks and
+// shown, as the loop runs it once the click's handler has returned. The clicks are not timed.
+void BM_ChangesWindowUpdate(benchmark::State& state) {
+  testsupport::Editor& editor = TheSession().Windows;
+  ChangesWindow* window = ShowChangesWindow(editor, true);
+  auto* lines = window->findChild<QPlainTextEdit*>("ChangeLines");
+  SharedWeaponMark mark(editor);
+  bool steady = true;
+  for (auto _ : state) {
+    for (const bool added : {true, false}) {
+      state.PauseTiming();
+      mark.Click();
+      state.ResumeTiming();
+      QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
+      state.PauseTiming();
+      steady = steady && lines->toPlainText().contains("added 05 MK-82") == added;
+      state.ResumeTiming();
+    }
+    SettleEvents(state);
+    if (!steady) {
+      state.SkipWithError("the Changes window did not follow the clicks");
+      break;
+    }
+  }
+  ShowChangesWindow(editor, false);
+}
+
+// For comparison: the click that adds and the Changes window's update after it, together.
+void BM_ListClickAddsAndChangesUpdate(benchmark::State& state) {
+  testsupport::Editor& editor = TheSession().Windows;
+  ChangesWindow* window = ShowChangesWindow(editor, true);
+  SharedWeaponMark mark(editor);
+  for (auto _ : state) {
+    mark.Click();
+    QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
+    state.PauseTiming();
+    mark.Click();
+    QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
+    state.ResumeTiming();
+    SettleEvents(state);
+  }
+  ShowChangesWindow(editor, false);
 }
 
 // For comparison: an add and a remove with the window repainted after each, as a user sees it.
@@ -358,6 +431,9 @@ BENCHMARK(BM_BuildBare)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_PylonLabelClick)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_ListClickAdds)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_ListClickRemoves)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_ListClickAddsChangesShown)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_ChangesWindowUpdate)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_ListClickAddsAndChangesUpdate)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_ListSpaceAdds)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_ListSpaceRemoves)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_ListClickPairRepainted)->Unit(benchmark::kMicrosecond)->Iterations(200);

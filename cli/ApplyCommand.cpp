@@ -6,6 +6,7 @@
 #include "cli/Commands.h"
 #include "cli/Findings.h"
 #include "cli/Sources.h"
+#include "cli/Usage.h"
 #include "loadout/Document.h"
 
 namespace cli {
@@ -32,6 +33,14 @@ void WarnAbout(const std::string& file, const std::vector<loadout::GroupLoadout>
 
 int Apply(const Arguments& args) {
   const std::string& file = args.Files[0];
+  // Operands the other way round would otherwise be told only that the load-out is too short.
+  if (IsLoadoutFile(file)) {
+    Report({file,
+            "a load-out, not a load data file; the load data file comes first: " +
+                std::string(ProgramName) + " apply FILE LOADOUT",
+            std::nullopt});
+    return ExitTrouble;
+  }
   // Read as Save will open it, so a file that cannot be written is refused before anything.
   loadout::Document document;
   document.ChooseFile(file);

@@ -108,6 +108,15 @@ std::optional<Trouble> ReadGroupsFrom(const std::string& path,
   return std::nullopt;
 }
 
+bool IsLoadoutFile(const std::string& path) {
+  if (path == StandardInput) return false;
+  std::string text;
+  int fd = -1;
+  const std::optional<Trouble> trouble = OpenAndRead(path, loadout::SniffBytes, fd, text);
+  CloseRead(fd);
+  return !trouble && loadout::LooksLikeText(text);
+}
+
 Trouble SaveTrouble(const std::string& path, const loadout::SaveResult& result,
                     const loadout::BlockSet& blocks) {
   using loadout::FileStatus;

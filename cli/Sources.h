@@ -34,6 +34,12 @@ std::optional<Trouble> ReadLoadoutFile(const std::string& path,
 std::optional<Trouble> ReadGroupsFrom(const std::string& path,
                                       std::vector<loadout::GroupLoadout>& groups);
 
+/**
+ * true when `path` (not standard input) reads as a load-out by the test of ReadGroupsFrom; false
+ * for anything else, a file that cannot be read too
+ */
+bool IsLoadoutFile(const std::string& path);
+
 /** what a failed read tells the user: the reason; a text file's refusal names it itself */
 Trouble ReadTrouble(const std::string& path, const loadout::FileResult& result);
 

@@ -3,14 +3,37 @@
 
 #include <QString>
 
+#include "loadout/LoadFile.h"
+
 class QWidget;
 
-// The two questions the main window asks before something could be lost.
+// The questions the main window asks before something could be lost or replaced. Each names
+// what would change, with the lines of the change behind "Show Details...".
 
 enum class ChangesAnswer { Save, Discard, Cancel };
 
-/** "...Save them to <path><ending>": ending is "?" on closing, " before reading?" before Read */
-ChangesAnswer AskAboutUnsavedChanges(QWidget* owner, const QString& path, const QString& ending);
+/**
+ * "...Changes in 2 groups: ...\nSave them to <path><ending>": ending is "?" on closing,
+ * " before reading?" before Read; `saved` is what the file holds, `edited` the window's
+ */
+ChangesAnswer AskAboutUnsavedChanges(QWidget* owner, const QString& path, const QString& ending,
+                                     const loadout::BlockSet& saved,
+                                     const loadout::BlockSet& edited);
+
+/** What another program wrote, and what Save would write over. */
+struct OtherWriterChanges {
+  const loadout::BlockSet* WasRead;  // what the file held at the Read or the last Save
+  const loadout::BlockSet* Now;      // what it holds now; null when it could not be read
+  const loadout::BlockSet* Edited;   // the window's load-out
+};
 
 /** true when the user chose to overwrite what another program wrote into `path` */
-bool AskOverwriteOtherWriter(QWidget* owner, const QString& path);
+bool AskOverwriteOtherWriter(QWidget* owner, const QString& path,
+                             const OtherWriterChanges& changes);
+
+/** true when the user chose to replace the window's load-out with the original at `path` */
+bool AskRestoreOriginal(QWidget* owner, const QString& path, const loadout::BlockSet& edited,
+                        const loadout::BlockSet& original);
+
+/** that the window's load-out is the original at `path` already */
+void TellNothingToRestore(QWidget* owner, const QString& path);

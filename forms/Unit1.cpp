@@ -8,6 +8,7 @@
 #include <QShowEvent>
 
 #include "forms/BakedPictures.h"
+#include "forms/ChangesWindow.h"
 #include "forms/ControlNames.h"
 #include "forms/Unit2.h"
 #include "ui/CheckListBox.h"
@@ -45,6 +46,8 @@ TForm1::TForm1(QWidget* parent)
   CreateClipboardActions();
   CreateLoadoutFileActions();
 }
+
+TForm1::~TForm1() = default;
 
 // Creation order is also the keyboard focus order: the rack boxes, Read, the list, Save, Update.
 void TForm1::CreateControls() {

@@ -4,13 +4,16 @@
 #include <QWidget>
 #include <array>
 #include <bitset>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "loadout/Document.h"
 
+class ChangesWindow;
 class QAction;
 class QCheckBox;
+class QMenu;
 class QPushButton;
 class TForm2;
 
@@ -32,6 +35,7 @@ class TForm1 : public QWidget {
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
 
   /** the help window that the show handler opens */
   void SetHelpWindow(TForm2* helpWindow) { helpWindow_ = helpWindow; }
@@ -58,6 +62,7 @@ class TForm1 : public QWidget {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   // Building the window.
@@ -127,6 +132,19 @@ class TForm1 : public QWidget {
   /** a load-out is imported, anything else read as a load data file */
   void OpenDroppedFile(const std::string& path);
 
+  // The Changes window, built on first use, and Restore original.
+  void ShowChanges();
+  void ShowHelp();
+  void RestoreOriginalClick();
+
+  // The context menu, built on first use: every command with its key, those that cannot run
+  // now disabled.
+  void ShowContextMenu(QPoint globalPlace);
+  /** where the menu opens from the keyboard: at the focused control */
+  QPoint KeyboardMenuPlace() const;
+  void CreateContextMenu();
+  void EnableMenuCommands();
+
   // Commands.
   void Button1Click();  // Read: the five blocks from the file
   void ReadBlocks();    // Read once nothing unsaved stands in the way
@@ -185,8 +203,14 @@ class TForm1 : public QWidget {
   QAction* exportAction_ = nullptr;         // "Export load-out…"
   ui::OpenDialog* importDialog_ = nullptr;  // made on first use
   ui::SaveDialog* exportDialog_ = nullptr;  // made on first use
-  std::optional<std::string> startFile_;    // the command line's file, read at start
-  int readsStarted_ = 0;                    // Reads begun so far, so a late retry can tell
+  QMenu* contextMenu_ = nullptr;
+  struct MenuActions {
+    QAction *Read, *Save, *Update, *Open, *Undo, *Redo, *Copy, *Paste, *Import, *Export, *Changes,
+        *Restore, *Help;
+  } menuActions_{};
+  std::optional<std::string> startFile_;  // the command line's file, read at start
+  int readsStarted_ = 0;                  // Reads begun so far, so a late retry can tell
   loadout::Document document_;
   ViewState view_;
+  std::unique_ptr<ChangesWindow> changesWindow_;  // goes before the document it shows
 };

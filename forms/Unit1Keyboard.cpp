@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keys that do what the mouse does: Alt+1 to Alt+9 click a pylon number and go to the weapon
 // list, Ctrl+R, Ctrl+S and Ctrl+U the Read, Save and Update buttons, Ctrl+O opens the file
-// dialog as start-up does.
+// dialog as start-up does; Ctrl+D shows the Changes window, F1 the help window, the Menu key
+// and Shift+F10 the context menu.
 #include <QShortcut>
 
+#include "forms/CommandKeys.h"
 #include "forms/ControlNames.h"
 #include "forms/Unit1.h"
 #include "ui/CheckListBox.h"
@@ -34,8 +36,14 @@ void TForm1::CreateShortcuts() {
     });
     label->SetKeyBinding(QKeySequence(keys).toString());
   }
-  Bind(this, Qt::ControlModifier | Qt::Key_R, [this] { Button1Click(); });
-  Bind(this, Qt::ControlModifier | Qt::Key_S, [this] { Button2Click(); });
-  Bind(this, Qt::ControlModifier | Qt::Key_U, [this] { Button3Click(); });
-  Bind(this, Qt::ControlModifier | Qt::Key_O, [this] { ChooseFile(); });
+  Bind(this, keys::Read, [this] { Button1Click(); });
+  Bind(this, keys::Save, [this] { Button2Click(); });
+  Bind(this, keys::Update, [this] { Button3Click(); });
+  Bind(this, keys::Open, [this] { ChooseFile(); });
+  Bind(this, keys::Changes, [this] { ShowChanges(); });
+  Bind(this, keys::Help, [this] { ShowHelp(); });
+  // Taken here rather than left to the platform, which does not turn every key into a
+  // context menu event on every desktop.
+  for (const QKeyCombination menuKey : {keys::MenuKey, keys::ContextMenu})
+    Bind(this, menuKey, [this] { ShowContextMenu(KeyboardMenuPlace()); });
 }

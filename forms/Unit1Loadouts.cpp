@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QKeySequence>
 
+#include "forms/CommandKeys.h"
 #include "forms/Shown.h"
 #include "forms/Unit1.h"
 #include "loadout/LoadoutFile.h"
@@ -30,10 +31,10 @@ QString ImportFailure(const QString& path, const QString& reason) {
 // Window-wide, so the keys work whichever control has the focus, the weapon list too.
 void TForm1::CreateLoadoutFileActions() {
   importAction_ = new QAction(tr("Import load-out…"), this);
-  importAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+  importAction_->setShortcut(keys::Import);
   connect(importAction_, &QAction::triggered, this, &TForm1::ImportLoadout);
   exportAction_ = new QAction(tr("Export load-out…"), this);
-  exportAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+  exportAction_->setShortcut(keys::Export);
   connect(exportAction_, &QAction::triggered, this, &TForm1::ExportLoadout);
   for (QAction* action : {importAction_, exportAction_}) {
     action->setShortcutContext(Qt::WindowShortcut);

@@ -41,7 +41,11 @@ bool TForm1::SaveBlocks() {
   const QString path = FromNativePath(document_.ReadFrom().value_or(std::string()));
   loadout::SaveResult result = WaitingSave(&loadout::Document::Save);
   if (result.Status == loadout::FileStatus::ChangedOnDisk) {
-    if (!AskOverwriteOtherWriter(this, path)) return false;
+    loadout::BlockSet now{};
+    const bool readNow = document_.ReadFileNow(now).Ok();
+    const OtherWriterChanges changes{&document_.KnownOnDisk(), readNow ? &now : nullptr,
+                                     &document_.Blocks()};
+    if (!AskOverwriteOtherWriter(this, path, changes)) return false;
     result = WaitingSave(&loadout::Document::Overwrite);
   }
   ShowEdit();
@@ -60,7 +64,8 @@ loadout::SaveResult TForm1::WaitingSave(
 
 bool TForm1::MayDiscardChanges(const QString& ending) {
   if (!document_.HasUnsavedChanges()) return true;
-  switch (AskAboutUnsavedChanges(this, FromNativePath(*document_.ReadFrom()), ending)) {
+  switch (AskAboutUnsavedChanges(this, FromNativePath(*document_.ReadFrom()), ending,
+                                 document_.SavedBlocks(), document_.Blocks())) {
     case ChangesAnswer::Save: return SaveBlocks();
     case ChangesAnswer::Discard: return true;
     case ChangesAnswer::Cancel: return false;

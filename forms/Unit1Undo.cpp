@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QKeySequence>
 
+#include "forms/ChangesWindow.h"
+#include "forms/CommandKeys.h"
 #include "forms/Unit1.h"
 #include "ui/CheckListBox.h"
 
@@ -21,11 +23,10 @@ QString StepText(const char* verb, const std::string& label) {
 // Window-wide shortcuts, so the keys work whichever control has the focus.
 void TForm1::CreateUndoActions() {
   undoAction_ = new QAction(this);
-  undoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  undoAction_->setShortcuts({QKeySequence(keys::Undo)});
   connect(undoAction_, &QAction::triggered, this, &TForm1::UndoClick);
   redoAction_ = new QAction(this);
-  redoAction_->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  redoAction_->setShortcuts({QKeySequence(keys::Redo), QKeySequence(keys::RedoToo)});
   connect(redoAction_, &QAction::triggered, this, &TForm1::RedoClick);
   for (QAction* action : {undoAction_, redoAction_}) {
     action->setShortcutContext(Qt::WindowShortcut);
@@ -59,4 +60,5 @@ void TForm1::ShowEdit() {
   undoAction_->setText(StepText("Undo", document_.UndoLabel()));
   redoAction_->setEnabled(document_.CanRedo());
   redoAction_->setText(StepText("Redo", document_.RedoLabel()));
+  if (changesWindow_) changesWindow_->DocumentChanged();
 }

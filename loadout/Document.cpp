@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loadout/Document.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
+#include "loadout/Backup.h"
 #include "loadout/SafeSave.h"
 
 namespace loadout {
@@ -61,6 +66,25 @@ SaveResult Document::AfterSave(SaveResult result) {
   return result;
 }
 
+FileResult Document::ReadFileNow(BlockSet& blocks) const {
+  if (!readFrom_) return NothingRead();
+  return ViewLoadout(*readFrom_, blocks);
+}
+
+std::optional<std::string> Document::OriginalPath() const {
+  if (!readFrom_) return std::nullopt;
+  return BackupPath(*readFrom_);
+}
+
+FileResult Document::ReadOriginal(BlockSet& blocks) const {
+  const std::optional<std::string> path = OriginalPath();
+  if (!path) return NothingRead();
+  struct stat status {};
+  if (::lstat(path->c_str(), &status) != 0) return {FileStatus::CannotOpen, std::strerror(errno)};
+  if (!S_ISREG(status.st_mode)) return {FileStatus::CannotOpen, "not a regular file"};
+  return ViewLoadout(*path, blocks);
+}
+
 AddOutcome Document::AddWeapon(int g, int id) {
   const BlockSet before = loadout_.Blocks;
   const AddOutcome outcome = loadout_.AddWeapon(g, id);
@@ -95,6 +119,12 @@ bool Document::ImportGroups(const std::vector<GroupLoadout>& groups) {
   loadout_.Blocks = ApplyGroups(before, groups);
   Record("Import load-out", before);
   return loadout_.Blocks != before;
+}
+
+void Document::RestoreOriginal(const BlockSet& original) {
+  const BlockSet before = loadout_.Blocks;
+  loadout_.Blocks = original;
+  Record("Restore original", before);
 }
 
 bool Document::Undo() {

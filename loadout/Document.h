@@ -55,6 +55,20 @@ class Document {
 
   const TLoadout& Loadout() const { return loadout_; }
   const BlockSet& Blocks() const { return loadout_.Blocks; }
+  /** what the file is known to hold: what any unsaved change is against */
+  const BlockSet& SavedBlocks() const { return onDisk_; }
+  /** what the file read from is known to hold: another program's changes are against these */
+  const BlockSet& KnownOnDisk() const { return onDisk_; }
+  /** the blocks the file read from holds now, read without writing; NotRead before a Read */
+  FileResult ReadFileNow(BlockSet& blocks) const;
+
+  /** the original kept beside the file read from (FILE.bak), whether it exists or not */
+  std::optional<std::string> OriginalPath() const;
+  /**
+   * The five blocks of the original. Only a regular file counts, as for the backup itself: a
+   * symbolic link or anything else is CannotOpen, as is a missing one; NotRead before a Read.
+   */
+  FileResult ReadOriginal(BlockSet& blocks) const;
 
   // The edits; each that changes a byte is one step of the history.
   AddOutcome AddWeapon(int g, int id);
@@ -65,6 +79,8 @@ class Document {
   /** each group a load-out names replaces its block whole, all in one step; false when that
    * changed no byte */
   bool ImportGroups(const std::vector<GroupLoadout>& groups);
+  /** Restore original: all five blocks replaced by the original's (ReadOriginal), one step */
+  void RestoreOriginal(const BlockSet& original);
 
   bool CanUndo() const { return history_.CanUndo(); }
   bool CanRedo() const { return history_.CanRedo(); }

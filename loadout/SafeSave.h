@@ -5,8 +5,8 @@
 #include <string>
 
 #include "loadout/LoadFile.h"
-#include "loadout/SaveResult.h"
 #include "loadout/LoadFileHandle.h"
+#include "loadout/SaveResult.h"
 
 namespace loadout {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loadout/WeaponLookup.h"
 
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "loadout/Catalogue.h"
@@ -31,6 +33,60 @@ std::string CodeList(const std::vector<int>& ids) {
   return list;
 }
 
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+// Letters inserted, deleted, replaced or swapped with their neighbour, ignoring case.
+int EditDistance(std::string_view a, std::string_view b) {
+  const std::size_t m = a.size();
+  const std::size_t n = b.size();
+  std::vector<std::vector<int>> d(m + 1, std::vector<int>(n + 1));
+  for (std::size_t i = 0; i <= m; ++i) d[i][0] = static_cast<int>(i);
+  for (std::size_t j = 0; j <= n; ++j) d[0][j] = static_cast<int>(j);
+  for (std::size_t i = 1; i <= m; ++i) {
+    for (std::size_t j = 1; j <= n; ++j) {
+      const int cost = Lower(a[i - 1]) == Lower(b[j - 1]) ? 0 : 1;
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+      if (i > 1 && j > 1 && Lower(a[i - 1]) == Lower(b[j - 2]) &&
+          Lower(a[i - 2]) == Lower(b[j - 1]))
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  }
+  return d[m][n];
+}
+
+// One or two letters off, or the case alone; a short name must be nearer, or every short
+// name would be near it.
+int MostLettersOff(std::string_view name) {
+  const int length = static_cast<int>(std::min<std::size_t>(name.size(), 8));
+  return std::min(2, (length - 1) / 2);
+}
+
+// The catalogue names nearest to `name`, each once, with the codes of all that bear it.
+std::string Suggestion(std::string_view name) {
+  int best = MostLettersOff(name) + 1;
+  std::vector<std::string_view> nearest;
+  for (int index = 0; index < WeaponCount; ++index) {
+    const std::string_view candidate = WeaponName(index);
+    const std::size_t longer = std::max(name.size(), candidate.size());
+    if (longer - std::min(name.size(), candidate.size()) > 2) continue;  // too far, and cheap so
+    const int distance = EditDistance(name, candidate);
+    if (distance > best) continue;
+    if (distance < best) nearest.clear();
+    best = distance;
+    if (std::find(nearest.begin(), nearest.end(), candidate) == nearest.end())
+      nearest.push_back(candidate);
+  }
+  if (best > MostLettersOff(name) || nearest.empty()) return {};
+  std::string text;
+  constexpr std::size_t MostShown = 3;
+  const std::size_t shown = std::min(nearest.size(), MostShown);
+  for (std::size_t i = 0; i < shown; ++i) {
+    if (i > 0) text += i + 1 == shown ? " or " : ", ";
+    text += Quoted(nearest[i]) + " (" + CodeList(IdsNamed(nearest[i])) + ")";
+  }
+  return "; did you mean " + text + "?";
+}
+
 }  // namespace
 
 bool LooksLikeCode(std::string_view text) {
@@ -48,7 +104,7 @@ WeaponMatch IdOfCode(std::string_view code) {
 WeaponMatch IdOfName(std::string_view name) {
   const std::vector<int> ids = IdsNamed(name);
   if (ids.size() == 1) return {ids.front(), {}};
-  if (ids.empty()) return {std::nullopt, "no weapon is called " + Quoted(name)};
+  if (ids.empty()) return {std::nullopt, "no weapon is called " + Quoted(name) + Suggestion(name)};
   return {std::nullopt, Quoted(name) + " is the name of " + std::to_string(ids.size()) +
                             " weapons (" + CodeList(ids) + "); give its code"};
 }

@@ -6,10 +6,12 @@
 namespace ui {
 
 int AskQuestion(QWidget* owner, const QString& caption, const QString& text, QMessageBox::Icon icon,
-                const std::vector<QuestionButton>& buttons, int defaultButton, int escapeButton) {
+                const std::vector<QuestionButton>& buttons, int defaultButton, int escapeButton,
+                const QString& details) {
   QMessageBox box(icon, caption, text, QMessageBox::NoButton, owner);
   box.setTextFormat(Qt::PlainText);  // a path may hold anything, markup included
   box.setWindowModality(Qt::ApplicationModal);
+  if (!details.isEmpty()) box.setDetailedText(details);  // always plain text
   std::vector<QPushButton*> added;
   added.reserve(buttons.size());
   for (const QuestionButton& button : buttons)

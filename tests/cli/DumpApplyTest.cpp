@@ -194,6 +194,23 @@ TEST(Cli, ApplyOfAMissingLoadoutFileNamesIt) {
   EXPECT_EQ(file.Bytes(), file.Original());
 }
 
+// The load-out named first, as "apply my.txt quorix4.wld": told which comes first, and neither
+// file is touched.
+TEST(Cli, ApplyWithItsOperandsSwappedSaysWhichComesFirst) {
+  const testsupport::TempLoadFile file(1000, testsupport::RandomBlocks(3), 4);
+  const std::string loadout = file.Directory() + "/my load-out.txt";
+  const std::string text = "group 1\nslot 0 racks 3 04\n";
+  ASSERT_TRUE(testsupport::StoreFile(loadout, text));
+  const clitest::Run run = RunCli({"apply", loadout, file.Path()});
+  EXPECT_EQ(run.Exit, 2);
+  EXPECT_EQ(run.Err, "quorix-loadout: " + loadout +
+                         ": a load-out, not a load data file; the load data file comes first: "
+                         "quorix-loadout apply FILE LOADOUT\n");
+  EXPECT_EQ(file.Bytes(), file.Original());
+  EXPECT_EQ(testsupport::FolderEntries(file.Directory()),
+            (std::vector<std::string>{"my load-out.txt", "quorix4.wld"}));
+}
+
 // A short or missing FILE, for every command that takes one: refused, never made or grown.
 struct BadFile {
   const char* Name;

@@ -132,8 +132,9 @@ void DropTest::droppedFileAsksBeforeLosingChanges() {
   QTRY_VERIFY(editor.Answers().AllUsed());
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
   QCOMPARE(editor.Answers().Boxes().front().Text,
-           "The load-out has changes that are not saved.\nSave them to " + Q(first.Path()) +
-               " before reading?");
+           "The load-out has changes that are not saved.\nChanges in 1 group: pylons 3 and 7\n"
+           "Save them to " +
+               Q(first.Path()) + " before reading?");
 
   QCOMPARE(Describe(first.BlockAt(2)), saved ? QString("0:5/3") : QString());
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(read ? SomeBlocks() : edited));

@@ -279,7 +279,7 @@ QString Walk::DoRead(int answer, int boxesBefore) {
   if (BoxesSeen() != boxesBefore + (asks ? 1 : 0))
     return QString("%1 boxes came up, expected %2").arg(BoxesSeen() - boxesBefore).arg(asks);
   if (asks && !editor_.Answers().Boxes().back().Text.startsWith(
-                  "The load-out has changes that are not saved.\nSave them to "))
+                  "The load-out has changes that are not saved.\nChanges in "))
     return "Read asked \"" + editor_.Answers().Boxes().back().Text + "\"";
   return CheckFile();
 }

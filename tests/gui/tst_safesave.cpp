@@ -207,7 +207,17 @@ void SafeSave::anotherWriter() {
   QCOMPARE(box.Icon, QMessageBox::Warning);
   QStringList buttons = box.ButtonTexts;  // in whatever order the platform lays them out
   buttons.sort();
-  QCOMPARE(buttons, QStringList({"&Overwrite", "Cancel"}));
+  QCOMPARE(buttons, QStringList({"&Overwrite", "Cancel", "Show Details..."}));
+  QCOMPARE(box.Details,
+           QString("What the other program changed (the file now against what was read):\n"
+                   "group 4 (pylon 5): added 0C AIM-9M, racks 1\n\n"
+                   "What Save would write over (your load-out against the file now):\n"
+                   "group 0 (pylons 1 and 9): added 64 Depthcharge, racks 3\n"
+                   "group 1 (pylons 2 and 8): added 64 Depthcharge, racks 3\n"
+                   "group 2 (pylons 3 and 7): added 64 Depthcharge, racks 3\n"
+                   "group 3 (pylons 4 and 6): added 64 Depthcharge, racks 3\n"
+                   "group 4 (pylon 5): added 64 Depthcharge, racks 3\n"
+                   "group 4 (pylon 5): removed 0C AIM-9M, racks 1"));
   QCOMPARE(box.DefaultButton, QString("Cancel"));
   QCOMPARE(box.EscapeButton, QString("Cancel"));
   QCOMPARE(box.Modality, Qt::ApplicationModal);

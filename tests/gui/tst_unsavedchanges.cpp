@@ -94,7 +94,8 @@ void VerifyQuestion(testsupport::Editor& editor, const QString& text) {
   QCOMPARE(box.Icon, QMessageBox::Warning);
   QStringList buttons = box.ButtonTexts;  // in whatever order the platform lays them out
   buttons.sort();
-  QCOMPARE(buttons, QStringList({"&Discard", "&Save", "Cancel"}));
+  QCOMPARE(buttons, QStringList({"&Discard", "&Save", "Cancel", "Show Details..."}));
+  QCOMPARE(box.Details, QString("group 2 (pylons 3 and 7): added 05 MK-82, racks 3"));
   QCOMPARE(box.DefaultButton, QString("&Save"));
   QCOMPARE(box.EscapeButton, QString("Cancel"));
   QCOMPARE(box.Modality, Qt::ApplicationModal);
@@ -102,12 +103,15 @@ void VerifyQuestion(testsupport::Editor& editor, const QString& text) {
 }
 
 QString CloseQuestion(const std::string& path) {
-  return "The load-out has changes that are not saved.\nSave them to " + Q(path) + "?";
+  return "The load-out has changes that are not saved.\nChanges in 1 group: pylons 3 and 7\n"
+         "Save them to " +
+         Q(path) + "?";
 }
 
 QString ReadQuestion(const std::string& path) {
-  return "The load-out has changes that are not saved.\nSave them to " + Q(path) +
-         " before reading?";
+  return "The load-out has changes that are not saved.\nChanges in 1 group: pylons 3 and 7\n"
+         "Save them to " +
+         Q(path) + " before reading?";
 }
 
 }  // namespace

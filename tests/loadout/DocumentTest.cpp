@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -361,6 +364,48 @@ TEST(Document, ANewEditDropsWhatWasUndone) {
   ASSERT_TRUE(s.Edited.Undo());
   EXPECT_FALSE(s.Edited.CanUndo());
   EXPECT_EQ(s.Edited.Blocks(), s.Stored);
+}
+
+// The original is the first save's backup: read from it only while it is a regular file that
+// holds the blocks, restored as one step that writes nothing.
+TEST(Document, RestoringTheOriginalIsOneStepAndWritesNothing) {
+  ReadFile s(1);
+  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  BlockSet original{};
+  EXPECT_EQ(s.Edited.ReadOriginal(original).Status, FileStatus::CannotOpen);  // none yet
+  s.Edited.ReplaceGroup(2, Block({{0, 5, 3}}));
+  ASSERT_TRUE(s.Edited.Save().Ok());
+  s.Edited.ReplaceGroup(4, Block({{1, 6, 1}}));
+  const BlockSet edited = s.Edited.Blocks();
+  const std::vector<std::uint8_t> saved = s.File.Bytes();
+
+  ASSERT_TRUE(s.Edited.ReadOriginal(original).Ok());
+  EXPECT_EQ(original, s.Stored);
+  s.Edited.RestoreOriginal(original);
+
+  EXPECT_EQ(s.Edited.Blocks(), s.Stored);
+  EXPECT_TRUE(s.Edited.HasUnsavedChanges());
+  EXPECT_EQ(s.Edited.UndoLabel(), "Restore original");
+  EXPECT_EQ(s.File.Bytes(), saved);
+  ASSERT_TRUE(s.Edited.Undo());
+  EXPECT_EQ(s.Edited.Blocks(), edited);
+  ASSERT_TRUE(s.Edited.Redo());
+  EXPECT_EQ(s.Edited.Blocks(), s.Stored);
+}
+
+TEST(Document, AnOriginalThatIsNoRegularLoadDataFileIsNone) {
+  ReadFile s(2);
+  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  const std::string bak = *s.Edited.OriginalPath();
+  EXPECT_EQ(bak, s.File.Path() + ".bak");
+  BlockSet original{};
+  ASSERT_TRUE(testsupport::StoreFile(bak, "too short"));
+  EXPECT_EQ(s.Edited.ReadOriginal(original).Status, FileStatus::TooShort);
+  ASSERT_EQ(std::remove(bak.c_str()), 0);
+  const TempLoadFile elsewhere(1024, RandomBlocks(3), 3);
+  ASSERT_EQ(::symlink(elsewhere.Path().c_str(), bak.c_str()), 0);
+  EXPECT_EQ(s.Edited.ReadOriginal(original).Status, FileStatus::CannotOpen);
+  EXPECT_EQ(original, BlockSet{});
 }
 
 }  // namespace

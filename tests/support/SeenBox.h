@@ -24,6 +24,7 @@ struct SeenBox {
   QString DefaultButton;    // the one Return presses
   QString EscapeButton;     // the one Escape presses
   Qt::WindowModality Modality = Qt::NonModal;
+  QString Details;  // the detailed text behind "Show Details..."
 };
 
 inline SeenBox Describe(QMessageBox* box) {
@@ -40,7 +41,8 @@ inline SeenBox Describe(QMessageBox* box) {
           texts,
           box->defaultButton() ? box->defaultButton()->text() : QString(),
           box->escapeButton() ? box->escapeButton()->text() : QString(),
-          box->windowModality()};
+          box->windowModality(),
+          box->detailedText()};
 }
 
 inline void PressOk(QMessageBox* box) {
