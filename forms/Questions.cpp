@@ -1,29 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Questions.h"
 
+#include <QCoreApplication>
+
 #include "ui/Question.h"
 
 namespace {
-const QString Caption = "Quorix 4.0 - Weapon Loader";
+
+// Each question is one whole sentence for the translator, the path its only blank.
+QString UnsavedChangesText(const QString& path, PendingAction pending) {
+  switch (pending) {
+    case PendingAction::Read:
+      return QCoreApplication::translate(
+                 "Questions",
+                 "The load-out has changes that are not saved.\nSave them to %1 before reading?")
+          .arg(path);
+    case PendingAction::Close: break;
+  }
+  return QCoreApplication::translate(
+             "Questions", "The load-out has changes that are not saved.\nSave them to %1?")
+      .arg(path);
 }
 
-ChangesAnswer AskAboutUnsavedChanges(QWidget* owner, const QString& path, const QString& ending) {
-  const QString text =
-      "The load-out has changes that are not saved.\nSave them to " + path + ending;
-  const int pressed = ui::AskQuestion(owner, Caption, text, QMessageBox::Warning,
-                                      {{"&Save", QMessageBox::AcceptRole},
-                                       {"&Discard", QMessageBox::DestructiveRole},
-                                       {"Cancel", QMessageBox::RejectRole}},
-                                      0, 2);
+}  // namespace
+
+ChangesAnswer AskAboutUnsavedChanges(QWidget* owner, const QString& path, PendingAction pending) {
+  const int pressed = ui::AskQuestion(
+      owner, QCoreApplication::translate("Questions", "Quorix 4.0 - Weapon Loader"),
+      UnsavedChangesText(path, pending), QMessageBox::Warning,
+      {{QCoreApplication::translate("Questions", "&Save"), QMessageBox::AcceptRole},
+       {QCoreApplication::translate("Questions", "&Discard"), QMessageBox::DestructiveRole},
+       {QCoreApplication::translate("Questions", "Cancel"), QMessageBox::RejectRole}},
+      0, 2);
   return static_cast<ChangesAnswer>(pressed);
 }
 
 bool AskOverwriteOtherWriter(QWidget* owner, const QString& path) {
-  const QString text =
-      path +
-      " was changed by another program after it was read.\nOverwrite its load-out with yours?";
+  const QString text = QCoreApplication::translate(
+                           "Questions",
+                           "%1 was changed by another program after it was read.\nOverwrite its "
+                           "load-out with yours?")
+                           .arg(path);
   const int pressed = ui::AskQuestion(
-      owner, Caption, text, QMessageBox::Warning,
-      {{"&Overwrite", QMessageBox::AcceptRole}, {"Cancel", QMessageBox::RejectRole}}, 1, 1);
+      owner, QCoreApplication::translate("Questions", "Quorix 4.0 - Weapon Loader"), text,
+      QMessageBox::Warning,
+      {{QCoreApplication::translate("Questions", "&Overwrite"), QMessageBox::AcceptRole},
+       {QCoreApplication::translate("Questions", "Cancel"), QMessageBox::RejectRole}},
+      1, 1);
   return pressed == 0;
 }

@@ -9,8 +9,11 @@ class QWidget;
 
 enum class ChangesAnswer { Save, Discard, Cancel };
 
-/** "...Save them to <path><ending>": ending is "?" on closing, " before reading?" before Read */
-ChangesAnswer AskAboutUnsavedChanges(QWidget* owner, const QString& path, const QString& ending);
+/** what would drop the unsaved changes: each asks its own question */
+enum class PendingAction { Close, Read };
+
+/** "...Save them to <path>?", or "... before reading?" before Read */
+ChangesAnswer AskAboutUnsavedChanges(QWidget* owner, const QString& path, PendingAction pending);
 
 /** true when the user chose to overwrite what another program wrote into `path` */
 bool AskOverwriteOtherWriter(QWidget* owner, const QString& path);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "forms/Questions.h"
 #include "loadout/Document.h"
 
 class QAction;
@@ -101,8 +102,8 @@ class TForm1 : public QWidget {
   // Saving safely.
   /** saves into the file the blocks were read from; false when nothing was saved */
   bool SaveBlocks();
-  /** true when nothing unsaved would be lost, or the user saved or discarded it */
-  bool MayDiscardChanges(const QString& ending);
+  /** true when nothing unsaved would be lost by `pending`, or the user saved or discarded it */
+  bool MayDiscardChanges(PendingAction pending);
 
   // Copy and paste of the current group, as the text form of a load-out.
   void CreateClipboardActions();

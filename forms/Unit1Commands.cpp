@@ -8,7 +8,8 @@
 namespace {
 
 QString ReadFailureText(const loadout::FileResult& result) {
-  QString text = "Error reading file quorix4.wld\nSelect quorix4.wld and click Read button";
+  QString text =
+      TForm1::tr("Error reading file quorix4.wld\nSelect quorix4.wld and click Read button");
   // A file that could not be opened keeps the classic two lines; any other refusal says why.
   if (result.Status != loadout::FileStatus::CannotOpen)
     text += "\n" + QString::fromLocal8Bit(result.Reason);
@@ -18,7 +19,7 @@ QString ReadFailureText(const loadout::FileResult& result) {
 }  // namespace
 
 void TForm1::Button1Click() {
-  if (MayDiscardChanges(" before reading?")) ReadBlocks();
+  if (MayDiscardChanges(PendingAction::Read)) ReadBlocks();
 }
 
 void TForm1::ReadBlocks() {
@@ -28,7 +29,7 @@ void TForm1::ReadBlocks() {
     return;
   }
   const std::string failed = document_.FileName();
-  ui::ShowMessageBox(ReadFailureText(result), "ERROR");
+  ui::ShowMessageBox(ReadFailureText(result), tr("ERROR"));
   // The window kept working under the box: a file chosen meanwhile needs no retry.
   if (document_.FileName() == failed) ChooseFile();
 }
@@ -46,7 +47,8 @@ void TForm1::Button2Click() {
   // Never write blocks into a file they were not read from: that would overwrite its
   // load-out with zeros or with another file's data.
   if (!document_.MaySave()) {
-    ui::ShowMessageBox("Nothing has been read from " + path + "\nClick Read before Save", "ERROR");
+    ui::ShowMessageBox(tr("Nothing has been read from %1\nClick Read before Save").arg(path),
+                       tr("ERROR"));
     return;
   }
   SaveBlocks();

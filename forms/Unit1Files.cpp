@@ -36,7 +36,7 @@ void AnswerDrag(QDragMoveEvent* event) {
 // Asked first, so that a Cancel leaves the file name as it was: Save keeps writing where the
 // changes belong.
 void TForm1::ReadFile(const std::string& path) {
-  if (!MayDiscardChanges(" before reading?")) return;
+  if (!MayDiscardChanges(PendingAction::Read)) return;
   document_.ChooseFile(path);
   ReadBlocks();
 }

@@ -23,14 +23,16 @@ QString SaveFailureText(const QString& path, const loadout::FileResult& result) 
   };
   const QString file = shown(path);
   const QString reason = shown(QString::fromLocal8Bit(result.Reason));
-  const QString failed = "Error writing file " + file + "\n";
+  const QString failed = TForm1::tr("Error writing file %1").arg(file) + "\n";
   switch (result.Status) {
-    case loadout::FileStatus::Busy: return file + " is being saved by another program";
-    case loadout::FileStatus::BackupFailed: return failed + "No backup could be made: " + reason;
+    case loadout::FileStatus::Busy:
+      return TForm1::tr("%1 is being saved by another program").arg(file);
+    case loadout::FileStatus::BackupFailed:
+      return failed + TForm1::tr("No backup could be made: %1").arg(reason);
     case loadout::FileStatus::PartlyWritten:
-      return failed + reason +
-             "\nThe file may now hold part of the new load-out; its original is in " + file +
-             ".bak";
+      return failed + reason + "\n" +
+             TForm1::tr("The file may now hold part of the new load-out; its original is in %1")
+                 .arg(file + ".bak");
     default: return failed + reason;
   }
 }
@@ -47,13 +49,13 @@ bool TForm1::SaveBlocks() {
   }
   ShowEdit();
   if (result.Ok()) return true;
-  ui::ShowMessageBox(SaveFailureText(path, result), "ERROR");
+  ui::ShowMessageBox(SaveFailureText(path, result), tr("ERROR"));
   return false;
 }
 
-bool TForm1::MayDiscardChanges(const QString& ending) {
+bool TForm1::MayDiscardChanges(PendingAction pending) {
   if (!document_.HasUnsavedChanges()) return true;
-  switch (AskAboutUnsavedChanges(this, FromNativePath(*document_.ReadFrom()), ending)) {
+  switch (AskAboutUnsavedChanges(this, FromNativePath(*document_.ReadFrom()), pending)) {
     case ChangesAnswer::Save: return SaveBlocks();
     case ChangesAnswer::Discard: return true;
     case ChangesAnswer::Cancel: return false;

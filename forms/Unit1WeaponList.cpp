@@ -43,7 +43,7 @@ int TForm1::CountCheckedEntries() const {
 // marks have been filled from that group's block meanwhile.
 void TForm1::RefuseWeapon(int index) {
   const int shownGroup = view_.CurrentGroup;
-  ui::ShowMessageBox("You canot assign moer than 32 weapons pre pylon !", "Error");
+  ui::ShowMessageBox(tr("You canot assign moer than 32 weapons pre pylon !"), tr("Error"));
   if (view_.CurrentGroup == shownGroup) CheckListBox1->SetChecked(index, false);
 }
 
