@@ -3,6 +3,7 @@
 // an error box and the file dialog (its title, and Qt's own texts from Qt's catalogue) as the
 // user sees them; and the real program choosing its language from the environment.
 #include <QAction>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -106,7 +107,9 @@ void GermanTest::questionAndErrorBoxAreGerman() {
   QCOMPARE(boxes[0].Text,
            "Die Beladung hat Änderungen, die nicht gespeichert sind.\nVor dem Lesen in " +
                QString::fromStdString(file.Path()) + " speichern?");
-  QCOMPARE(boxes[0].ButtonTexts, QStringList({"&Speichern", "&Verwerfen", "Abbrechen"}));
+  QStringList buttons = boxes[0].ButtonTexts;  // in whatever order the platform lays them out
+  buttons.sort();
+  QCOMPARE(buttons, QStringList({"&Speichern", "&Verwerfen", "Abbrechen"}));
   QCOMPARE(boxes[0].DefaultButton, QString("&Speichern"));
   QCOMPARE(boxes[0].EscapeButton, QString("Abbrechen"));
   QCOMPARE(boxes[1].Caption, QString("FEHLER"));

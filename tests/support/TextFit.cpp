@@ -52,13 +52,18 @@ void CheckButton(const QAbstractButton& button, QStringList& misfits) {
     misfits << Misfit(button, button.text(), needs, room.size());
 }
 
+// One line is cut where its letters are: a font whose cell is a pixel taller than the label,
+// centred in it, still shows every letter whole.
 void CheckLabel(const QLabel& label, QStringList& misfits) {
   if (label.text().trimmed().isEmpty()) return;
   const QSize has = label.contentsRect().size();
-  const QSize needs =
-      label.wordWrap() ? QSize(has.width(), label.heightForWidth(label.width())) : label.sizeHint();
-  if (needs.width() > label.width() || needs.height() > label.height())
-    misfits << Misfit(label, label.text(), needs, label.size());
+  QSize needs = label.sizeHint() - (label.size() - has);
+  if (label.wordWrap())
+    needs = {has.width(), label.heightForWidth(label.width()) - (label.height() - has.height())};
+  else if (!label.text().contains('\n'))
+    needs.setHeight(label.fontMetrics().tightBoundingRect(label.text()).height());
+  if (needs.width() > has.width() || needs.height() > has.height())
+    misfits << Misfit(label, label.text(), needs, has);
 }
 
 // Each row of the text, as wrapped in the view, within the view's width.
