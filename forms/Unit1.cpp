@@ -10,6 +10,7 @@
 #include "forms/ControlNames.h"
 #include "forms/Unit2.h"
 #include "ui/CheckListBox.h"
+#include "ui/FitCaption.h"
 #include "ui/Fonts.h"
 #include "ui/Hints.h"
 #include "ui/Label.h"
@@ -127,6 +128,7 @@ void TForm1::CreateButtons() {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
     button->setGeometry(left, 216, 89, 25);
+    ui::FitCaption(*button);
     ui::SetHint(button, hint);
     return button;
   };

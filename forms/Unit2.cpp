@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "forms/HelpText.h"
+#include "ui/FitCaption.h"
 #include "ui/Fonts.h"
 
 namespace {
@@ -67,6 +68,7 @@ void TForm2::CreateControls() {
   Button1 = new QPushButton(tr("OK"), this);
   Button1->setObjectName("Button1");
   Button1->setGeometry(8, 360, 273, 25);
+  ui::FitCaption(*Button1);
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }
 

@@ -20,6 +20,8 @@
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TextFit.h"
 #include "ui/Application.h"
+#include "ui/FitCaption.h"
+#include "ui/Fonts.h"
 
 using testsupport::Block;
 using testsupport::BlockOf;
@@ -132,6 +134,7 @@ class TextFitTest : public QObject {
   void boxesFit_data();
   void boxesFit();
   void misfitsAreFound();
+  void tooLongCaptionTakesASmallerFont();
 };
 
 void TextFitTest::windowsFit() {
@@ -190,6 +193,28 @@ void TextFitTest::misfitsAreFound() {
   QVERIFY(misfits[0].startsWith("QPushButton \"A caption far too long"));
   QVERIFY(misfits[1].startsWith("QLabel \"A label's text"));
   QVERIFY(misfits[2].startsWith("QPlainTextEdit \"Averyvery"));
+}
+
+// The remedy for a caption longer than its button: that button alone takes a smaller font.
+void TextFitTest::tooLongCaptionTakesASmallerFont() {
+  QWidget window;
+  window.setFont(ui::WindowsFont(8));
+  auto* fitting = new QPushButton("Lesen", &window);
+  fitting->setGeometry(0, 0, 89, 25);
+  auto* longer = new QPushButton("Waffen übernehmen", &window);
+  longer->setGeometry(0, 30, 89, 25);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCOMPARE(testsupport::TextsThatDoNotFit(window).size(), 1);
+
+  ui::FitCaption(*fitting);
+  ui::FitCaption(*longer);
+  QVERIFY2(testsupport::TextsThatDoNotFit(window).isEmpty(),
+           qPrintable(Report(testsupport::TextsThatDoNotFit(window))));
+  QCOMPARE(fitting->font().pointSizeF(), 8.0);
+  QVERIFY(longer->font().pointSizeF() < 8.0);
+  QVERIFY(longer->font().pointSizeF() >= ui::LeastCaptionPoints);
+  QCOMPARE(window.font().pointSizeF(), 8.0);
 }
 
 int main(int argc, char** argv) {
