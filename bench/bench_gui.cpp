@@ -110,16 +110,21 @@ struct SharedWeaponMark {
     if (Windows.Checked(SharedWeapon - 1)) Click();
   }
   void Click() { QTest::mouseClick(Windows.List()->viewport(), Qt::LeftButton, {}, Point); }
+  /** Space on the entry, which the clicks before have selected */
+  void Space() { QTest::keyClick(Windows.List(), Qt::Key_Space); }
   bool Loaded() const { return Windows.Document().Loadout().FindSlot(0, SharedWeapon).has_value(); }
 };
 
-/** adds and removes the shared weapon in turn; `timeAdd` chooses which click is timed */
-void ListClicks(benchmark::State& state, bool timeAdd) {
+/** adds and removes the shared weapon in turn, by `act`; `timeAdd` chooses which one is timed */
+void ListClicks(benchmark::State& state, bool timeAdd,
+                void (SharedWeaponMark::*act)() = &SharedWeaponMark::Click) {
   SharedWeaponMark mark(TheSession().Windows);
+  mark.Click();  // selected, and loaded or not as before
+  mark.Click();
   bool steady = true;
   const auto click = [&](bool timed, bool loadedAfter) {
     if (!timed) state.PauseTiming();
-    mark.Click();
+    (mark.*act)();
     if (timed) state.PauseTiming();
     steady = steady && mark.Loaded() == loadedAfter;
     state.ResumeTiming();
@@ -137,6 +142,13 @@ void ListClicks(benchmark::State& state, bool timeAdd) {
 
 void BM_ListClickAdds(benchmark::State& state) { ListClicks(state, true); }
 void BM_ListClickRemoves(benchmark::State& state) { ListClicks(state, false); }
+// Space on the selected entry is a click on its mark, from the keyboard.
+void BM_ListSpaceAdds(benchmark::State& state) {
+  ListClicks(state, true, &SharedWeaponMark::Space);
+}
+void BM_ListSpaceRemoves(benchmark::State& state) {
+  ListClicks(state, false, &SharedWeaponMark::Space);
+}
 
 // For comparison: an add and a remove with the window repainted after each, as a user sees it.
 void BM_ListClickPairRepainted(benchmark::State& state) {
@@ -369,6 +381,8 @@ BENCHMARK(BM_BuildBare)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_PylonLabelClick)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_ListClickAdds)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_ListClickRemoves)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_ListSpaceAdds)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_ListSpaceRemoves)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_ListClickPairRepainted)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(BM_Undo)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_Redo)->Unit(benchmark::kMicrosecond)->Iterations(1000);

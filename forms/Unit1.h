@@ -40,7 +40,8 @@ class TForm1 : public QWidget {
   struct ViewState {
     int CurrentGroup = 0;  // the group the weapon list and Update work on; 0 until a pylon click
     std::array<int, loadout::GroupCount> RackCount{};  // per group, its left pylon's checked boxes
-    int CheckedCount = 0;  // the weapon list's checked entries, counted at its latest click
+    int CheckedCount = 0;      // the weapon list's checked entries, counted at its latest click
+    bool GroupChosen = false;  // a pylon number has chosen CurrentGroup
   };
 
   const loadout::Document& Document() const { return document_; }
@@ -89,6 +90,8 @@ class TForm1 : public QWidget {
   int CountCheckedEntries() const;
   void RefuseWeapon(int index);
   void CheckListBox1Click();  // weapon list click: add or remove the weapon, show its racks
+  /** names the list after the chosen group and what it holds, for screen readers */
+  void NameWeaponList();
 
   // Undo, redo and the unsaved-changes marker.
   void CreateUndoActions();

@@ -59,6 +59,7 @@ void TForm1::ShowBlocks() {
 // A disabled action's keys do nothing, as with an empty history before.
 void TForm1::ShowEdit() {
   setWindowModified(document_.HasUnsavedChanges());
+  NameWeaponList();
   undoAction_->setEnabled(document_.CanUndo());
   undoAction_->setText(StepText(Way::Undo, document_.UndoLabel()));
   redoAction_->setEnabled(document_.CanRedo());

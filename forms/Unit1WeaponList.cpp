@@ -18,6 +18,8 @@ void TForm1::SelectGroup(int g) {
   }
   FillWeaponList(document_.Loadout().GroupMarks(g));
   view_.CurrentGroup = g;
+  view_.GroupChosen = true;
+  NameWeaponList();
   // A screen reader hears the group's pylon numbers as checked.
   for (int pylon = 1; pylon <= 9; ++pylon)
     findChild<ui::Label*>(PylonLabelName(pylon), Qt::FindDirectChildrenOnly)
@@ -74,4 +76,24 @@ void TForm1::CheckListBox1Click() {
   }
   ShowRacks(id);
   ShowEdit();
+}
+
+// Set before the focus comes to the list, so that a screen reader reads the new name there;
+// set again after every change, so that it never tells an old count.
+void TForm1::NameWeaponList() {
+  QString name = tr("Weapons");
+  if (view_.GroupChosen) {
+    const loadout::PylonGroup& group = loadout::PylonGroups[view_.CurrentGroup];
+    const int count = int(document_.Loadout().GroupMarks(view_.CurrentGroup).count());
+    if (group.RightPylon == 0)
+      name = count == 1 ? tr("Pylon %1: 1 weapon").arg(group.LeftPylon)
+                        : tr("Pylon %1: %n weapons", nullptr, count).arg(group.LeftPylon);
+    else
+      name = count == 1
+                 ? tr("Pylons %1 and %2: 1 weapon").arg(group.LeftPylon).arg(group.RightPylon)
+                 : tr("Pylons %1 and %2: %n weapons", nullptr, count)
+                       .arg(group.LeftPylon)
+                       .arg(group.RightPylon);
+  }
+  if (CheckListBox1->accessibleName() != name) CheckListBox1->setAccessibleName(name);
 }

@@ -2,6 +2,7 @@
 #include "ui/CheckListBox.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -23,6 +24,12 @@ class FixedHeightDelegate : public QStyledItemDelegate {
  private:
   int height_;
 };
+
+/** the keys that click the mark of the entry with the focus, whatever modifiers are held */
+bool IsMarkKey(int key) {
+  return key == Qt::Key_Space || key == Qt::Key_Select || key == Qt::Key_Return ||
+         key == Qt::Key_Enter;
+}
 
 }  // namespace
 
@@ -136,6 +143,19 @@ void CheckListBox::mouseReleaseEvent(QMouseEvent* event) {
 
 // Qt would let the release after a double click pass without toggling the mark.
 void CheckListBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+// Qt's own Space toggles the mark without a click, which left the mark saying what the
+// handler never saw; these keys are a click on the mark of the entry the focus is on.
+void CheckListBox::keyPressEvent(QKeyEvent* event) {
+  if (!IsMarkKey(event->key())) {
+    QListWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (event->isAutoRepeat()) return;
+  const int row = currentRow();
+  if (row >= 0) ClickMark(row);
+}
 
 // Only a newly selected entry counts: keyboard focus alone makes an entry current
 // without selecting it.

@@ -10,12 +10,13 @@ namespace ui {
 /**
  * A list of entries with check marks. Click() runs after every left-button click on an
  * entry (after the click toggled the mark, if it fell on the mark) and after every change
- * of the selected entry made by the user from the keyboard. Space toggles the selected
- * entry's mark without running Click(). Marks set by the program run nothing. The right
- * button and clicks on no entry change nothing; a double click is two clicks.
+ * of the selected entry made by the user from the keyboard. Space, Return and Enter do what
+ * a left click on the mark of the entry with the keyboard focus does (ClickMark); a held key
+ * acts once. Marks set by the program run nothing. The right button and clicks on no entry
+ * change nothing; a double click is two clicks.
  *
- * To a screen reader the entries are checkable list items; their toggle action is a click on
- * the mark (ClickMark), and every change of a mark, whoever made it, is reported to it.
+ * To a screen reader the entries are check boxes inside the list; their toggle action is a
+ * click on the mark (ClickMark), and every change of a mark, whoever made it, is reported.
  */
 class CheckListBox : public QListWidget {
   Q_OBJECT
@@ -32,7 +33,7 @@ class CheckListBox : public QListWidget {
   /** the selected entry, or -1 */
   int ItemIndex() const;
   /** does what a left-button click on the entry's mark does: selects the entry, toggles its
-   * mark, then runs Click(); for screen readers */
+   * mark, then runs Click(); for the keyboard and screen readers */
   void ClickMark(int index);
 
  signals:
@@ -43,6 +44,7 @@ class CheckListBox : public QListWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   /** the second press of a double click is a press like the first */
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void OnCurrentRowChanged();

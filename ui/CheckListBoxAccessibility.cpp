@@ -62,7 +62,9 @@ class EntryInterface : public QAccessibleInterface,
     return shown.translated(list_->viewport()->mapToGlobal(QPoint(0, 0)));
   }
 
-  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  // Qt 6.4's bridge carries no "checkable" state, and Orca tells "not checked" only of what is
+  // checkable or a check box: as check boxes the entries tell both states, as the rack boxes do.
+  QAccessible::Role role() const override { return QAccessible::CheckBox; }
 
   QAccessible::State state() const override {
     QAccessible::State state;
@@ -144,7 +146,7 @@ class ListInterface : public QAccessibleWidget, public QAccessibleTableInterface
   }
 
   int indexOfChild(const QAccessibleInterface* child) const override {
-    if (child == nullptr || child->role() != QAccessible::ListItem) return -1;
+    if (child == nullptr || child->parent() != this) return -1;
     const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
     for (auto known = entries_.constBegin(); known != entries_.constEnd(); ++known)
       if (known.value() == id) return known.key();

@@ -8,9 +8,10 @@ namespace ui {
 class CheckListBox;
 
 /**
- * The list as a screen reader finds it: a list of checkable entries, each with its mark as
- * its checked state and a toggle action that is a click on its mark (CheckListBox::ClickMark).
- * Selecting a row through it is selecting the entry from the keyboard.
+ * The list as a screen reader finds it: a list whose entries are check boxes, each with its
+ * mark as its checked state and a toggle action that is a click on its mark
+ * (CheckListBox::ClickMark). Selecting a row through it is selecting the entry from the
+ * keyboard.
  */
 QAccessibleInterface* MakeCheckListBoxInterface(CheckListBox* list);
 

@@ -4,8 +4,8 @@
 # the library Orca is built on. Run inside run-atspi-session (its own X server, D-Bus session
 # and AT-SPI bus):
 #   tst_atspi.py PROGRAM
-# It finds the main window by role and name, presses "Pylon 3" and reads the checked entries
-# and the pylon buttons' checked states, toggles an unchecked weapon entry, hears the title's
+# It finds the main window by role and name, presses "Pylon 3" and reads the checked entries,
+# the pylon buttons' checked states and the list's name, toggles an unchecked weapon entry, hears the title's
 # name-changed events, reads the selected weapon's text, presses Save and checks the file's
 # bytes. Every wait is bounded and says what it waited for; the program ends with the test.
 import os
@@ -239,13 +239,15 @@ def run(session, path, original):
     )
     check(session.heard("object:state-changed:checked", "Pylon 3"), "Pylon 3 sent no event")
 
-    # The weapon entries are as checkable to AT-SPI as Qt's own check boxes are (Qt 6.4's
-    # bridge carries no checkable state for any control).
-    rack_box = descendant(frame, pyatspi.ROLE_CHECK_BOX, "Pylon 3, rack 1")
+    # The weapon entries are check boxes inside the list, as the rack boxes are check boxes
+    # (Qt 6.4's bridge carries no checkable state for any control), and the list is named
+    # after the chosen group.
     entry = weapons.getChildAtIndex(9)
-    check(
-        has(entry, pyatspi.STATE_CHECKABLE) or not has(rack_box, pyatspi.STATE_CHECKABLE),
-        "the rack boxes are checkable over AT-SPI, the weapon entries are not",
+    check(entry.getRole() == pyatspi.ROLE_CHECK_BOX, f"{entry.name!r} is a {entry.getRoleName()}")
+    check(entry.parent == weapons, f"{entry.name!r} is not inside the list")
+    session.wait_for(
+        "the list to be named after pylons 3 and 7",
+        lambda: weapons.name == "Pylons 3 and 7: 2 weapons",
     )
 
     # Toggle an unchecked entry, id 10: its mark changes and the weapon is added to group 2,

@@ -107,10 +107,6 @@ ShadowEditor::ListClick ShadowEditor::ClickEntry(int index, bool onMark) {
   return outcome;
 }
 
-void ShadowEditor::PressSpace() {
-  if (selected_ >= 0) marks_.flip(selected_);
-}
-
 void ShadowEditor::ClickBox(int pylon, int position) {
   const int g = GroupOf(pylon);
   if (g != enabledGroup_) return;  // a disabled box takes no click

@@ -31,8 +31,8 @@ class ShadowEditor {
   void ClickPylonLabel(int pylon);
   /** a click on entry `index`, on its mark (which toggles it) or on its text */
   ListClick ClickEntry(int index, bool onMark);
-  /** toggles the selected entry's mark; the list must have a selected entry */
-  void PressSpace();
+  /** a click on the selected entry's mark; the list must have a selected entry */
+  ListClick PressSpace() { return ClickEntry(selected_, true); }
   void ClickBox(int pylon, int position);
   void ClickUpdate();
   /** Open in the file dialog: file `which` is chosen; Cancel changes nothing */

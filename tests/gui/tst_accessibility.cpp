@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a screen reader reads it: the pylon numbers are buttons whose press
 // action selects their group, with their keys and the selected group checked; the weapon
-// list's entries are checkable items that tell their mark, and toggle as a click on the mark
+// list's entries are check boxes that tell their mark, and toggle as a click on the mark
 // does; the selected weapon reads as what it shows; the rack boxes are check boxes named
 // after their pylon and rack; the two windows are frames named by their titles.
 #include <QAccessible>
@@ -43,7 +43,7 @@ class AccessibilityTest : public QObject {
   void pylonNumbersArePressableButtons_data();
   void pylonNumbersArePressableButtons();
   void selectedWeaponStaysText();
-  void weaponEntriesAreCheckableItemsWithTheirMark();
+  void weaponEntriesAreCheckBoxesWithTheirMark();
   void rackBoxesAreNamedCheckBoxes();
   void selectedGroupsPylonsAreCheckedWithTheirKeys();
   void toggleAddsTheWeaponAsAClickOnTheMarkDoes();
@@ -88,7 +88,7 @@ void AccessibilityTest::selectedWeaponStaysText() {
   QVERIFY(!face->actionInterface() || face->actionInterface()->actionNames().isEmpty());
 }
 
-void AccessibilityTest::weaponEntriesAreCheckableItemsWithTheirMark() {
+void AccessibilityTest::weaponEntriesAreCheckBoxesWithTheirMark() {
   loadout::BlockSet blocks{};
   blocks[2] = Block({{0, 2, 3}});
   testsupport::TempLoadFile file(1024, blocks, 3);
@@ -101,7 +101,7 @@ void AccessibilityTest::weaponEntriesAreCheckableItemsWithTheirMark() {
   for (int index : {0, 1, 4, 202}) {
     QAccessibleInterface* entry = Entry(editor.List(), index);
     QVERIFY2(entry, qPrintable(QString::number(index)));
-    QCOMPARE(entry->role(), QAccessible::ListItem);
+    QCOMPARE(entry->role(), QAccessible::CheckBox);
     QCOMPARE(entry->text(QAccessible::Name), editor.List()->item(index)->text());
     QVERIFY(entry->state().checkable);
     QCOMPARE(bool(entry->state().checked), index == 1 || index == 4);

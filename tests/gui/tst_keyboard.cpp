@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the main window, pressed with the focus where the user left it, the weapon
-// list included: Alt+1 to Alt+9 select a pylon group as a click on its number does, Ctrl+R
+// list included: Alt+1 to Alt+9 select a pylon group as a click on its number does and go to
+// the weapon list, named after the group; Ctrl+R
 // reads, Ctrl+U updates, Ctrl+S saves, Ctrl+O asks for the file as start-up does.
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <map>
 
 #include "loadout/PylonGroups.h"
 #include "tests/support/BlockText.h"
@@ -70,6 +72,7 @@ class KeyboardTest : public QObject {
  private slots:
   void altDigitSelectsThePylonsGroup_data();
   void altDigitSelectsThePylonsGroup();
+  void pylonClickLeavesTheFocusAndNamesTheList();
   void commandKeysReadUpdateAndSave_data();
   void commandKeysReadUpdateAndSave();
   void ctrlOAsksForTheFileAsStartUpDoes_data();
@@ -89,10 +92,19 @@ void KeyboardTest::altDigitSelectsThePylonsGroup() {
   editor.StartAndRead(Q(file.Path()));
   QTRY_COMPARE(QApplication::activeWindow(), &editor.Form1());
 
+  // The list takes the focus and is named after the group, for a screen reader to tell.
+  const std::map<int, QString> names{
+      {3, "Pylons 3 and 7: 2 weapons"}, {1, "Pylons 1 and 9: 1 weapon"},
+      {9, "Pylons 1 and 9: 1 weapon"},  {5, "Pylon 5: 1 weapon"},
+      {2, "Pylons 2 and 8: 2 weapons"}, {8, "Pylons 2 and 8: 2 weapons"},
+      {4, "Pylons 4 and 6: 1 weapon"},  {6, "Pylons 4 and 6: 1 weapon"},
+      {7, "Pylons 3 and 7: 2 weapons"}};
   for (int pylon : {3, 1, 9, 5, 2, 8, 4, 6, 7}) {
     const int g = testsupport::GroupOfPylon(pylon);
     Press(FocusPlace(editor, focus), Qt::Key(Qt::Key_0 + pylon), Qt::AltModifier);
     QCOMPARE(editor.Form1().View().CurrentGroup, g);
+    QCOMPARE(QApplication::focusWidget(), editor.List());
+    QCOMPARE(editor.List()->accessibleName(), names.at(pylon));
     QCOMPARE(testsupport::MarkedIndexes(editor), IdsOf(editor.Document().Blocks()[std::size_t(g)]));
     QVERIFY2(editor.Box(pylon, 1)->isEnabled(), qPrintable(QString::number(pylon)));
     QCOMPARE(testsupport::EnabledBoxes(editor).size(),
@@ -100,6 +112,27 @@ void KeyboardTest::altDigitSelectsThePylonsGroup() {
   }
   QVERIFY(editor.Answers().Boxes().empty());
   QCOMPARE(file.Bytes(), file.Original());
+}
+
+// The mouse's click on a pylon number leaves the focus where it was; the name follows the
+// group and what it holds, whoever changed it.
+void KeyboardTest::pylonClickLeavesTheFocusAndNamesTheList() {
+  loadout::BlockSet blocks = SomeBlocks();
+  blocks[3] = {};
+  testsupport::TempLoadFile file(1024, blocks, 8);
+  QVERIFY(file.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  QTRY_COMPARE(QApplication::focusWidget(), editor.Button("Button1"));
+  QCOMPARE(editor.List()->accessibleName(), QString("Weapons"));  // no group chosen yet
+
+  editor.ClickPylonLabel(6);
+  QCOMPARE(QApplication::focusWidget(), editor.Button("Button1"));
+  QCOMPARE(editor.List()->accessibleName(), QString("Pylons 4 and 6: 0 weapons"));
+  editor.ClickMark(4);
+  QCOMPARE(editor.List()->accessibleName(), QString("Pylons 4 and 6: 1 weapon"));
+  editor.PressKey(Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(editor.List()->accessibleName(), QString("Pylons 4 and 6: 0 weapons"));
 }
 
 void KeyboardTest::commandKeysReadUpdateAndSave_data() {
@@ -161,8 +194,8 @@ void KeyboardTest::ctrlOAsksForTheFileAsStartUpDoes() {
   QVERIFY(editor.Answers().Boxes().empty());
 }
 
-// From the start-up dialog to the saved file with keys only: Tab into the list, arrows to a
-// weapon, Space marks it, and it is added when it is next selected, as the README tells.
+// From the start-up dialog to the saved file with keys only: Alt+3 into the list, arrows to a
+// weapon, Space checks it and adds it to the group, as a click on its mark does.
 void KeyboardTest::wholeEditWithoutAMouse() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 7);
   QVERIFY(file.Made());
@@ -175,16 +208,12 @@ void KeyboardTest::wholeEditWithoutAMouse() {
   };
   key(Qt::Key_R, Qt::ControlModifier);
   key(Qt::Key_3, Qt::AltModifier);
-  key(Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), editor.List());
   key(Qt::Key_Home);
   for (int step = 0; step < 4; ++step) key(Qt::Key_Down);
   QCOMPARE(editor.List()->ItemIndex(), 4);
   key(Qt::Key_Space);
   QVERIFY(editor.Checked(4));
-  QCOMPARE(Describe(editor.Document().Blocks()[2]), QString("0:2/3 1:42/2"));
-  key(Qt::Key_Down);
-  key(Qt::Key_Up);
   QCOMPARE(Describe(editor.Document().Blocks()[2]), QString("0:2/3 1:42/2 2:5/3"));
   key(Qt::Key_S, Qt::ControlModifier);
   QVERIFY(editor.Answers().Boxes().empty());

@@ -222,10 +222,14 @@ QString Walk::Do(const Action& action) {
       error = CheckListClick(action.First, outcome, boxesBefore);
       break;
     }
-    case Action::Space:
+    case Action::Space: {
+      const int index = shadow_.Selected();
       editor_.PressSpace();
-      shadow_.PressSpace();
+      const ShadowEditor::ListClick outcome = shadow_.PressSpace();
+      ++tally_.ListClicks[std::size_t(outcome)];
+      error = CheckListClick(index, outcome, boxesBefore);
       break;
+    }
     case Action::Box:
       editor_.ClickBox(action.First, action.Second);
       tally_.BoxChanges += shadow_.BoxEnabled(action.First, action.Second) ? 1 : 0;
@@ -253,7 +257,8 @@ QString Walk::Do(const Action& action) {
   }
   QCoreApplication::processEvents();
   if (error.isEmpty() && action.What != Action::Mark && action.What != Action::Text &&
-      action.What != Action::Read && action.What != Action::Save && BoxesSeen() != boxesBefore)
+      action.What != Action::Space && action.What != Action::Read && action.What != Action::Save &&
+      BoxesSeen() != boxesBefore)
     error = "a message box came up: " + editor_.Answers().Boxes().back().Text;
   return error.isEmpty() ? CheckAlways() : error;
 }

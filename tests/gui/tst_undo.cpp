@@ -105,8 +105,8 @@ void UndoRedo::keysWorkFromAnyControl() {
   QVERIFY(file.Bytes() == file.Original());
 }
 
-// A click that changes no byte, Space, and a refused weapon leave the history as it was, so
-// one undo goes back past all of them to the last real change.
+// A click that changes no byte and a refused weapon leave the history as it was, so one undo
+// goes back past both to the last real change.
 void UndoRedo::stepsAreOnlyChangedBytes() {
   loadout::BlockSet full = SomeBlocks();
   for (std::size_t slot = 0; slot < 32; ++slot) full[3].WeaponId[slot] = -1;  // no marks
@@ -119,7 +119,6 @@ void UndoRedo::stepsAreOnlyChangedBytes() {
   const loadout::BlockSet afterAdd = editor.Document().Blocks();
 
   editor.ClickText(4);  // 5 is marked and in the group: nothing changes
-  editor.PressSpace();  // only the mark
   editor.ClickPylonLabel(4);
   editor.ClickMark(20);  // group 3 is full
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pylon selection and the weapon list: which marks and boxes a label shows, how list clicks
-// add and remove weapons, the 32-weapon limit, and what the Space key and text clicks do.
+// add and remove weapons, the 32-weapon limit, text clicks, and Space, Return and Enter as a
+// click on the selected entry's mark.
 #include <QApplication>
 #include <QTest>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowState.h"
+#include "tests/support/WindowTexts.h"
 #include "ui/CheckListBox.h"
 #include "ui/Label.h"
 
@@ -65,7 +67,9 @@ class WeaponList : public QObject {
   void fullGroupRefusesAnyWeapon();
   void textClickLeavesMarkAndBlock_data();
   void textClickLeavesMarkAndBlock();
-  void spaceTogglesOnlyTheMark();
+  void markKeysAreAClickOnTheMark_data();
+  void markKeysAreAClickOnTheMark();
+  void spaceOnA33rdWeaponIsRefused();
   void labelClickWhileLimitBoxIsUp();
   void refusalLeavesTheMarksOfAGroupShownWhileItWasUp();
   void rackBoxClickWhileLimitBoxIsUp();
@@ -298,28 +302,78 @@ void WeaponList::textClickLeavesMarkAndBlock() {
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(TextBlocks()));
 }
 
-void WeaponList::spaceTogglesOnlyTheMark() {
+void WeaponList::markKeysAreAClickOnTheMark_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("Space") << int(Qt::Key_Space);
+  QTest::newRow("Return") << int(Qt::Key_Return);
+  QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+// The key changes the mark and the group with it, each change one step to undo, and Save
+// writes what the marks show.
+void WeaponList::markKeysAreAClickOnTheMark() {
+  QFETCH(int, key);
   testsupport::Session s = SessionOn(TextBlocks());
   testsupport::Editor& editor = s.Windows;
   editor.ClickPylonLabel(3);
   editor.ClickText(41);
-  const QStringList boxes = testsupport::CheckedBoxes(editor);
+  const auto press = [&] { QTest::keyClick(editor.List(), Qt::Key(key)); };
 
-  editor.PressSpace();
+  press();
   QVERIFY(!editor.Checked(41));
-  QCOMPARE(Describe(editor.Document().Blocks()), Describe(TextBlocks()));
-  QCOMPARE(testsupport::CheckedBoxes(editor), boxes);
-  editor.ClickPylonLabel(3);  // marks come back from the block
+  QCOMPARE(Describe(editor.Document().Blocks()[2]), QString("0:2/3"));
+  QCOMPARE(testsupport::CheckedBoxes(editor), QStringList());
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), testsupport::PlainTitle + "*");
+  press();
   QVERIFY(editor.Checked(41));
+  QCOMPARE(Describe(editor.Document().Blocks()[2]), QString("0:2/3 1:42/3"));
+  QCOMPARE(testsupport::CheckedBoxes(editor), Names("31 32 33 71 72 73"));
 
-  // A mark set by Space takes effect at the next click on its entry.
-  editor.ClickText(4);
-  editor.PressSpace();
-  QVERIFY(editor.Checked(4));
+  QTest::keyClick(editor.List(), Qt::Key_Down);
+  press();
+  QVERIFY(editor.Checked(42));
+  QCOMPARE(Describe(editor.Document().Blocks()[2]), QString("0:2/3 1:42/3 2:43/3"));
+  QCOMPARE(editor.List()->accessibleName(), QString("Pylons 3 and 7: 3 weapons"));
+  QVERIFY(editor.Answers().Boxes().empty());
+
+  for (int step = 0; step < 3; ++step) editor.PressKey(Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(TextBlocks()));
-  editor.ClickText(4);
-  QVERIFY(editor.Checked(4));
-  QCOMPARE(Describe(editor.Document().Blocks()[2]), QString("0:2/3 1:42/2 2:5/3"));
+  QCOMPARE(testsupport::MarkedIndexes(editor), (QList<int>{1, 41}));
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), testsupport::PlainTitle);
+  editor.PressKey(Qt::Key_Y, Qt::ControlModifier);
+  editor.PressKey(Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(testsupport::MarkedIndexes(editor), (QList<int>{1, 41}));
+  editor.ClickSave();
+  QCOMPARE(Describe(s.File.BlockAt(2)), QString("0:2/3 1:42/3"));
+  QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
+}
+
+// Refused as the click on its mark is: the box, the mark back off, no step, no change.
+void WeaponList::spaceOnA33rdWeaponIsRefused() {
+  loadout::BlockSet blocks{};
+  blocks[2] = Sequence(1, 32);
+  testsupport::Session s = SessionOn(blocks);
+  testsupport::Editor& editor = s.Windows;
+  editor.ClickPylonLabel(7);
+  editor.ClickText(100);
+  editor.Answers().CloseBox();
+
+  editor.PressSpace();
+  VerifyLimitBox(editor);
+  QVERIFY(!editor.Checked(100));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(blocks));
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), testsupport::PlainTitle);
+  QVERIFY(!editor.Document().CanUndo());
+
+  // With one weapon taken out by Space, Space on another puts it in the freed slot.
+  editor.ClickText(6);
+  editor.PressSpace();
+  editor.ClickText(100);
+  editor.PressSpace();
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QCOMPARE(editor.Document().Blocks()[2].WeaponId[6], 101);
+  editor.ClickSave();
+  QCOMPARE(Describe(s.File.BlockAt(2)), Describe(editor.Document().Blocks()[2]));
   QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
 }
 

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "tests/support/TestMain.h"
@@ -67,9 +68,10 @@ class AccessibilityTest : public QObject {
  private slots:
   void init();
   void cleanup();
-  void entriesAreCheckableItemsWithTheirMark();
+  void entriesAreCheckBoxesInTheListWithTheirMark();
   void toggleIsAClickOnTheMark();
   void everyChangeOfAMarkIsTold();
+  void focusMovesOntoCheckBoxEntries();
   void selectingARowIsSelectingTheEntry();
   void clickableLabelIsAButtonWithKeysAndCheckedState();
   void labelNobodyClicksReadsAsWhatItShows();
@@ -87,7 +89,7 @@ void AccessibilityTest::init() {
 
 void AccessibilityTest::cleanup() { QAccessible::installUpdateHandler(nullptr); }
 
-void AccessibilityTest::entriesAreCheckableItemsWithTheirMark() {
+void AccessibilityTest::entriesAreCheckBoxesInTheListWithTheirMark() {
   ui::CheckListBox list;
   MakeEntries(list);
   list.SetChecked(1, true);
@@ -101,7 +103,7 @@ void AccessibilityTest::entriesAreCheckableItemsWithTheirMark() {
     QCOMPARE(face->child(row), entry);
     QCOMPARE(face->indexOfChild(entry), row);
     QCOMPARE(entry->parent(), face);
-    QCOMPARE(entry->role(), QAccessible::ListItem);
+    QCOMPARE(entry->role(), QAccessible::CheckBox);
     QCOMPARE(entry->text(QAccessible::Name), list.item(row)->text());
     QVERIFY(entry->state().checkable);
     QCOMPARE(bool(entry->state().checked), row == 1);
@@ -163,11 +165,51 @@ void AccessibilityTest::everyChangeOfAMarkIsTold() {
   QTest::keyClick(&list, Qt::Key_Space);
   QVERIFY(list.Checked(1));
   QCOMPARE(toldChecked(1), 1);
-  QCOMPARE(clicks, 0);  // Space changes the mark only
+  QCOMPARE(clicks, 1);  // Space is a click on the mark
+  QTest::keyClick(&list, Qt::Key_Return);
+  QVERIFY(!list.Checked(1));
+  QCOMPARE(toldChecked(1), 2);
+  QCOMPARE(clicks, 2);
 
   list.ClickMark(4);
   QCOMPARE(toldChecked(4), 1);
-  QCOMPARE(clicks, 1);
+  QCOMPARE(clicks, 3);
+}
+
+// What a screen reader reads when the focus moves onto an entry: a check box, with its state.
+void AccessibilityTest::focusMovesOntoCheckBoxEntries() {
+  QWidget window;
+  ui::CheckListBox list(&window);
+  list.SetItems({"01     one", "02     two", "03     three"});
+  list.SetChecked(2, true);
+  window.show();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  list.setFocus(Qt::TabFocusReason);
+  Heard().clear();
+
+  QTest::keyClick(&list, Qt::Key_Down);
+  QTest::keyClick(&list, Qt::Key_Down);
+  QCOMPARE(list.ItemIndex(), 2);
+  QVERIFY(CountHeard(QAccessible::Focus, &list, 2) >= 1);
+  const auto focused = std::find_if(Heard().rbegin(), Heard().rend(), [](const Told& told) {
+    return told.Type == QAccessible::Focus;
+  });
+  QCOMPARE(focused->Name, QString("03     three"));
+  QAccessibleInterface* entry = Entry(list, 2);
+  QCOMPARE(entry->role(), QAccessible::CheckBox);
+  QVERIFY(entry->state().focused);
+  QVERIFY(entry->state().checked);
+  QVERIFY(!Entry(list, 1)->state().focused);
+  QVERIFY(!Entry(list, 1)->state().checked);
+  QCOMPARE(Face(&list)->focusChild(), entry);
+
+  Heard().clear();
+  QTest::keyClick(&list, Qt::Key_Space);
+  QVERIFY(!entry->state().checked);
+  QVERIFY(std::any_of(Heard().begin(), Heard().end(), [](const Told& told) {
+    return told.Type == QAccessible::StateChanged && told.Child == 2 && told.CheckedChanged;
+  }));
 }
 
 void AccessibilityTest::selectingARowIsSelectingTheEntry() {

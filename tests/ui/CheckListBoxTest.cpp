@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // When the check list box runs Click(), and what marks and selection it leaves.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -17,6 +19,7 @@ enum class Action {
   RightClickMark,
   DoubleClickMark,
   Key,
+  HeldKey,  // a key press that repeats, as a held key sends
   SetChecked,
   ClickBelowEntries,
   DragToOther,
@@ -57,7 +60,7 @@ class CheckListBoxTest : public QObject {
  private slots:
   void clickRunsAsTheUserChangesEntries_data();
   void clickRunsAsTheUserChangesEntries();
-  void keyboardFocusAloneSelectsNothing();
+  void keyboardFocusAloneSelectsNothing();  // until Space clicks its mark
   void entriesHaveTheirFixedHeight();
 
  private:
@@ -85,6 +88,11 @@ void CheckListBoxTest::Act(ui::CheckListBox& list, Action action, int key, int t
                          viewport->mapTo(list.window(), MarkPoint(list, target)));
       break;
     case Action::Key: QTest::keyClick(&list, Qt::Key(key)); break;
+    case Action::HeldKey: {
+      QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+      QApplication::sendEvent(&list, &repeated);
+      break;
+    }
     case Action::SetChecked: list.SetChecked(target, !list.Checked(target)); break;
     case Action::ClickBelowEntries:
       QTest::mouseClick(viewport, Qt::LeftButton, {}, BelowEntries(list));
@@ -141,10 +149,16 @@ void CheckListBoxTest::clickRunsAsTheUserChangesEntries_data() {
       << Action::Key << int(Qt::Key_PageDown) << 0 << EntryCount - 1 << false << false << 1 << EntryCount - 1;
   QTest::newRow("arrow down on the last entry changes nothing, runs nothing")
       << Action::Key << int(Qt::Key_Down) << EntryCount - 1 << EntryCount - 1 << false << false << 0 << EntryCount - 1;
-  QTest::newRow("space toggles the selected mark only")
-      << Action::Key << int(Qt::Key_Space) << 2 << 2 << false << true << 0 << 2;
-  QTest::newRow("space unchecks the selected mark")
-      << Action::Key << int(Qt::Key_Space) << 6 << 6 << true << false << 0 << 6;
+  QTest::newRow("space is a click on the selected entry's mark")
+      << Action::Key << int(Qt::Key_Space) << 2 << 2 << false << true << 1 << 2;
+  QTest::newRow("space unchecks the selected mark, runs once")
+      << Action::Key << int(Qt::Key_Space) << 6 << 6 << true << false << 1 << 6;
+  QTest::newRow("return is a click on the selected entry's mark")
+      << Action::Key << int(Qt::Key_Return) << 3 << 3 << false << true << 1 << 3;
+  QTest::newRow("enter unchecks the selected mark, runs once")
+      << Action::Key << int(Qt::Key_Enter) << 4 << 4 << true << false << 1 << 4;
+  QTest::newRow("a held space acts at its first press only")
+      << Action::HeldKey << int(Qt::Key_Space) << 2 << 2 << false << false << 0 << 2;
   QTest::newRow("a mark set by the program runs nothing")
       << Action::SetChecked << noKey << 2 << 2 << false << true << 0 << 2;
   QTest::newRow("a click on no entry changes and runs nothing")
@@ -219,6 +233,13 @@ void CheckListBoxTest::keyboardFocusAloneSelectsNothing() {
   QVERIFY(list.hasFocus());
   QCOMPARE(list.ItemIndex(), -1);
   QCOMPARE(runs, 0);
+
+  // Space then clicks the mark of the entry the focus is on, which a click selects.
+  QCOMPARE(list.currentRow(), 0);
+  QTest::keyClick(&list, Qt::Key_Space);
+  QCOMPARE(list.ItemIndex(), 0);
+  QVERIFY(list.Checked(0));
+  QCOMPARE(runs, 1);
 }
 
 void CheckListBoxTest::entriesHaveTheirFixedHeight() {
