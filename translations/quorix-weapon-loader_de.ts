@@ -265,6 +265,28 @@ Klicken Sie vor dem Speichern auf Lesen</translation>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Pylon %1: 1 weapon</source>
+        <translation>Pylon %1: 1 Waffe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pylon %1: %n weapons</source>
+        <translation>
+            <numerusform>Pylon %1: %n Waffe</numerusform>
+            <numerusform>Pylon %1: %n Waffen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pylons %1 and %2: 1 weapon</source>
+        <translation>Pylone %1 und %2: 1 Waffe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pylons %1 and %2: %n weapons</source>
+        <translation>
+            <numerusform>Pylone %1 und %2: %n Waffe</numerusform>
+            <numerusform>Pylone %1 und %2: %n Waffen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
