@@ -229,11 +229,12 @@ def press(keys):
 
 
 def activate(title):
-    """gives the window the keyboard focus, as a window manager does with a new window; the
-    virtual X server has none"""
+    """gives the window titled so (an unsaved-changes marker after it or not) the keyboard
+    focus, as a window manager does with a new window; the virtual X server has none"""
     deadline = time.monotonic() + SAY_SECONDS
     while True:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(title) + "$"],
+        pattern = "^" + re.escape(title) + r"\*?$"
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
                                capture_output=True, text=True, timeout=END_SECONDS)
         windows = found.stdout.split()
         if windows:
@@ -245,7 +246,8 @@ def activate(title):
 
 
 # Each key (or window a window manager would activate), and what a listener must hear after
-# it: Orca's utterances, in its own words, without their closing full stops. Orca names a list "list" or "List with 203 items".
+# it: Orca's utterances, in its own words, without their closing full stops. Orca names a
+# list "list" or "List with 203 items".
 IN_THE_LIST = ("list", "List with 203 items")
 STEPS = [
     # Alt+3 chooses pylons 3 and 7 and goes to the list, which tells the group and its count.
@@ -261,17 +263,18 @@ STEPS = [
     # Undo takes the weapon out again, and the mark says so.
     ("ctrl+z", ["not checked"]),
     ("ctrl+shift+z", ["checked"]),
-    ("ctrl+s", []),
     # From a button, Alt+5 goes to the list as well, named after pylon 5's group.
     ("Tab", ["Save push button"]),
     ("alt+5", ["Pylon 5: 1 weapon", IN_THE_LIST]),
-    ("shift+Tab", []),
+    ("shift+Tab", ["Read push button"]),
     # A 33rd weapon is refused aloud; closing the box brings the user back to the list.
     ("alt+1", ["Pylons 1 and 9: 32 weapons", IN_THE_LIST]),
     ("space", []),
     ("window Error", ["You canot assign moer than 32 weapons pre pylon !"]),
     ("Return", []),
-    (f"window {TITLE}", [f"{TITLE} frame", "Pylons 1 and 9: 32 weapons"]),
+    # Back in the window, its title is read with the unsaved-changes marker.
+    (f"window {TITLE}", [f"{TITLE}* frame", "Pylons 1 and 9: 32 weapons"]),
+    ("ctrl+s", []),
 ]
 
 
