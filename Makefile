@@ -7,7 +7,7 @@ JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_BUILD  = cmake --build $(1) --parallel $(JOBS)
 
-.PHONY: all build run test tidy bench fuzz fuzz-text screenshot package install deps clean
+.PHONY: all build run test tidy bench fuzz fuzz-text screenshot package install deps clean translations
 
 all: build
 
@@ -66,3 +66,8 @@ install: build
 
 clean:
 	rm -rf build build-test build-bench build-fuzz build-tidy
+
+# Brings translations/*.ts in step with the texts of the code; NEW_LANGUAGE=fr starts a new one.
+translations: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQWL_TESTS=OFF -DQWL_NEW_LANGUAGE=$(NEW_LANGUAGE)
+	cmake --build build --target update_translations

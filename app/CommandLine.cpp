@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include <QCoreApplication>
 #include <string_view>
 
 #include "loadout/Quoted.h"
 
 namespace {
 
-CommandLine Refused(std::string problem) {
-  return {CommandLine::Action::Refuse, std::nullopt, std::move(problem)};
+CommandLine Refused(CommandLine::Problem problem, std::string_view option = {}) {
+  return {CommandLine::Action::Refuse, std::nullopt, problem, std::string(option)};
 }
 
 }  // namespace
@@ -24,13 +25,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (isOption && argument == "--") {
       optionsEnded = true;
     } else if (isOption && argument == "--help") {
-      return {CommandLine::Action::PrintHelp, std::nullopt, {}};
+      return {CommandLine::Action::PrintHelp, std::nullopt, CommandLine::Problem::None, {}};
     } else if (isOption && argument == "--version") {
-      return {CommandLine::Action::PrintVersion, std::nullopt, {}};
+      return {CommandLine::Action::PrintVersion, std::nullopt, CommandLine::Problem::None, {}};
     } else if (isOption) {
-      return Refused("unknown option " + loadout::Quoted(argument, '\''));
+      return Refused(CommandLine::Problem::UnknownOption, argument);
     } else if (result.File) {
-      return Refused("only one file can be opened");
+      return Refused(CommandLine::Problem::SecondFile);
     } else {
       result.File = std::string(argument);
     }
@@ -38,12 +39,31 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   return result;
 }
 
-std::string UsageHelp() {
-  return std::string(UsageLine) +
-         "\n"
-         "Edits the weapon load-outs in a Quorix 4.0 load data file (quorix4.wld).\n"
-         "\n"
-         "  FILE       read this load data file at start, instead of choosing one\n"
-         "  --help     print this help and exit\n"
-         "  --version  print the version and exit\n";
+QString ProblemText(const CommandLine& line) {
+  switch (line.Wrong) {
+    case CommandLine::Problem::UnknownOption:
+      return QCoreApplication::translate("CommandLine", "unknown option %1")
+          .arg(QString::fromStdString(loadout::Quoted(line.Option, '\'')));
+    case CommandLine::Problem::SecondFile:
+      return QCoreApplication::translate("CommandLine", "only one file can be opened");
+    case CommandLine::Problem::None: break;
+  }
+  return {};
+}
+
+QString UsageLine() {
+  //: FILE names the argument, as the help below does.
+  return QCoreApplication::translate("CommandLine", "Usage: quorix-weapon-loader [FILE]");
+}
+
+QString UsageHelp() {
+  //: Keep the options as they are, and the columns lined up.
+  return UsageLine() + '\n' +
+         QCoreApplication::translate(
+             "CommandLine",
+             "Edits the weapon load-outs in a Quorix 4.0 load data file (quorix4.wld).\n"
+             "\n"
+             "  FILE       read this load data file at start, instead of choosing one\n"
+             "  --help     print this help and exit\n"
+             "  --version  print the version and exit\n");
 }

@@ -10,20 +10,33 @@
 #include "forms/Unit2.h"
 #include "loadout/FileSizeLimit.h"
 #include "ui/Application.h"
+#include "ui/Translations.h"
 
 namespace {
 
 constexpr int BadUsage = 2;
 
 // Help and version go to standard output; a failed write there is no success.
-int Print(const std::string& text) {
-  const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+int Print(const QString& text) {
+  const bool written =
+      std::fputs(text.toLocal8Bit().constData(), stdout) >= 0 && std::fflush(stdout) == 0;
   return written ? 0 : 1;
 }
 
-int Refuse(const std::string& problem) {
-  std::fprintf(stderr, "quorix-weapon-loader: %s\n%s\n", problem.c_str(), UsageLine);
+int Refuse(const CommandLine& line) {
+  const QString text = "quorix-weapon-loader: " + ProblemText(line) + '\n' + UsageLine() + '\n';
+  std::fputs(text.toLocal8Bit().constData(), stderr);
   return BadUsage;
+}
+
+// The answers that open no window: in the user's language, without a display.
+int Answer(char* program, const CommandLine& line) {
+  int qtArgc = 1;
+  char* qtArgv[] = {program, nullptr};
+  QCoreApplication application(qtArgc, qtArgv);
+  ui::InstallTranslations(application, ui::MessageLanguages());
+  if (line.Todo == CommandLine::Action::PrintHelp) return Print(UsageHelp());
+  return Refuse(line);
 }
 
 int Edit(char* program, const CommandLine& line) {
@@ -54,10 +67,13 @@ int Edit(char* program, const CommandLine& line) {
 // The command line is read before any window is built, and without a display.
 int main(int argc, char** argv) {
   const CommandLine line = ParseCommandLine(argc, argv);
+  static char programName[] = "quorix-weapon-loader";
+  char* program = argc > 0 ? argv[0] : programName;
   switch (line.Todo) {
-    case CommandLine::Action::PrintHelp: return Print(UsageHelp());
-    case CommandLine::Action::PrintVersion: return Print("quorix-weapon-loader " QWL_VERSION "\n");
-    case CommandLine::Action::Refuse: return Refuse(line.Problem);
+    case CommandLine::Action::PrintHelp:
+    case CommandLine::Action::Refuse: return Answer(program, line);
+    case CommandLine::Action::PrintVersion:
+      return Print(QStringLiteral("quorix-weapon-loader " QWL_VERSION "\n"));
     case CommandLine::Action::Edit: break;
   }
   // A save past the file-size limit then fails and is told, with the edits kept, instead of the
@@ -66,6 +82,5 @@ int main(int argc, char** argv) {
     std::fputs("quorix-weapon-loader: cannot set up signals\n", stderr);
     return 1;
   }
-  static char programName[] = "quorix-weapon-loader";
-  return Edit(argc > 0 ? argv[0] : programName, line);
+  return Edit(program, line);
 }

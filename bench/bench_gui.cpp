@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 #include <QWidget>
 #include <memory>
 
@@ -36,6 +37,7 @@
 #include "ui/Application.h"
 #include "ui/CheckListBox.h"
 #include "ui/OpenDialog.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -379,6 +381,25 @@ void BM_StartupEditor(benchmark::State& state) {
     windows.Form1.show();
   });
 }
+// Start-up as the program runs it in a language: its catalogues chosen and loaded (none for
+// English), then the windows built and shown in it. German within 3 % of English.
+void StartupIn(benchmark::State& state, const QStringList& languages) {
+  HoldBackShowHandler holdBack;
+  for (auto _ : state) {
+    const std::vector<QTranslator*> installed = ui::InstallTranslations(*qApp, languages);
+    auto windows = std::make_unique<EditorWindows>();
+    ShowHandlerWithoutDialog(*windows);
+    windows->Form1.show();
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    windows.reset();
+    for (QTranslator* translator : installed) delete translator;
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+void BM_StartupEnglish(benchmark::State& state) { StartupIn(state, {"en-US", "en"}); }
+void BM_StartupGerman(benchmark::State& state) { StartupIn(state, {"de-DE", "de"}); }
 void BM_StartupBare(benchmark::State& state) {
   HoldBackShowHandler holdBack;  // the same filter on every event, for the same cost
   Startup<BareWindow>(state, [](BareWindow& window) { window.show(); });
@@ -422,6 +443,8 @@ void BM_BuildBare(benchmark::State& state) {
 // Start-up first, before the handlers' session opens its windows.
 BENCHMARK(BM_StartupEditor)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_StartupBare)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_StartupEnglish)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_StartupGerman)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_StartupBareWithHelp)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_StartupEditorWithDialog)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_StartupBareWithDialog)->Unit(benchmark::kMillisecond)->Iterations(15);
@@ -447,6 +470,8 @@ int main(int argc, char** argv) {
   // The benchmarks need no display; a platform chosen by the caller is kept.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QCoreApplication::setApplicationName("quorix-weapon-loader");
+  // In English, whatever the caller's language: the German benchmark loads German itself.
+  qputenv("LANGUAGE", "en");
   ui::Application application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

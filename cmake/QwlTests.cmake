@@ -2,12 +2,14 @@
 # The environment every test runs in, and the one way a test is added. Included once from the
 # root, so tests/, fuzz/ and any later folder share it without reaching into each other.
 
-# Every test fails on the first sanitizer report; GUI tests run on Qt's offscreen platform.
+# Every test fails on the first sanitizer report; GUI tests run on Qt's offscreen platform, in
+# English whatever the caller's language (the tests of other languages set their own).
 set(QWL_TEST_ENV
   "ASAN_OPTIONS=abort_on_error=0:detect_leaks=1:strict_string_checks=1"
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
   "QT_QPA_PLATFORM=offscreen"
+  "LANG=C.UTF-8" "LANGUAGE=" "LC_ALL=" "LC_MESSAGES="
 )
 
 # qwl_test(<area>_<what> SOURCES ... [LIBRARIES ...] [ARGS ...] [TIMEOUT seconds] [ENVIRONMENT ...])

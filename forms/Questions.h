@@ -12,11 +12,14 @@ class QWidget;
 
 enum class ChangesAnswer { Save, Discard, Cancel };
 
+/** what would drop the unsaved changes: each asks its own question */
+enum class PendingAction { Close, Read };
+
 /**
- * "...Changes in 2 groups: ...\nSave them to <path><ending>": ending is "?" on closing,
- * " before reading?" before Read; `saved` is what the file holds, `edited` the window's
+ * "...Changes in 2 groups: ...\nSave them to <path>?", or "... before reading?" before Read;
+ * `saved` is what the file holds, `edited` the window's
  */
-ChangesAnswer AskAboutUnsavedChanges(QWidget* owner, const QString& path, const QString& ending,
+ChangesAnswer AskAboutUnsavedChanges(QWidget* owner, const QString& path, PendingAction pending,
                                      const loadout::BlockSet& saved,
                                      const loadout::BlockSet& edited);
 

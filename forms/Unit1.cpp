@@ -12,6 +12,7 @@
 #include "forms/ControlNames.h"
 #include "forms/Unit2.h"
 #include "ui/CheckListBox.h"
+#include "ui/FitCaption.h"
 #include "ui/Fonts.h"
 #include "ui/Hints.h"
 #include "ui/Label.h"
@@ -35,7 +36,8 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName("Form1");
-  setWindowTitle("Quorix 4.0 - Weapon Loader[*]");
+  //: The main window's title; [*] is where the unsaved-changes marker * appears.
+  setWindowTitle(tr("Quorix 4.0 - Weapon Loader[*]"));
   setFont(ui::WindowsFont(8));
   move(208, 169);
   setFixedSize(613, 314);
@@ -60,7 +62,7 @@ void TForm1::CreateControls() {
 void TForm1::CreatePictures() {
   Image1 = new ui::Picture(this);
   Image1->setObjectName("Image1");
-  Image1->setAccessibleName("Aircraft, front view");
+  Image1->setAccessibleName(tr("Aircraft, front view"));
   Image1->setGeometry(168, 8, 433, 169);
   Image1->SetImage(baked::ImageOf(baked::Aircraft), baked::PaintedOf(baked::Aircraft),
                    QStringLiteral(":/images/aircraft.png"), true);
@@ -69,7 +71,7 @@ void TForm1::CreatePictures() {
 
   Label10 = new ui::Label(this);
   Label10->setObjectName("Label10");
-  Label10->setAccessibleDescription("Selected weapon");
+  Label10->setAccessibleDescription(tr("Selected weapon"));
   Label10->setFont(ui::WindowsFontByCharHeight(16));
   Label10->move(184, 24);
   Label10->setText(" ");
@@ -77,7 +79,7 @@ void TForm1::CreatePictures() {
 
   Image2 = new ui::Picture(this);
   Image2->setObjectName("Image2");
-  Image2->setAccessibleName("Banner");
+  Image2->setAccessibleName(tr("Banner"));
   Image2->setGeometry(0, 248, 617, 65);
   Image2->SetImage(baked::ImageOf(baked::Banner), baked::PaintedOf(baked::Banner),
                    QStringLiteral(":/images/banner.png"), false);
@@ -93,11 +95,11 @@ void TForm1::CreatePylonLabels() {
   for (int pylon = 1; pylon <= 9; ++pylon) {
     auto* label = new ui::Label(this);
     label->setObjectName(PylonLabelName(pylon));
-    label->setAccessibleName(QString("Pylon %1").arg(pylon));
+    label->setAccessibleName(tr("Pylon %1").arg(pylon));
     label->setText(QString::number(pylon));
     label->setFont(font);
     label->setGeometry(Left[pylon - 1], 192, 11, 20);
-    label->SetHint("Click for activate pylons");
+    label->SetHint(tr("Click for activate pylons"));
     connect(label, &ui::Label::Click, this, Handlers[pylon - 1]);
   }
 }
@@ -119,7 +121,7 @@ void TForm1::CreateRackBoxes() {
   for (const RackBoxPlace& place : Places) {
     auto* box = new QCheckBox(this);
     box->setObjectName(RackBoxName(place.Pylon, place.Position));
-    box->setAccessibleName(QString("Pylon %1, rack %2").arg(place.Pylon).arg(place.Position));
+    box->setAccessibleName(tr("Pylon %1, rack %2").arg(place.Pylon).arg(place.Position));
     box->setGeometry(QRect(place.TopLeft, QSize(17, 17)));
     connect(box, &QCheckBox::toggled, this, place.Handler);
     rackBoxes_[place.Pylon][place.Position - 1] = box;
@@ -128,33 +130,37 @@ void TForm1::CreateRackBoxes() {
 
 // Read, the weapon list, Save and Update, in creation order.
 void TForm1::CreateButtons() {
-  const auto makeButton = [this](const char* name, const char* caption, int left,
-                                 const char* hint) {
+  const auto makeButton = [this](const char* name, const QString& caption, int left,
+                                 const QString& hint) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
     button->setGeometry(left, 216, 89, 25);
+    ui::FitCaption(*button);
     ui::SetHint(button, hint);
     return button;
   };
-  Button1 = makeButton("Button1", "Read", 160, "Click for read weapons load data from quorix4.wld");
+  Button1 = makeButton("Button1", tr("Read"), 160,
+                       tr("Click for read weapons load data from quorix4.wld"));
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   CreateWeaponList();
-  Button2 = makeButton("Button2", "Save", 520, "Clik if You want save changed data to quorix4.wld");
+  Button2 = makeButton("Button2", tr("Save"), 520,
+                       tr("Clik if You want save changed data to quorix4.wld"));
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-  Button3 =
-      makeButton("Button3", "Update", 336, "If you change number of racks on pylon, click Update");
+  Button3 = makeButton("Button3", tr("Update"), 336,
+                       tr("If you change number of racks on pylon, click Update"));
   connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
   OpenDialog1 = new ui::OpenDialog(this);
   OpenDialog1->setObjectName("OpenDialog1");
-  OpenDialog1->SetTitle("Select quorix4.wld file");
-  OpenDialog1->SetFilter("Quorix 4.0 Weapons Load Data", {"*.WLD"});
+  OpenDialog1->SetTitle(tr("Select quorix4.wld file"));
+  //: The file dialog's name of the file type; its pattern *.WLD stays as it is.
+  OpenDialog1->SetFilter(tr("Quorix 4.0 Weapons Load Data"), {"*.WLD"});
 }
 
 void TForm1::CreateWeaponList() {
   CheckListBox1 = new ui::CheckListBox(this);
   CheckListBox1->setObjectName("CheckListBox1");
-  CheckListBox1->setAccessibleName("Weapons");
+  CheckListBox1->setAccessibleName(tr("Weapons"));
   CheckListBox1->setGeometry(8, 8, 137, 233);
   // Long names are cut at the edge, as in a classic list box, rather than scrolled to.
   CheckListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -163,8 +169,9 @@ void TForm1::CreateWeaponList() {
   for (int index = 0; index < loadout::WeaponCount; ++index)
     texts << QString::fromStdString(loadout::WeaponText(index));
   CheckListBox1->SetItems(texts);
-  ui::SetHint(CheckListBox1,
-              "If You want add new weapon ccheck checkbox, for deleting weapon uncheck checkbox");
+  ui::SetHint(
+      CheckListBox1,
+      tr("If You want add new weapon ccheck checkbox, for deleting weapon uncheck checkbox"));
   // Typing finds a weapon by its code or its name: "mk-8" finds "05     MK-82".
   CheckListBox1->SetSearchMatch([](int index, const QString& typed) {
     const auto begins = [&typed](std::string_view text) {
@@ -209,7 +216,7 @@ void TForm1::ChooseFile() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (!MayDiscardChanges("?")) {
+  if (!MayDiscardChanges(PendingAction::Close)) {
     event->ignore();
     return;
   }

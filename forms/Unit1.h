@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "forms/Questions.h"
 #include "loadout/Document.h"
 
 class ChangesWindow;
@@ -113,8 +114,8 @@ class TForm1 : public QWidget {
   /** Save or Overwrite of the document, showing any wait for another program's lock */
   loadout::SaveResult WaitingSave(
       loadout::SaveResult (loadout::Document::*save)(const loadout::LockWaiting&));
-  /** true when nothing unsaved would be lost, or the user saved or discarded it */
-  bool MayDiscardChanges(const QString& ending);
+  /** true when nothing unsaved would be lost by `pending`, or the user saved or discarded it */
+  bool MayDiscardChanges(PendingAction pending);
 
   // Copy and paste of the current group, as the text form of a load-out.
   void CreateClipboardActions();

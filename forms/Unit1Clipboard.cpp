@@ -14,11 +14,9 @@
 
 namespace {
 
-QString PasteFailure(int line, int column, const std::string& reason) {
-  return QString("Cannot paste the clipboard\nLine %1, column %2: %3")
-      .arg(line)
-      .arg(column)
-      .arg(QString::fromStdString(reason));
+QString PasteFailure(int line, int column, const QString& reason) {
+  return TForm1::tr("Cannot paste the clipboard\nLine %1, column %2: %3")
+      .arg(QString::number(line), QString::number(column), reason);
 }
 
 }  // namespace
@@ -48,13 +46,14 @@ void TForm1::PasteGroup() {
   const loadout::LoadoutParse pasted = loadout::ReadLoadoutText(text);
   if (!pasted.Ok()) {
     const loadout::LoadoutError& error = *pasted.Error;
-    ui::ShowMessageBox(PasteFailure(error.Line, error.Column, error.Message), "ERROR");
+    ui::ShowMessageBox(
+        PasteFailure(error.Line, error.Column, QString::fromStdString(error.Message)), tr("ERROR"));
     return;
   }
   if (pasted.Groups.size() > 1) {
     ui::ShowMessageBox(PasteFailure(pasted.Groups[1].Line, 1,
-                                    "a second group; paste takes the load-out of one group"),
-                       "ERROR");
+                                    tr("a second group; paste takes the load-out of one group")),
+                       tr("ERROR"));
     return;
   }
   // A paste is one edit: one undo step, however many slots it changed.

@@ -9,7 +9,8 @@
 namespace {
 
 QString ReadFailureText(const loadout::FileResult& result) {
-  QString text = "Error reading file quorix4.wld\nSelect quorix4.wld and click Read button";
+  QString text =
+      TForm1::tr("Error reading file quorix4.wld\nSelect quorix4.wld and click Read button");
   // A file that could not be opened keeps the classic two lines; any other refusal says why.
   if (result.Status != loadout::FileStatus::CannotOpen)
     text += "\n" + QString::fromLocal8Bit(result.Reason);
@@ -22,7 +23,7 @@ QString ReadFailureText(const loadout::FileResult& result) {
 // the document's file and blocks.
 void TForm1::Button1Click() {
   if (ui::BusyWait::Underway()) return;
-  if (MayDiscardChanges(" before reading?")) ReadBlocks();
+  if (MayDiscardChanges(PendingAction::Read)) ReadBlocks();
 }
 
 void TForm1::ReadBlocks() {
@@ -34,7 +35,7 @@ void TForm1::ReadBlocks() {
   }
   const std::string failed = document_.FileName();
   const int thisRead = readsStarted_;
-  ui::ShowMessageBox(ReadFailureText(result), "ERROR");
+  ui::ShowMessageBox(ReadFailureText(result), tr("ERROR"));
   // The window kept working under the box. Another file chosen needs no retry, nor does a Read
   // started meanwhile: it has read the file, or has asked for another one itself.
   if (document_.FileName() == failed && readsStarted_ == thisRead) ChooseFile();
@@ -54,7 +55,8 @@ void TForm1::Button2Click() {
   // Never write blocks into a file they were not read from: that would overwrite its
   // load-out with zeros or with another file's data.
   if (!document_.MaySave()) {
-    ui::ShowMessageBox("Nothing has been read from " + path + "\nClick Read before Save", "ERROR");
+    ui::ShowMessageBox(tr("Nothing has been read from %1\nClick Read before Save").arg(path),
+                       tr("ERROR"));
     return;
   }
   SaveBlocks();

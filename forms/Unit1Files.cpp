@@ -41,7 +41,7 @@ void AnswerDrag(QDragMoveEvent* event) {
 // changes belong.
 void TForm1::ReadFile(const std::string& path) {
   if (ui::BusyWait::Underway()) return;
-  if (!MayDiscardChanges(" before reading?")) return;
+  if (!MayDiscardChanges(PendingAction::Read)) return;
   document_.ChooseFile(path);
   ReadBlocks();
 }

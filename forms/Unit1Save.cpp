@@ -18,19 +18,21 @@ QString SaveFailureText(const QString& path, const loadout::SaveResult& result,
                         const loadout::BlockSet& blocks) {
   const QString file = Shown(path);
   const QString reason = Shown(QString::fromLocal8Bit(result.Reason));
-  const QString failed = "Error writing file " + file + "\n";
+  const QString failed = TForm1::tr("Error writing file %1").arg(file) + "\n";
   switch (result.Status) {
-    case loadout::FileStatus::Busy: return file + " is being saved by another program";
-    case loadout::FileStatus::BackupFailed: return failed + "No backup could be made: " + reason;
+    case loadout::FileStatus::Busy:
+      return TForm1::tr("%1 is being saved by another program").arg(file);
+    case loadout::FileStatus::BackupFailed:
+      return failed + TForm1::tr("No backup could be made: %1").arg(reason);
     case loadout::FileStatus::OverSizeLimit:
-      return QCoreApplication::translate("TForm1", "%1 cannot be saved: %2\nNothing was written.")
-          .arg(file, reason);
+      return TForm1::tr("%1 cannot be saved: %2\nNothing was written.").arg(file, reason);
     default: break;
   }
   // A write that may be there in part: the original is still kept.
   if (result.File == loadout::FileNow::Unsure && result.Holds != blocks)
-    return failed + reason +
-           "\nThe file may now hold part of the new load-out; its original is in " + file + ".bak";
+    return failed + reason + "\n" +
+           TForm1::tr("The file may now hold part of the new load-out; its original is in %1")
+               .arg(file + ".bak");
   return failed + reason;
 }
 
@@ -50,7 +52,7 @@ bool TForm1::SaveBlocks() {
   }
   ShowEdit();
   if (result.Ok()) return true;
-  ui::ShowMessageBox(SaveFailureText(path, result, document_.Blocks()), "ERROR");
+  ui::ShowMessageBox(SaveFailureText(path, result, document_.Blocks()), tr("ERROR"));
   return false;
 }
 
@@ -62,9 +64,9 @@ loadout::SaveResult TForm1::WaitingSave(
   return (document_.*save)([&wait] { wait.Tick(); });
 }
 
-bool TForm1::MayDiscardChanges(const QString& ending) {
+bool TForm1::MayDiscardChanges(PendingAction pending) {
   if (!document_.HasUnsavedChanges()) return true;
-  switch (AskAboutUnsavedChanges(this, FromNativePath(*document_.ReadFrom()), ending,
+  switch (AskAboutUnsavedChanges(this, FromNativePath(*document_.ReadFrom()), pending,
                                  document_.SavedBlocks(), document_.Blocks())) {
     case ChangesAnswer::Save: return SaveBlocks();
     case ChangesAnswer::Discard: return true;

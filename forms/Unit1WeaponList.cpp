@@ -45,7 +45,7 @@ int TForm1::CountCheckedEntries() const {
 // not be undone when it closes.
 void TForm1::RefuseWeapon(int index) {
   CheckListBox1->SetChecked(index, false);
-  ui::ShowMessageBox("You canot assign moer than 32 weapons pre pylon !", "Error");
+  ui::ShowMessageBox(tr("You canot assign moer than 32 weapons pre pylon !"), tr("Error"));
 }
 
 void TForm1::CheckListBox1Click() {

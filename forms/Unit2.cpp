@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "forms/HelpText.h"
+#include "ui/FitCaption.h"
 #include "ui/Fonts.h"
 
 namespace {
@@ -39,7 +40,7 @@ qreal WidestLine(const QFont& font) {
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("Form2");
-  setWindowTitle("Help");
+  setWindowTitle(tr("Help"));
   setFont(ui::WindowsFont(8));
   // Closing the help window must never end the program; only the main window does.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -51,7 +52,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TForm2::CreateControls() {
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
-  Memo1->setAccessibleName("Help text");
+  Memo1->setAccessibleName(tr("Help text"));
   Memo1->setGeometry(8, 16, 273, 337);
   Memo1->setReadOnly(true);
   Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -64,9 +65,10 @@ void TForm2::CreateControls() {
   FitLinesToRows();
   Memo1->setPlainText(HelpText().join('\n'));
 
-  Button1 = new QPushButton("OK", this);
+  Button1 = new QPushButton(tr("OK"), this);
   Button1->setObjectName("Button1");
   Button1->setGeometry(8, 360, 273, 25);
+  ui::FitCaption(*Button1);
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }
 

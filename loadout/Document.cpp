@@ -88,21 +88,21 @@ FileResult Document::ReadOriginal(BlockSet& blocks) const {
 AddOutcome Document::AddWeapon(int g, int id) {
   const BlockSet before = loadout_.Blocks;
   const AddOutcome outcome = loadout_.AddWeapon(g, id);
-  Record("Add weapon", before);
+  Record(StepName("Add weapon"), before);
   return outcome;
 }
 
 bool Document::RemoveWeapon(int g, int id) {
   const BlockSet before = loadout_.Blocks;
   const bool removed = loadout_.RemoveWeapon(g, id);
-  Record("Remove weapon", before);
+  Record(StepName("Remove weapon"), before);
   return removed;
 }
 
 bool Document::SetRacks(int g, int id, int n) {
   const BlockSet before = loadout_.Blocks;
   const bool set = loadout_.SetRacks(g, id, n);
-  Record("Update racks", before);
+  Record(StepName("Update racks"), before);
   return set;
 }
 
@@ -110,7 +110,7 @@ bool Document::ReplaceGroup(int g, const TPylonBlock& block) {
   if (g < 0 || g >= GroupCount) return false;
   const BlockSet before = loadout_.Blocks;
   loadout_.Blocks[static_cast<std::size_t>(g)] = block;
-  Record("Replace group", before);
+  Record(StepName("Replace group"), before);
   return true;
 }
 

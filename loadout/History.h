@@ -10,6 +10,12 @@
 namespace loadout {
 
 /**
+ * A step's name as the windows show it after "Undo" and "Redo". Marked so, the translation
+ * tools find it; the windows show it in the user's language (its context: loadout::Document).
+ */
+constexpr const char* StepName(const char* name) { return name; }
+
+/**
  * The undo history of the five blocks: each step holds the blocks before and after one edit,
  * with a label that names the edit. Undoing steps back; a new step drops whatever was undone.
  */

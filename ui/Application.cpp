@@ -8,6 +8,7 @@
 #include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "ui/Hints.h"
+#include "ui/Translations.h"
 
 namespace ui {
 
@@ -23,6 +24,8 @@ void KeepNoSettings() {
 
 // Everything the whole process needs set once, before the first window exists.
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  // Before any text is made: every window and box takes its texts in the user's language.
+  InstallTranslations(*this, MessageLanguages());
   MapWindowsFonts();
   InstallHintTiming(*this);
   KeepNoSettings();
@@ -36,7 +39,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     ShowException(QString::fromLocal8Bit(error.what()));
   } catch (...) {
-    ShowException(QStringLiteral("Unknown exception"));
+    ShowException(QCoreApplication::translate("ui::Application", "Unknown exception"));
   }
   return false;
 }
