@@ -14,7 +14,9 @@ namespace loadout {
 
 namespace {
 
-SaveResult NothingRead() { return {FileStatus::NotRead, "nothing has been read", {}, {}, {}}; }
+FileResult NotReadYet() { return {FileStatus::NotRead, "nothing has been read"}; }
+
+SaveResult NothingRead() { return SaveResult::Nothing(NotReadYet()); }
 
 }  // namespace
 
@@ -67,7 +69,7 @@ SaveResult Document::AfterSave(SaveResult result) {
 }
 
 FileResult Document::ReadFileNow(BlockSet& blocks) const {
-  if (!readFrom_) return NothingRead();
+  if (!readFrom_) return NotReadYet();
   return ViewLoadout(*readFrom_, blocks);
 }
 
@@ -78,7 +80,7 @@ std::optional<std::string> Document::OriginalPath() const {
 
 FileResult Document::ReadOriginal(BlockSet& blocks) const {
   const std::optional<std::string> path = OriginalPath();
-  if (!path) return NothingRead();
+  if (!path) return NotReadYet();
   struct stat status {};
   if (::lstat(path->c_str(), &status) != 0) return {FileStatus::CannotOpen, std::strerror(errno)};
   if (!S_ISREG(status.st_mode)) return {FileStatus::CannotOpen, "not a regular file"};
@@ -117,14 +119,14 @@ bool Document::ReplaceGroup(int g, const TPylonBlock& block) {
 bool Document::ImportGroups(const std::vector<GroupLoadout>& groups) {
   const BlockSet before = loadout_.Blocks;
   loadout_.Blocks = ApplyGroups(before, groups);
-  Record("Import load-out", before);
+  Record(StepName("Import load-out"), before);
   return loadout_.Blocks != before;
 }
 
 void Document::RestoreOriginal(const BlockSet& original) {
   const BlockSet before = loadout_.Blocks;
   loadout_.Blocks = original;
-  Record("Restore original", before);
+  Record(StepName("Restore original"), before);
 }
 
 bool Document::Undo() {
