@@ -67,7 +67,7 @@ SaveResult Document::AfterSave(SaveResult result) {
 }
 
 FileResult Document::ReadFileNow(BlockSet& blocks) const {
-  if (!readFrom_) return NothingRead();
+  if (!readFrom_) return {FileStatus::NotRead, "nothing has been read"};
   return ViewLoadout(*readFrom_, blocks);
 }
 
@@ -78,7 +78,7 @@ std::optional<std::string> Document::OriginalPath() const {
 
 FileResult Document::ReadOriginal(BlockSet& blocks) const {
   const std::optional<std::string> path = OriginalPath();
-  if (!path) return NothingRead();
+  if (!path) return {FileStatus::NotRead, "nothing has been read"};
   struct stat status {};
   if (::lstat(path->c_str(), &status) != 0) return {FileStatus::CannotOpen, std::strerror(errno)};
   if (!S_ISREG(status.st_mode)) return {FileStatus::CannotOpen, "not a regular file"};
