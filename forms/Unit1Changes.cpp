@@ -28,7 +28,7 @@ void TForm1::RestoreOriginalClick() {
     // The menu offered it, but the file went or changed before the click.
     ui::ShowMessageBox(
         tr("The original %1 cannot be read\n%2").arg(path, QString::fromLocal8Bit(read.Reason)),
-        "ERROR");
+        tr("ERROR"));
     return;
   }
   if (original == document_.Blocks()) {

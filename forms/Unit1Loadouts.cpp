@@ -66,7 +66,7 @@ void TForm1::ExportLoadout() {
   if (written.Ok()) return;
   ui::ShowMessageBox(tr("Error writing file %1\n%2")
                          .arg(Shown(path), Shown(QString::fromLocal8Bit(written.Reason))),
-                     "ERROR");
+                     tr("ERROR"));
 }
 
 void TForm1::ImportLoadout() {
@@ -86,7 +86,7 @@ void TForm1::ImportLoadoutFile(const std::string& path) {
   std::string text;
   if (const loadout::FileResult read = loadout::ReadLoadoutFile(path, text); !read.Ok()) {
     ui::ShowMessageBox(ImportFailure(shownPath, Shown(QString::fromLocal8Bit(read.Reason))),
-                       "ERROR");
+                       tr("ERROR"));
     return;
   }
   const loadout::LoadoutParse parsed = loadout::ReadLoadoutAnyForm(text);
@@ -96,7 +96,7 @@ void TForm1::ImportLoadoutFile(const std::string& path) {
                                                     .arg(error.Line)
                                                     .arg(error.Column)
                                                     .arg(QString::fromStdString(error.Message))),
-                       "ERROR");
+                       tr("ERROR"));
     return;
   }
   document_.ImportGroups(parsed.Groups);

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ChangeSummary</name>
+    <message>
+        <source>pylon %1</source>
+        <translation>Pylon %1</translation>
+    </message>
+    <message>
+        <source>pylons %1 and %2</source>
+        <translation>Pylone %1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>ChangesWindow</name>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>Compare &amp;with:</source>
+        <translation>&amp;Vergleichen mit:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>the file read</source>
+        <translation>der gelesenen Datei</translation>
+    </message>
+    <message>
+        <source>%1 (the original)</source>
+        <translation>%1 (dem Original)</translation>
+    </message>
+    <message>
+        <source>Nothing has been read yet; the changes are shown once a file is read.</source>
+        <translation>Es wurde noch nichts gelesen; die Änderungen werden angezeigt, sobald eine Datei gelesen ist.</translation>
+    </message>
+    <message>
+        <source>No changes against %1</source>
+        <translation>Keine Änderungen gegenüber %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>unknown option %1</source>
@@ -88,18 +134,6 @@ WWW: https://example.org/quorix-weapon-loader</translation>
 <context>
     <name>Questions</name>
     <message>
-        <source>The load-out has changes that are not saved.
-Save them to %1 before reading?</source>
-        <translation>Die Beladung hat Änderungen, die nicht gespeichert sind.
-Vor dem Lesen in %1 speichern?</translation>
-    </message>
-    <message>
-        <source>The load-out has changes that are not saved.
-Save them to %1?</source>
-        <translation>Die Beladung hat Änderungen, die nicht gespeichert sind.
-In %1 speichern?</translation>
-    </message>
-    <message>
         <source>Quorix 4.0 - Weapon Loader</source>
         <translation>Quorix 4.0 - Waffenlader</translation>
     </message>
@@ -124,6 +158,76 @@ Dessen Beladung mit Ihrer überschreiben?</translation>
     <message>
         <source>&amp;Overwrite</source>
         <translation>&amp;Überschreiben</translation>
+    </message>
+    <message>
+        <source>Changes in 1 group: %1</source>
+        <translation>Änderungen in 1 Gruppe: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes in %n groups: %1</source>
+        <translation>
+            <numerusform>Änderungen in %n Gruppe: %1</numerusform>
+            <numerusform>Änderungen in %n Gruppen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save them to %1 before reading?</source>
+        <translation>Vor dem Lesen in %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Save them to %1?</source>
+        <translation>In %1 speichern?</translation>
+    </message>
+    <message>
+        <source>The load-out has changes that are not saved.</source>
+        <translation>Die Beladung hat Änderungen, die nicht gespeichert sind.</translation>
+    </message>
+    <message>
+        <source>What the other program changed (the file now against what was read):</source>
+        <translation>Was das andere Programm geändert hat (die Datei jetzt gegenüber dem Gelesenen):</translation>
+    </message>
+    <message>
+        <source>Nothing.</source>
+        <translation>Nichts.</translation>
+    </message>
+    <message>
+        <source>What Save would write over (your load-out against the file now):</source>
+        <translation>Was Speichern überschreiben würde (Ihre Beladung gegenüber der Datei jetzt):</translation>
+    </message>
+    <message>
+        <source>Nothing: the file holds your load-out already.</source>
+        <translation>Nichts: Die Datei enthält Ihre Beladung bereits.</translation>
+    </message>
+    <message>
+        <source>1 group will change: %1</source>
+        <translation>1 Gruppe wird geändert: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups will change: %1</source>
+        <translation>
+            <numerusform>%n Gruppe wird geändert: %1</numerusform>
+            <numerusform>%n Gruppen werden geändert: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore the original load-out from %1?</source>
+        <translation>Die ursprüngliche Beladung aus %1 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Nothing is written to the file until you save; Undo takes it back.</source>
+        <translation>In die Datei wird erst beim Speichern geschrieben; Rückgängig nimmt es zurück.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The load-out is the original in %1 already.</source>
+        <translation>Die Beladung ist bereits das Original in %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -287,6 +391,78 @@ Klicken Sie vor dem Speichern auf Lesen</translation>
             <numerusform>Pylone %1 und %2: %n Waffen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The original %1 cannot be read
+%2</source>
+        <translation>Das Original %1 kann nicht gelesen werden
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot import %1
+%2</source>
+        <translation>%1 kann nicht importiert werden
+%2</translation>
+    </message>
+    <message>
+        <source>Import load-out…</source>
+        <translation>Beladung importieren…</translation>
+    </message>
+    <message>
+        <source>Export load-out…</source>
+        <translation>Beladung exportieren…</translation>
+    </message>
+    <message>
+        <source>Export load-out</source>
+        <translation>Beladung exportieren</translation>
+    </message>
+    <message>
+        <source>Load-outs</source>
+        <translation>Beladungen</translation>
+    </message>
+    <message>
+        <source>Error writing file %1
+%2</source>
+        <translation>Fehler beim Schreiben der Datei %1
+%2</translation>
+    </message>
+    <message>
+        <source>Import load-out</source>
+        <translation>Beladung importieren</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Öffnen…</translation>
+    </message>
+    <message>
+        <source>Copy group</source>
+        <translation>Gruppe kopieren</translation>
+    </message>
+    <message>
+        <source>Paste group</source>
+        <translation>Gruppe einfügen</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>Restore original…</source>
+        <translation>Original wiederherstellen…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: %2
+Nothing was written.</source>
+        <translation>%1 kann nicht gespeichert werden: %2
+Es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -320,6 +496,14 @@ Klicken Sie vor dem Speichern auf Lesen</translation>
     <message>
         <source>Replace group</source>
         <translation>Gruppe ersetzen</translation>
+    </message>
+    <message>
+        <source>Import load-out</source>
+        <translation>Beladung importieren</translation>
+    </message>
+    <message>
+        <source>Restore original</source>
+        <translation>Original wiederherstellen</translation>
     </message>
 </context>
 <context>
