@@ -35,8 +35,8 @@ int Apply(const Arguments& args) {
   const std::string& file = args.Files[0];
   // Operands the other way round would otherwise be told only that the load-out is too short.
   if (IsLoadoutFile(file)) {
-    Report({file,
-            "a load-out, not a load data file; the load data file comes first: " +
+    Report({{},
+            file + " is a text file, not a load data file; the load data file comes first: " +
                 std::string(ProgramName) + " apply FILE LOADOUT",
             std::nullopt});
     return ExitTrouble;

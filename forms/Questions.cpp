@@ -14,6 +14,12 @@ QString Caption() { return QCoreApplication::translate("Questions", "Quorix 4.0 
 QString ChangesIn(const loadout::BlockSet& before, const loadout::BlockSet& after) {
   const int groups = ChangedGroupCount(before, after);
   const QString pylons = ChangedPylons(before, after);
+  // Asked with no group differing: the file holds the blocks, but a save did not make sure
+  // that the disk has them.
+  if (groups == 0)
+    return QCoreApplication::translate(
+        "Questions",
+        "The file holds this load-out, but the last save may not have reached the disk");
   if (groups == 1)
     return QCoreApplication::translate("Questions", "Changes in 1 group: %1").arg(pylons);
   return QCoreApplication::translate("Questions", "Changes in %n groups: %1", nullptr, groups)

@@ -204,7 +204,7 @@ TEST(Cli, ApplyWithItsOperandsSwappedSaysWhichComesFirst) {
   const clitest::Run run = RunCli({"apply", loadout, file.Path()});
   EXPECT_EQ(run.Exit, 2);
   EXPECT_EQ(run.Err, "quorix-loadout: " + loadout +
-                         ": a load-out, not a load data file; the load data file comes first: "
+                         " is a text file, not a load data file; the load data file comes first: "
                          "quorix-loadout apply FILE LOADOUT\n");
   EXPECT_EQ(file.Bytes(), file.Original());
   EXPECT_EQ(testsupport::FolderEntries(file.Directory()),
@@ -290,7 +290,13 @@ TEST(Cli, ATextFileIsRefusedForWhatItIs) {
     for (const std::vector<std::string>& command : commands) {
       const clitest::Run run = RunCli(command, {.Input = "group 0\nslot 0 racks 1 05\n"});
       EXPECT_EQ(run.Exit, 2) << command[0] << " " << name;
-      EXPECT_EQ(run.Err, "quorix-loadout: " + path + " is a text file, not a load data file\n");
+      // apply says too which comes first, as a load-out is what lands there by mistake.
+      const std::string hint = command[0] == "apply"
+                                   ? "; the load data file comes first: quorix-loadout apply "
+                                     "FILE LOADOUT"
+                                   : "";
+      EXPECT_EQ(run.Err,
+                "quorix-loadout: " + path + " is a text file, not a load data file" + hint + "\n");
       EXPECT_EQ(run.Out, "");
     }
     EXPECT_EQ(testsupport::FileBytes(path), std::vector<std::uint8_t>(text.begin(), text.end()));

@@ -197,7 +197,8 @@ void Clipboard::refusedPasteChangesNothing_data() {
   QTest::newRow("unknown weapon name") << "group 1\n  slot 0 racks 3 AGM-65Z\n"
                                        << cannot +
                                               "Line 2, column 18: no weapon is "
-                                              "called \"AGM-65Z\"";
+                                              "called \"AGM-65Z\"; did you mean \"AGM-65B\" "
+                                              "(04), \"AGM-65A\" (12) or \"AGM-65D\" (13)?";
   QTest::newRow("a name several weapons share")
       << "group 1\nslot 0 racks 3 300 Gal Tank\n"
       << cannot +

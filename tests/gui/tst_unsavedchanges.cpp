@@ -86,7 +86,8 @@ void AddAnswerRows() {
 }
 
 // The one question box, as the user sees it.
-void VerifyQuestion(testsupport::Editor& editor, const QString& text) {
+void VerifyQuestion(testsupport::Editor& editor, const QString& text,
+                    const QString& details = "group 2 (pylons 3 and 7): added 05 MK-82, racks 3") {
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
   const testsupport::SeenBox& box = editor.Answers().Boxes().front();
   QCOMPARE(box.Caption, PlainTitle);
@@ -95,7 +96,7 @@ void VerifyQuestion(testsupport::Editor& editor, const QString& text) {
   QStringList buttons = box.ButtonTexts;  // in whatever order the platform lays them out
   buttons.sort();
   QCOMPARE(buttons, QStringList({"&Discard", "&Save", "Cancel", "Show Details..."}));
-  QCOMPARE(box.Details, QString("group 2 (pylons 3 and 7): added 05 MK-82, racks 3"));
+  QCOMPARE(box.Details, details);
   QCOMPARE(box.DefaultButton, QString("&Save"));
   QCOMPARE(box.EscapeButton, QString("Cancel"));
   QCOMPARE(box.Modality, Qt::ApplicationModal);
@@ -282,6 +283,16 @@ void UnsavedChanges::failedSyncThenUndoStillAsks() {
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
   QCOMPARE(editor.Answers().Boxes().front().Caption, QString("ERROR"));
   QCOMPARE(Describe(file.Blocks()), Describe(EditedBlocks()));
+  // Nothing differs from the file, yet it is not known to be on the disk: the question says so.
+  editor.Answers().Clear();
+  editor.Answers().PressButton("Cancel");
+  QVERIFY(!CloseEndsProgram(editor));
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QCOMPARE(editor.Answers().Boxes().front().Text,
+           "The load-out has changes that are not saved.\nThe file holds this load-out, but the "
+           "last save may not have reached the disk\nSave them to " +
+               Q(file.Path()) + "?");
+  QCOMPARE(editor.Answers().Boxes().front().Details, QString());
 
   editor.PressKey(Qt::Key_Z, Qt::ControlModifier);
 
@@ -290,7 +301,9 @@ void UnsavedChanges::failedSyncThenUndoStillAsks() {
   editor.Answers().Clear();
   editor.Answers().PressButton("Cancel");
   QVERIFY(!CloseEndsProgram(editor));
-  VerifyQuestion(editor, CloseQuestion(file.Path()));
+  // Against what the file holds, the weapon the undo took away is removed.
+  VerifyQuestion(editor, CloseQuestion(file.Path()),
+                 "group 2 (pylons 3 and 7): removed 05 MK-82, racks 3");
 
   // A save that completes settles it: the file holds the blocks shown, on disk.
   editor.ClickSave();
