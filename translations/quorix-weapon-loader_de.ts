@@ -229,6 +229,10 @@ Dessen Beladung mit Ihrer überschreiben?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The file holds this load-out, but the last save may not have reached the disk</source>
+        <translation>Die Datei enthält diese Beladung, aber das letzte Speichern hat die Festplatte vielleicht nicht erreicht</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
