@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "loadout/FileSizeLimit.h"
 #include "loadout/WriteAll.h"
 
 namespace loadout {
@@ -103,6 +104,11 @@ FileResult ReplaceFile(const std::string& path, std::string_view bytes) {
   const int existing = ExistingMode(target, mode);
   if (existing == EEXIST) return {FileStatus::CannotOpen, "not a regular file"};
   if (existing != 0 && existing != ENOENT) return {FileStatus::CannotOpen, std::strerror(existing)};
+
+  // Refused before anything is made: a write past the limit would end by the signal or leave a
+  // temporary cut short.
+  if (FileResult within = WithinFileSizeLimit(std::int64_t(bytes.size()), "the text"); !within.Ok())
+    return within;
 
   Temporary temporary(target);
   if (const int error = temporary.Create(); error != 0)

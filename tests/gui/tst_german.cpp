@@ -105,9 +105,12 @@ void GermanTest::questionAndErrorBoxAreGerman() {
   QCOMPARE(boxes.size(), std::size_t{2});
   QCOMPARE(boxes[0].Caption, QString("Quorix 4.0 - Waffenlader"));
   QCOMPARE(boxes[0].Text,
-           "Die Beladung hat Änderungen, die nicht gespeichert sind.\nVor dem Lesen in " +
+           "Die Beladung hat Änderungen, die nicht gespeichert sind.\nÄnderungen in 1 Gruppe: "
+           "Pylone 3 und 7\nVor dem Lesen in " +
                QString::fromStdString(file.Path()) + " speichern?");
   QStringList buttons = boxes[0].ButtonTexts;  // in whatever order the platform lays them out
+  // Qt's own button that shows the changes' lines, in Qt's words: not ours to check.
+  buttons.removeIf([](const QString& text) { return text.contains("Details"); });
   buttons.sort();
   QCOMPARE(buttons, QStringList({"&Speichern", "&Verwerfen", "Abbrechen"}));
   QCOMPARE(boxes[0].DefaultButton, QString("&Speichern"));

@@ -213,8 +213,11 @@ void LoadoutFilesTest::exportReplacesAnExistingFileOnlyWhole() {
     QTRY_VERIFY(editor.Answers().AllUsed());
     QCOMPARE(yes.Seen(), 1);
   }
+  const std::string text = loadout::LoadoutText(loadout::GroupsOf(SomeBlocks()));
   testsupport::VerifyOnlyBox(editor.Answers(), "ERROR",
-                             "Error writing file " + Q(target) + "\nFile too large");
+                             "Error writing file " + Q(target) +
+                                 "\nthe file-size limit (10 bytes) is below the text (" +
+                                 QString::number(text.size()) + " bytes)");
   QCOMPARE(Text(FileBytes(target)), old);
   const std::vector<std::string> files{"quorix4.txt", "quorix4.wld"};
   QCOMPARE(FolderEntries(file.Directory()), files);
@@ -224,7 +227,7 @@ void LoadoutFilesTest::exportReplacesAnExistingFileOnlyWhole() {
   PressExport(editor);
   QTRY_VERIFY(editor.Answers().AllUsed());
   QCOMPARE(yes.Seen(), 1);
-  QCOMPARE(Text(FileBytes(target)), loadout::LoadoutText(loadout::GroupsOf(SomeBlocks())));
+  QCOMPARE(Text(FileBytes(target)), text);
 }
 
 void LoadoutFilesTest::importErrorsLeaveTheLoadoutAsItWas_data() {

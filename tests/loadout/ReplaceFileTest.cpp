@@ -73,7 +73,7 @@ TEST(ReplaceFile, RefusesAFolderAndAMissingFolder) {
   EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"folder"});
 }
 
-// A write the file-size limit stops, and a failing fsync: the old file whole, no temporary.
+// A write the file-size limit would stop, and a failing fsync: the old file whole, no temporary.
 TEST(ReplaceFile, AFailedWriteOrSyncLeavesTheOldFileWhole) {
   for (const bool sync : {false, true}) {
     TempDir dir;
@@ -89,7 +89,9 @@ TEST(ReplaceFile, AFailedWriteOrSyncLeavesTheOldFileWhole) {
       result = loadout::ReplaceFile(dir.File("out.txt"), New);
     }
     EXPECT_FALSE(result.Ok()) << sync;
-    EXPECT_EQ(result.Reason, sync ? "Input/output error" : "File too large");
+    EXPECT_EQ(result.Reason, sync ? "Input/output error"
+                                  : "the file-size limit (8 bytes) is below the text (" +
+                                        std::to_string(New.size()) + " bytes)");
     EXPECT_EQ(FileBytes(dir.File("out.txt")), Bytes(Old));
     EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"out.txt"});
   }
