@@ -346,6 +346,9 @@ void Commands::saveReportsDeletedFile() {
   testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   Edit(editor);
+  // Held open, the deleted file keeps its inode, so the one put back below is surely another.
+  const int held = ::open(file.Path().c_str(), O_RDONLY | O_CLOEXEC);
+  QVERIFY(held >= 0);
   QCOMPARE(std::remove(file.Path().c_str()), 0);
 
   editor.ClickSave();
@@ -353,10 +356,15 @@ void Commands::saveReportsDeletedFile() {
   VerifyErrorBox(editor, WriteFailure(file.Path(), ENOENT));
   QVERIFY(!Exists(file.Path()));
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
-  // The blocks are still there to be saved once the file is back.
+  // The blocks are still there to be saved once a file is back; it is another file than the
+  // one read, so Save asks before it writes over it.
   QVERIFY(file.WriteBlocks(SomeBlocks()));
+  QCOMPARE(::close(held), 0);
+  editor.Answers().PressButton("&Overwrite");
   editor.ClickSave();
-  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QVERIFY(editor.Answers().AllUsed());
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{2});
+  QVERIFY(editor.Answers().Boxes()[1].Text.contains("was changed by another program"));
   QCOMPARE(Describe(file.BlockAt(2)), Describe(EditedBlocks()[2]));
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
 }
