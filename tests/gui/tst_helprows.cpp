@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help text as the classic window drew it: each of its lines on one row of the memo, at
-// the shipped font, with word wrap still on and the memo where it was.
+// the shipped font, with word wrap still on and the memo where it was; and building it leaves
+// the fonts of the rest of the program as the desktop set them.
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -17,6 +19,7 @@ class HelpRowsTest : public QObject {
 
  private slots:
   void eachLineTakesOneRow();
+  void otherFontsStayAsTheDesktopSetThem();
 };
 
 void HelpRowsTest::eachLineTakesOneRow() {
@@ -39,6 +42,22 @@ void HelpRowsTest::eachLineTakesOneRow() {
                                                               .arg(block.layout()->lineCount())
                                                               .arg(block.text())));
   }
+}
+
+// The memo is built while the application's font is briefly the window's; menus and dialogs
+// must come out of it with the fonts they had, a desktop's font for menus included.
+void HelpRowsTest::otherFontsStayAsTheDesktopSetThem() {
+  QFont menuFont("DejaVu Sans", 11);
+  QApplication::setFont(menuFont, "QMenu");
+  const QFont applicationFont = QApplication::font();
+  testsupport::Editor editor;
+  editor.Start({});
+  QCOMPARE(QApplication::font(), applicationFont);
+  QCOMPARE(QApplication::font("QMenu").family(), menuFont.family());
+  QCOMPARE(QApplication::font("QMenu").pointSize(), menuFont.pointSize());
+  auto* memo = editor.Form2().findChild<QPlainTextEdit*>("Memo1");
+  QVERIFY(memo);
+  QCOMPARE(memo->font().family(), editor.Form2().font().family());
 }
 
 QWL_TEST_MAIN(HelpRowsTest)
