@@ -4,7 +4,9 @@
 // (bare_window), both on one virtual X server of the benchmark's own. Each iteration runs the
 // two in turn, the order swapped every time, so a drifting machine skews both alike.
 //
-// With FILE the window waited for is the main window; without, the file dialog. Reported:
+// With FILE the window waited for is the main window; without, the file dialog. A third run
+// sets the editor with FILE against a floor of two windows, the bare one and a bare help window
+// (`bare_window --help-window`), to tell the help window's cost from the rest. Reported:
 // the median of each program's times, the median of the editor's time over the bare window's
 // in the same iteration ("ratio"), and each one's peak memory (VmHWM) at that moment. Beside
 // them the same for the time each spent on a CPU until then ("cpu_ratio"), which a busy
@@ -64,9 +66,13 @@ std::vector<std::string> Command(const char* program, FirstWindow window) {
   return {program, File().Path()};
 }
 
-std::vector<std::string> BareCommand(FirstWindow window) {
+/** what the editor is measured against: the bare window alone, or beside a bare help window */
+enum class Floor { OneWindow, TwoWindows };
+
+std::vector<std::string> BareCommand(FirstWindow window, Floor floor) {
   std::vector<std::string> command = Command(QWL_BARE_PATH, window);
-  if (window == FirstWindow::Dialog) command.push_back("--dialog");
+  if (window == FirstWindow::Dialog) command.insert(command.begin() + 1, "--dialog");
+  if (floor == Floor::TwoWindows) command.insert(command.begin() + 1, "--help-window");
   return command;
 }
 
@@ -94,14 +100,14 @@ bool RunInto(benchmark::State& state, const std::vector<std::string>& command, F
   return true;
 }
 
-void EditorAgainstBare(benchmark::State& state, FirstWindow window) {
+void EditorAgainstBare(benchmark::State& state, FirstWindow window, Floor floor) {
   Bench& bench = TheBench();
   if (!bench.Error.empty() || !File().Made()) {
     state.SkipWithError(bench.Error.empty() ? "no load data file" : bench.Error.c_str());
     return;
   }
   const std::vector<std::string> editor = Command(QWL_EDITOR_PATH, window);
-  const std::vector<std::string> bare = BareCommand(window);
+  const std::vector<std::string> bare = BareCommand(window, floor);
   // Caches filled (pages, fonts) before anything counts.
   if (!bench.WarmedUp) {
     bench.WarmedUp =
@@ -135,13 +141,25 @@ void EditorAgainstBare(benchmark::State& state, FirstWindow window) {
   state.counters["extra_MiB"] = Median(editorSamples.PeakMiB) - Median(bareSamples.PeakMiB);
 }
 
-void BM_StartupWithFile(benchmark::State& state) { EditorAgainstBare(state, FirstWindow::Main); }
-void BM_StartupToDialog(benchmark::State& state) { EditorAgainstBare(state, FirstWindow::Dialog); }
+void BM_StartupWithFile(benchmark::State& state) {
+  EditorAgainstBare(state, FirstWindow::Main, Floor::OneWindow);
+}
+void BM_StartupToDialog(benchmark::State& state) {
+  EditorAgainstBare(state, FirstWindow::Dialog, Floor::OneWindow);
+}
+// Where the editor's time over the one-window floor goes: the help window is most of it.
+void BM_StartupWithFileBesideTwoWindows(benchmark::State& state) {
+  EditorAgainstBare(state, FirstWindow::Main, Floor::TwoWindows);
+}
 
 }  // namespace
 
 // The time is the editor's; the counters hold both and their ratio.
 BENCHMARK(BM_StartupWithFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StartupToDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartupWithFileBesideTwoWindows)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 BENCHMARK_MAIN();
