@@ -1,0 +1,519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>ChangeSummary</name>
+    <message>
+        <source>pylon %1</source>
+        <translation>pylône %1</translation>
+    </message>
+    <message>
+        <source>pylons %1 and %2</source>
+        <translation>pylônes %1 et %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>ChangesWindow</name>
+    <message>
+        <source>Changes</source>
+        <translation>Modifications</translation>
+    </message>
+    <message>
+        <source>Compare &amp;with:</source>
+        <translation>&amp;Comparer avec&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>the file read</source>
+        <translation>le fichier lu</translation>
+    </message>
+    <message>
+        <source>%1 (the original)</source>
+        <translation>%1 (l&apos;original)</translation>
+    </message>
+    <message>
+        <source>Nothing has been read yet; the changes are shown once a file is read.</source>
+        <translation>Rien n&apos;a encore été lu&#xa0;; les modifications s&apos;affichent dès qu&apos;un fichier est lu.</translation>
+    </message>
+    <message>
+        <source>No changes against %1</source>
+        <translation>Aucune modification par rapport à %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>only one file can be opened</source>
+        <translation>un seul fichier peut être ouvert</translation>
+    </message>
+    <message>
+        <source>Usage: quorix-weapon-loader [FILE]</source>
+        <extracomment>FILE names the argument, as the help below does.</extracomment>
+        <translation>Utilisation&#xa0;: quorix-weapon-loader [FICHIER]</translation>
+    </message>
+    <message>
+        <source>Edits the weapon load-outs in a Quorix 4.0 load data file (quorix4.wld).
+
+  FILE       read this load data file at start, instead of choosing one
+  --help     print this help and exit
+  --version  print the version and exit
+</source>
+        <extracomment>Keep the options as they are, and the columns lined up.</extracomment>
+        <translation>Modifie les chargements d&apos;armes d&apos;un fichier de chargement de Quorix 4.0 (quorix4.wld).
+
+  FICHIER    lire ce fichier de chargement au démarrage, au lieu d&apos;en choisir un
+  --help     afficher cette aide et quitter
+  --version  afficher la version et quitter
+</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>QUORIX 4.0 Weapon Loader v1.0
+
+Short introduction
+
+In OpenFile window, select quorix4.wld file. Click 
+&quot;Open&quot;  and than &quot;Read&quot; button. On the left side is 
+Weapons list. If You check box, right weapon will be 
+add to selected pylon. To select pylon, click on 
+number 
+below pylons. After changing number of racks on 
+pylon, 
+You must click Update. Update only updates data in 
+memory. If you want Save all information to 
+quorix4.wld, 
+click Save button.
+
+Thats all.
+
+Sorry for my english.
+
+The Quorix Weapon Loader project
+
+E-mail: maintainers@example.org
+WWW: https://example.org/quorix-weapon-loader</source>
+        <extracomment>The help window&apos;s text. Each line is one row of the window: keep lines about as long as these, and keep the spaces that end some lines.</extracomment>
+        <translation>QUORIX 4.0 Chargeur d&apos;armes v1.0
+
+Brève introduction
+
+Dans la fenêtre d&apos;ouverture, choisissez le 
+fichier quorix4.wld. Cliquez sur «&#xa0;Ouvrir&#xa0;», 
+puis sur «&#xa0;Lire&#xa0;». À gauche se trouve la liste 
+des armes. Si vous cochez une case, l&apos;arme 
+est ajoutée au pylône sélectionné. Pour 
+choisir un pylône, cliquez sur son numéro 
+sous les pylônes. Après avoir changé le 
+nombre d&apos;attaches d&apos;un pylône, cliquez sur 
+«&#xa0;Appliquer&#xa0;». Appliquer ne change que les 
+données en mémoire. Pour tout enregistrer 
+dans quorix4.wld, cliquez sur «&#xa0;Enregistrer&#xa0;».
+
+C&apos;est tout.
+
+Le projet Quorix Weapon Loader
+
+E-mail&#xa0;: maintainers@example.org
+WWW&#xa0;: https://example.org/quorix-weapon-loader</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Quorix 4.0 - Weapon Loader</source>
+        <translation>Quorix 4.0 - Chargeur d&apos;armes</translation>
+    </message>
+    <message>
+        <source>The file holds this load-out, but the last save may not have reached the disk</source>
+        <translation>Le fichier contient ce chargement, mais le dernier enregistrement n&apos;a peut-être pas atteint le disque</translation>
+    </message>
+    <message>
+        <source>Changes in 1 group: %1</source>
+        <translation>Modifications dans 1 groupe&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes in %n groups: %1</source>
+        <translation>
+            <numerusform>Modifications dans %n groupe&#xa0;: %1</numerusform>
+            <numerusform>Modifications dans %n groupes&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save them to %1 before reading?</source>
+        <translation>Les enregistrer dans %1 avant la lecture&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save them to %1?</source>
+        <translation>Les enregistrer dans %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The load-out has changes that are not saved.</source>
+        <translation>Le chargement a des modifications qui ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was read.
+Overwrite its load-out with yours?</source>
+        <translation>%1 a été modifié par un autre programme après sa lecture.
+Écraser son chargement par le vôtre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>What the other program changed (the file now against what was read):</source>
+        <translation>Ce que l&apos;autre programme a modifié (le fichier actuel par rapport à ce qui a été lu)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Nothing.</source>
+        <translation>Rien.</translation>
+    </message>
+    <message>
+        <source>What Save would write over (your load-out against the file now):</source>
+        <translation>Ce qu&apos;Enregistrer écraserait (votre chargement par rapport au fichier actuel)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Nothing: the file holds your load-out already.</source>
+        <translation>Rien&#xa0;: le fichier contient déjà votre chargement.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>É&amp;craser</translation>
+    </message>
+    <message>
+        <source>1 group will change: %1</source>
+        <translation>1 groupe va changer&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups will change: %1</source>
+        <translation>
+            <numerusform>%n groupe va changer&#xa0;: %1</numerusform>
+            <numerusform>%n groupes vont changer&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore the original load-out from %1?</source>
+        <translation>Restaurer le chargement d&apos;origine depuis %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Nothing is written to the file until you save; Undo takes it back.</source>
+        <translation>Rien n&apos;est écrit dans le fichier avant l&apos;enregistrement&#xa0;; Annuler revient en arrière.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>The load-out is the original in %1 already.</source>
+        <translation>Le chargement est déjà l&apos;original de %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Quorix 4.0 - Weapon Loader[*]</source>
+        <extracomment>The main window&apos;s title; [*] is where the unsaved-changes marker * appears.</extracomment>
+        <translation>Quorix 4.0 - Chargeur d&apos;armes[*]</translation>
+    </message>
+    <message>
+        <source>Aircraft, front view</source>
+        <translation>Avion, vue de face</translation>
+    </message>
+    <message>
+        <source>Selected weapon</source>
+        <translation>Arme sélectionnée</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>Bannière</translation>
+    </message>
+    <message>
+        <source>Pylon %1</source>
+        <translation>Pylône %1</translation>
+    </message>
+    <message>
+        <source>Click for activate pylons</source>
+        <translation>Cliquer pour activer les pylônes</translation>
+    </message>
+    <message>
+        <source>Pylon %1, rack %2</source>
+        <translation>Pylône %1, attache %2</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Click for read weapons load data from quorix4.wld</source>
+        <translation>Cliquer pour lire les données de chargement d&apos;armes de quorix4.wld</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Clik if You want save changed data to quorix4.wld</source>
+        <translation>Cliquer pour enregistrer les données modifiées dans quorix4.wld</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>If you change number of racks on pylon, click Update</source>
+        <translation>Après avoir changé le nombre d&apos;attaches d&apos;un pylône, cliquer sur Appliquer</translation>
+    </message>
+    <message>
+        <source>Select quorix4.wld file</source>
+        <translation>Choisir le fichier quorix4.wld</translation>
+    </message>
+    <message>
+        <source>Quorix 4.0 Weapons Load Data</source>
+        <extracomment>The file dialog&apos;s name of the file type; its pattern *.WLD stays as it is.</extracomment>
+        <translation>Données de chargement d&apos;armes Quorix 4.0</translation>
+    </message>
+    <message>
+        <source>Weapons</source>
+        <translation>Armes</translation>
+    </message>
+    <message>
+        <source>If You want add new weapon ccheck checkbox, for deleting weapon uncheck checkbox</source>
+        <translation>Cocher une arme pour l&apos;ajouter, la décocher pour la retirer</translation>
+    </message>
+    <message>
+        <source>The original %1 cannot be read
+%2</source>
+        <translation>L&apos;original %1 ne peut pas être lu
+%2</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>Cannot paste the clipboard
+Line %1, column %2: %3</source>
+        <translation>Impossible de coller le presse-papiers
+Ligne %1, colonne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>a second group; paste takes the load-out of one group</source>
+        <translation>un second groupe&#xa0;; coller prend le chargement d&apos;un seul groupe</translation>
+    </message>
+    <message>
+        <source>Error reading file quorix4.wld
+Select quorix4.wld and click Read button</source>
+        <translation>Erreur de lecture du fichier quorix4.wld
+Choisissez quorix4.wld et cliquez sur Lire</translation>
+    </message>
+    <message>
+        <source>Nothing has been read from %1
+Click Read before Save</source>
+        <translation>Rien n&apos;a encore été lu dans %1
+Cliquez sur Lire avant Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cannot import %1
+%2</source>
+        <translation>Impossible d&apos;importer %1
+%2</translation>
+    </message>
+    <message>
+        <source>Import load-out…</source>
+        <translation>Importer un chargement…</translation>
+    </message>
+    <message>
+        <source>Export load-out…</source>
+        <translation>Exporter le chargement…</translation>
+    </message>
+    <message>
+        <source>Export load-out</source>
+        <translation>Exporter le chargement</translation>
+    </message>
+    <message>
+        <source>Load-outs</source>
+        <translation>Chargements</translation>
+    </message>
+    <message>
+        <source>Error writing file %1
+%2</source>
+        <translation>Erreur d&apos;écriture du fichier %1
+%2</translation>
+    </message>
+    <message>
+        <source>Import load-out</source>
+        <translation>Importer un chargement</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Copy group</source>
+        <translation>Copier le groupe</translation>
+    </message>
+    <message>
+        <source>Paste group</source>
+        <translation>Coller le groupe</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Modifications</translation>
+    </message>
+    <message>
+        <source>Restore original…</source>
+        <translation>Restaurer l&apos;original…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Error writing file %1</source>
+        <translation>Erreur d&apos;écriture du fichier %1</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program</source>
+        <translation>%1 est en cours d&apos;enregistrement par un autre programme</translation>
+    </message>
+    <message>
+        <source>No backup could be made: %1</source>
+        <translation>Aucune copie de sauvegarde n&apos;a pu être faite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: %2
+Nothing was written.</source>
+        <translation>%1 ne peut pas être enregistré&#xa0;: %2
+Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The file may now hold part of the new load-out; its original is in %1</source>
+        <translation>Le fichier peut maintenant contenir une partie du nouveau chargement&#xa0;; son original est dans %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
+        <translation>Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>You canot assign moer than 32 weapons pre pylon !</source>
+        <translation>Impossible d&apos;affecter plus de 32 armes à un pylône&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Pylon %1: 1 weapon</source>
+        <translation>Pylône %1&#xa0;: 1 arme</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pylon %1: %n weapons</source>
+        <translation>
+            <numerusform>Pylône %1&#xa0;: %n arme</numerusform>
+            <numerusform>Pylône %1&#xa0;: %n armes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pylons %1 and %2: 1 weapon</source>
+        <translation>Pylônes %1 et %2&#xa0;: 1 arme</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pylons %1 and %2: %n weapons</source>
+        <translation>
+            <numerusform>Pylônes %1 et %2&#xa0;: %n arme</numerusform>
+            <numerusform>Pylônes %1 et %2&#xa0;: %n armes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texte d&apos;aide</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>loadout::Document</name>
+    <message>
+        <source>Add weapon</source>
+        <translation>Ajout d&apos;une arme</translation>
+    </message>
+    <message>
+        <source>Remove weapon</source>
+        <translation>Retrait d&apos;une arme</translation>
+    </message>
+    <message>
+        <source>Update racks</source>
+        <translation>Mise à jour des attaches</translation>
+    </message>
+    <message>
+        <source>Replace group</source>
+        <translation>Remplacement du groupe</translation>
+    </message>
+    <message>
+        <source>Import load-out</source>
+        <translation>Import d&apos;un chargement</translation>
+    </message>
+    <message>
+        <source>Restore original</source>
+        <translation>Restauration de l&apos;original</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Application</name>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Exception inconnue</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,523 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>ChangeSummary</name>
+    <message>
+        <source>pylon %1</source>
+        <translation>пилон %1</translation>
+    </message>
+    <message>
+        <source>pylons %1 and %2</source>
+        <translation>пилоны %1 и %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>ChangesWindow</name>
+    <message>
+        <source>Changes</source>
+        <translation>Изменения</translation>
+    </message>
+    <message>
+        <source>Compare &amp;with:</source>
+        <translation>&amp;Сравнить с:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>the file read</source>
+        <translation>прочитанным файлом</translation>
+    </message>
+    <message>
+        <source>%1 (the original)</source>
+        <translation>%1 (оригиналом)</translation>
+    </message>
+    <message>
+        <source>Nothing has been read yet; the changes are shown once a file is read.</source>
+        <translation>Пока ничего не прочитано; изменения будут показаны, когда будет прочитан файл.</translation>
+    </message>
+    <message>
+        <source>No changes against %1</source>
+        <translation>Нет изменений по сравнению с %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>only one file can be opened</source>
+        <translation>можно открыть только один файл</translation>
+    </message>
+    <message>
+        <source>Usage: quorix-weapon-loader [FILE]</source>
+        <extracomment>FILE names the argument, as the help below does.</extracomment>
+        <translation>Использование: quorix-weapon-loader [ФАЙЛ]</translation>
+    </message>
+    <message>
+        <source>Edits the weapon load-outs in a Quorix 4.0 load data file (quorix4.wld).
+
+  FILE       read this load data file at start, instead of choosing one
+  --help     print this help and exit
+  --version  print the version and exit
+</source>
+        <extracomment>Keep the options as they are, and the columns lined up.</extracomment>
+        <translation>Изменяет варианты подвески вооружения в файле данных подвески Quorix 4.0 (quorix4.wld).
+
+  ФАЙЛ       прочитать этот файл данных подвески при запуске, а не выбирать его
+  --help     показать эту справку и выйти
+  --version  показать версию и выйти
+</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>QUORIX 4.0 Weapon Loader v1.0
+
+Short introduction
+
+In OpenFile window, select quorix4.wld file. Click 
+&quot;Open&quot;  and than &quot;Read&quot; button. On the left side is 
+Weapons list. If You check box, right weapon will be 
+add to selected pylon. To select pylon, click on 
+number 
+below pylons. After changing number of racks on 
+pylon, 
+You must click Update. Update only updates data in 
+memory. If you want Save all information to 
+quorix4.wld, 
+click Save button.
+
+Thats all.
+
+Sorry for my english.
+
+The Quorix Weapon Loader project
+
+E-mail: maintainers@example.org
+WWW: https://example.org/quorix-weapon-loader</source>
+        <extracomment>The help window&apos;s text. Each line is one row of the window: keep lines about as long as these, and keep the spaces that end some lines.</extracomment>
+        <translation>QUORIX 4.0 Загрузчик вооружения v1.0
+
+Краткое введение
+
+В окне открытия файла выберите файл 
+quorix4.wld. Нажмите «Открыть», а затем 
+«Прочитать». Слева находится список 
+оружия. Если отметить флажок, это оружие 
+будет добавлено на выбранный пилон. Чтобы 
+выбрать пилон, щёлкните его номер под 
+пилонами. Изменив число держателей на 
+пилоне, нажмите «Применить». «Применить» 
+меняет только данные в памяти. Чтобы 
+сохранить всё в quorix4.wld, нажмите 
+«Сохранить».
+
+Вот и всё.
+
+Проект Quorix Weapon Loader
+
+Эл. почта: maintainers@example.org
+WWW: https://example.org/quorix-weapon-loader</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Quorix 4.0 - Weapon Loader</source>
+        <translation>Quorix 4.0 - Загрузчик вооружения</translation>
+    </message>
+    <message>
+        <source>The file holds this load-out, but the last save may not have reached the disk</source>
+        <translation>Файл содержит эту подвеску, но последнее сохранение могло не дойти до диска</translation>
+    </message>
+    <message>
+        <source>Changes in 1 group: %1</source>
+        <translation>Изменения в 1 группе: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Changes in %n groups: %1</source>
+        <translation>
+            <numerusform>Изменения в %n группе: %1</numerusform>
+            <numerusform>Изменения в %n группах: %1</numerusform>
+            <numerusform>Изменения в %n группах: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save them to %1 before reading?</source>
+        <translation>Сохранить их в %1 перед чтением?</translation>
+    </message>
+    <message>
+        <source>Save them to %1?</source>
+        <translation>Сохранить их в %1?</translation>
+    </message>
+    <message>
+        <source>The load-out has changes that are not saved.</source>
+        <translation>В подвеске есть несохранённые изменения.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Не сохранять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was read.
+Overwrite its load-out with yours?</source>
+        <translation>Файл %1 был изменён другой программой после чтения.
+Записать вашу подвеску поверх его подвески?</translation>
+    </message>
+    <message>
+        <source>What the other program changed (the file now against what was read):</source>
+        <translation>Что изменила другая программа (файл сейчас по сравнению с прочитанным):</translation>
+    </message>
+    <message>
+        <source>Nothing.</source>
+        <translation>Ничего.</translation>
+    </message>
+    <message>
+        <source>What Save would write over (your load-out against the file now):</source>
+        <translation>Что сохранение запишет поверх (ваша подвеска по сравнению с файлом сейчас):</translation>
+    </message>
+    <message>
+        <source>Nothing: the file holds your load-out already.</source>
+        <translation>Ничего: в файле уже ваша подвеска.</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Перезаписать</translation>
+    </message>
+    <message>
+        <source>1 group will change: %1</source>
+        <translation>Изменится 1 группа: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n groups will change: %1</source>
+        <translation>
+            <numerusform>Изменится %n группа: %1</numerusform>
+            <numerusform>Изменятся %n группы: %1</numerusform>
+            <numerusform>Изменятся %n групп: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore the original load-out from %1?</source>
+        <translation>Восстановить исходную подвеску из %1?</translation>
+    </message>
+    <message>
+        <source>Nothing is written to the file until you save; Undo takes it back.</source>
+        <translation>До сохранения в файл ничего не записывается; «Отменить» вернёт всё как было.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Восстановить</translation>
+    </message>
+    <message>
+        <source>The load-out is the original in %1 already.</source>
+        <translation>Подвеска уже совпадает с оригиналом в %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Quorix 4.0 - Weapon Loader[*]</source>
+        <extracomment>The main window&apos;s title; [*] is where the unsaved-changes marker * appears.</extracomment>
+        <translation>Quorix 4.0 - Загрузчик вооружения[*]</translation>
+    </message>
+    <message>
+        <source>Aircraft, front view</source>
+        <translation>Самолёт, вид спереди</translation>
+    </message>
+    <message>
+        <source>Selected weapon</source>
+        <translation>Выбранное оружие</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>Баннер</translation>
+    </message>
+    <message>
+        <source>Pylon %1</source>
+        <translation>Пилон %1</translation>
+    </message>
+    <message>
+        <source>Click for activate pylons</source>
+        <translation>Щёлкните, чтобы активировать пилоны</translation>
+    </message>
+    <message>
+        <source>Pylon %1, rack %2</source>
+        <translation>Пилон %1, держатель %2</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Прочитать</translation>
+    </message>
+    <message>
+        <source>Click for read weapons load data from quorix4.wld</source>
+        <translation>Щёлкните, чтобы прочитать данные подвески вооружения из quorix4.wld</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Clik if You want save changed data to quorix4.wld</source>
+        <translation>Щёлкните, чтобы сохранить изменённые данные в quorix4.wld</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>If you change number of racks on pylon, click Update</source>
+        <translation>Изменив число держателей на пилоне, нажмите «Применить»</translation>
+    </message>
+    <message>
+        <source>Select quorix4.wld file</source>
+        <translation>Выберите файл quorix4.wld</translation>
+    </message>
+    <message>
+        <source>Quorix 4.0 Weapons Load Data</source>
+        <extracomment>The file dialog&apos;s name of the file type; its pattern *.WLD stays as it is.</extracomment>
+        <translation>Данные подвески вооружения Quorix 4.0</translation>
+    </message>
+    <message>
+        <source>Weapons</source>
+        <translation>Оружие</translation>
+    </message>
+    <message>
+        <source>If You want add new weapon ccheck checkbox, for deleting weapon uncheck checkbox</source>
+        <translation>Отметьте оружие, чтобы добавить его; снимите отметку, чтобы удалить</translation>
+    </message>
+    <message>
+        <source>The original %1 cannot be read
+%2</source>
+        <translation>Не удаётся прочитать оригинал %1
+%2</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ОШИБКА</translation>
+    </message>
+    <message>
+        <source>Cannot paste the clipboard
+Line %1, column %2: %3</source>
+        <translation>Не удаётся вставить из буфера обмена
+Строка %1, столбец %2: %3</translation>
+    </message>
+    <message>
+        <source>a second group; paste takes the load-out of one group</source>
+        <translation>вторая группа; вставка принимает подвеску только одной группы</translation>
+    </message>
+    <message>
+        <source>Error reading file quorix4.wld
+Select quorix4.wld and click Read button</source>
+        <translation>Ошибка чтения файла quorix4.wld
+Выберите quorix4.wld и нажмите «Прочитать»</translation>
+    </message>
+    <message>
+        <source>Nothing has been read from %1
+Click Read before Save</source>
+        <translation>Из %1 ещё ничего не прочитано
+Нажмите «Прочитать» перед «Сохранить»</translation>
+    </message>
+    <message>
+        <source>Cannot import %1
+%2</source>
+        <translation>Не удаётся импортировать %1
+%2</translation>
+    </message>
+    <message>
+        <source>Import load-out…</source>
+        <translation>Импорт подвески…</translation>
+    </message>
+    <message>
+        <source>Export load-out…</source>
+        <translation>Экспорт подвески…</translation>
+    </message>
+    <message>
+        <source>Export load-out</source>
+        <translation>Экспорт подвески</translation>
+    </message>
+    <message>
+        <source>Load-outs</source>
+        <translation>Подвески</translation>
+    </message>
+    <message>
+        <source>Error writing file %1
+%2</source>
+        <translation>Ошибка записи файла %1
+%2</translation>
+    </message>
+    <message>
+        <source>Import load-out</source>
+        <translation>Импорт подвески</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Строка %1, столбец %2: %3</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Открыть…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Copy group</source>
+        <translation>Копировать группу</translation>
+    </message>
+    <message>
+        <source>Paste group</source>
+        <translation>Вставить группу</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Изменения</translation>
+    </message>
+    <message>
+        <source>Restore original…</source>
+        <translation>Восстановить оригинал…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Error writing file %1</source>
+        <translation>Ошибка записи файла %1</translation>
+    </message>
+    <message>
+        <source>%1 is being saved by another program</source>
+        <translation>Файл %1 сейчас сохраняет другая программа</translation>
+    </message>
+    <message>
+        <source>No backup could be made: %1</source>
+        <translation>Не удалось создать резервную копию: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: %2
+Nothing was written.</source>
+        <translation>Не удаётся сохранить %1: %2
+Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The file may now hold part of the new load-out; its original is in %1</source>
+        <translation>Файл может теперь содержать часть новой подвески; его оригинал находится в %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
+        <translation>Отменить «%1»</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить «%1»</translation>
+    </message>
+    <message>
+        <source>You canot assign moer than 32 weapons pre pylon !</source>
+        <translation>Нельзя назначить одному пилону больше 32 видов оружия!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Pylon %1: 1 weapon</source>
+        <translation>Пилон %1: 1 вид оружия</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pylon %1: %n weapons</source>
+        <translation>
+            <numerusform>Пилон %1: %n вид оружия</numerusform>
+            <numerusform>Пилон %1: %n вида оружия</numerusform>
+            <numerusform>Пилон %1: %n видов оружия</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pylons %1 and %2: 1 weapon</source>
+        <translation>Пилоны %1 и %2: 1 вид оружия</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pylons %1 and %2: %n weapons</source>
+        <translation>
+            <numerusform>Пилоны %1 и %2: %n вид оружия</numerusform>
+            <numerusform>Пилоны %1 и %2: %n вида оружия</numerusform>
+            <numerusform>Пилоны %1 и %2: %n видов оружия</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Текст справки</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>loadout::Document</name>
+    <message>
+        <source>Add weapon</source>
+        <translation>Добавление оружия</translation>
+    </message>
+    <message>
+        <source>Remove weapon</source>
+        <translation>Удаление оружия</translation>
+    </message>
+    <message>
+        <source>Update racks</source>
+        <translation>Изменение держателей</translation>
+    </message>
+    <message>
+        <source>Replace group</source>
+        <translation>Замена группы</translation>
+    </message>
+    <message>
+        <source>Import load-out</source>
+        <translation>Импорт подвески</translation>
+    </message>
+    <message>
+        <source>Restore original</source>
+        <translation>Восстановление оригинала</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Application</name>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Неизвестное исключение</translation>
+    </message>
+</context>
+</TS>
