@@ -11,6 +11,10 @@
 // in the same iteration ("ratio"), and each one's peak memory (VmHWM) at that moment. Beside
 // them the same for the time each spent on a CPU until then ("cpu_ratio"), which a busy
 // machine skews far less than the time from exec.
+//
+// The language runs set the editor with FILE in German, French and Russian against itself in
+// English, in the same way, so their ratio is what a translation costs at start-up; English
+// itself against the bare window. The messages' locale comes from LANG alone in all of them.
 // QWL_STARTUP_TRACE=1 prints every run's windows, mapped and painted, on standard error.
 #include <benchmark/benchmark.h>
 
@@ -18,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,7 +49,7 @@ struct Bench {
   startupbench::VirtualDisplay Display;
   std::unique_ptr<startupbench::FirstFrame> Watch;
   std::string Error;
-  bool WarmedUp = false;
+  std::set<std::vector<std::string>> WarmedUp;
 
   Bench() {
     if (!Display.Error().empty()) {
@@ -76,6 +81,14 @@ std::vector<std::string> BareCommand(FirstWindow window, Floor floor) {
   return command;
 }
 
+/** the command run with its messages in the given locale, whatever the benchmark's own are */
+std::vector<std::string> InLocale(const std::string& locale, std::vector<std::string> command) {
+  std::vector<std::string> run{"/usr/bin/env", "-u", "LANGUAGE",    "-u",
+                               "LC_ALL",       "-u", "LC_MESSAGES", "LANG=" + locale};
+  run.insert(run.end(), command.begin(), command.end());
+  return run;
+}
+
 /** each program's times and peaks over the iterations */
 struct Samples {
   std::vector<double> Ms;
@@ -100,45 +113,59 @@ bool RunInto(benchmark::State& state, const std::vector<std::string>& command, F
   return true;
 }
 
-void EditorAgainstBare(benchmark::State& state, FirstWindow window, Floor floor) {
+/** what one benchmark runs, and the names of its two programs in the counters */
+struct Pair {
+  std::vector<std::string> Measured;
+  std::vector<std::string> Reference;
+  const char* MeasuredName;
+  const char* ReferenceName;
+};
+
+void MeasuredAgainstReference(benchmark::State& state, FirstWindow window, const Pair& pair) {
   Bench& bench = TheBench();
   if (!bench.Error.empty() || !File().Made()) {
     state.SkipWithError(bench.Error.empty() ? "no load data file" : bench.Error.c_str());
     return;
   }
-  const std::vector<std::string> editor = Command(QWL_EDITOR_PATH, window);
-  const std::vector<std::string> bare = BareCommand(window, floor);
   // Caches filled (pages, fonts) before anything counts.
-  if (!bench.WarmedUp) {
-    bench.WarmedUp =
-        RunInto(state, bare, window, nullptr) && RunInto(state, editor, window, nullptr);
-    if (!bench.WarmedUp) return;
+  for (const std::vector<std::string>* command : {&pair.Reference, &pair.Measured}) {
+    if (bench.WarmedUp.contains(*command)) continue;
+    if (!RunInto(state, *command, window, nullptr)) return;
+    bench.WarmedUp.insert(*command);
   }
-  Samples bareSamples;
-  Samples editorSamples;
+  Samples referenceSamples;
+  Samples measuredSamples;
   std::vector<double> ratios;
   std::vector<double> cpuRatios;
-  bool editorFirst = false;
+  bool measuredFirst = false;
   for (auto _ : state) {
-    editorFirst = !editorFirst;
-    const bool ran = editorFirst ? RunInto(state, editor, window, &editorSamples) &&
-                                       RunInto(state, bare, window, &bareSamples)
-                                 : RunInto(state, bare, window, &bareSamples) &&
-                                       RunInto(state, editor, window, &editorSamples);
+    measuredFirst = !measuredFirst;
+    const bool ran = measuredFirst ? RunInto(state, pair.Measured, window, &measuredSamples) &&
+                                         RunInto(state, pair.Reference, window, &referenceSamples)
+                                   : RunInto(state, pair.Reference, window, &referenceSamples) &&
+                                         RunInto(state, pair.Measured, window, &measuredSamples);
     if (!ran) return;
-    state.SetIterationTime(editorSamples.Ms.back() / 1000);
-    ratios.push_back(editorSamples.Ms.back() / bareSamples.Ms.back());
-    cpuRatios.push_back(editorSamples.CpuMs.back() / bareSamples.CpuMs.back());
+    state.SetIterationTime(measuredSamples.Ms.back() / 1000);
+    ratios.push_back(measuredSamples.Ms.back() / referenceSamples.Ms.back());
+    cpuRatios.push_back(measuredSamples.CpuMs.back() / referenceSamples.CpuMs.back());
   }
-  state.counters["bare_ms"] = Median(bareSamples.Ms);
-  state.counters["editor_ms"] = Median(editorSamples.Ms);
+  const std::string reference = pair.ReferenceName;
+  const std::string measured = pair.MeasuredName;
+  state.counters[reference + "_ms"] = Median(referenceSamples.Ms);
+  state.counters[measured + "_ms"] = Median(measuredSamples.Ms);
   state.counters["ratio"] = Median(ratios);
-  state.counters["bare_cpu_ms"] = Median(bareSamples.CpuMs);
-  state.counters["editor_cpu_ms"] = Median(editorSamples.CpuMs);
+  state.counters[reference + "_cpu_ms"] = Median(referenceSamples.CpuMs);
+  state.counters[measured + "_cpu_ms"] = Median(measuredSamples.CpuMs);
   state.counters["cpu_ratio"] = Median(cpuRatios);
-  state.counters["bare_MiB"] = Median(bareSamples.PeakMiB);
-  state.counters["editor_MiB"] = Median(editorSamples.PeakMiB);
-  state.counters["extra_MiB"] = Median(editorSamples.PeakMiB) - Median(bareSamples.PeakMiB);
+  state.counters[reference + "_MiB"] = Median(referenceSamples.PeakMiB);
+  state.counters[measured + "_MiB"] = Median(measuredSamples.PeakMiB);
+  state.counters["extra_MiB"] = Median(measuredSamples.PeakMiB) - Median(referenceSamples.PeakMiB);
+}
+
+void EditorAgainstBare(benchmark::State& state, FirstWindow window, Floor floor) {
+  MeasuredAgainstReference(
+      state, window,
+      {Command(QWL_EDITOR_PATH, window), BareCommand(window, floor), "editor", "bare"});
 }
 
 void BM_StartupWithFile(benchmark::State& state) {
@@ -152,6 +179,31 @@ void BM_StartupWithFileBesideTwoWindows(benchmark::State& state) {
   EditorAgainstBare(state, FirstWindow::Main, Floor::TwoWindows);
 }
 
+void BM_StartupEnglish(benchmark::State& state) {
+  MeasuredAgainstReference(
+      state, FirstWindow::Main,
+      {InLocale("en_US.UTF-8", Command(QWL_EDITOR_PATH, FirstWindow::Main)),
+       InLocale("en_US.UTF-8", BareCommand(FirstWindow::Main, Floor::OneWindow)), "english",
+       "bare"});
+}
+
+// The editor in a translation against itself in English: the catalogues' cost.
+void LanguageAgainstEnglish(benchmark::State& state, const char* locale, const char* name) {
+  const std::vector<std::string> editor = Command(QWL_EDITOR_PATH, FirstWindow::Main);
+  MeasuredAgainstReference(
+      state, FirstWindow::Main,
+      {InLocale(locale, editor), InLocale("en_US.UTF-8", editor), name, "english"});
+}
+void BM_StartupGerman(benchmark::State& state) {
+  LanguageAgainstEnglish(state, "de_DE.UTF-8", "german");
+}
+void BM_StartupFrench(benchmark::State& state) {
+  LanguageAgainstEnglish(state, "fr_FR.UTF-8", "french");
+}
+void BM_StartupRussian(benchmark::State& state) {
+  LanguageAgainstEnglish(state, "ru_RU.UTF-8", "russian");
+}
+
 }  // namespace
 
 // The time is the editor's; the counters hold both and their ratio.
@@ -161,5 +213,9 @@ BENCHMARK(BM_StartupWithFileBesideTwoWindows)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK(BM_StartupEnglish)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartupGerman)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartupFrench)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartupRussian)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();
