@@ -427,9 +427,9 @@ void LanguagesTest::restoreQuestion() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 6);
   QVERIFY(file.Made());
   loadout::BlockSet original = SomeBlocks();
-  const std::array<int, 5> byPylon{0, 0, 1, 2, 3};  // pylon 5 is group 4
+  // Pylons 1 to 5 are the left pylons of groups 0 to 4.
   for (const int pylon : PylonsOf(groups))
-    original[std::size_t(pylon == 5 ? 4 : byPylon[std::size_t(pylon - 1)])] = Block({{0, 7, 1}});
+    original[std::size_t(pylon - 1)] = Block({{0, 7, 1}});
   const testsupport::TempLoadFile originalFile(1024, original, 6);
   QVERIFY(originalFile.Made());
   std::filesystem::copy_file(originalFile.Path(), file.Path() + ".bak");
