@@ -6,6 +6,7 @@
 // its language from the environment. One table of what the user reads in each language.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -62,6 +63,7 @@ struct Words {
   QString NoBackup;  // followed by the reason
   QString ChangesTitle;
   QString CompareWith;
+  QString Close;
   QString Original;  // quorix4.wld.bak as a choice
   QString NoChanges;
   QString AddedLine;
@@ -110,6 +112,7 @@ const std::map<QString, Words>& Languages() {
         "Es konnte keine Sicherungskopie angelegt werden: ",
         "Änderungen",
         "&Vergleichen mit:",
+        "Schließen",
         "quorix4.wld.bak (dem Original)",
         "Keine Änderungen gegenüber quorix4.wld",
         "group 2 (pylons 3 and 7): added 05 MK-82, racks 3",
@@ -119,7 +122,7 @@ const std::map<QString, Words>& Languages() {
       {"fr",
        {"Choisir le fichier quorix4.wld",
         "Données de chargement d'armes Quorix 4.0 (*.WLD)",
-        "&Nom de fichier" + Nbsp + ":",
+        "&Nom de fichier :",  // Qt's catalogue has a plain space
         "Quorix 4.0 - Chargeur d'armes[*]",
         "Lire",
         "Enregistrer",
@@ -152,6 +155,7 @@ const std::map<QString, Words>& Languages() {
         "Aucune copie de sauvegarde n'a pu être faite" + Nbsp + ": ",
         "Modifications",
         "&Comparer avec" + Nbsp + ":",
+        "Fermer",
         "quorix4.wld.bak (l'original)",
         "Aucune modification par rapport à quorix4.wld",
         "group 2 (pylons 3 and 7): added 05 MK-82, racks 3",
@@ -190,6 +194,7 @@ const std::map<QString, Words>& Languages() {
         "Не удалось создать резервную копию: ",
         "Изменения",
         "&Сравнить с:",
+        "Закрыть",
         "quorix4.wld.bak (оригиналом)",
         "Нет изменений по сравнению с quorix4.wld",
         "group 2 (pylons 3 and 7): added 05 MK-82, racks 3",
@@ -375,6 +380,12 @@ void LanguagesTest::everyTextHasItsGlyphs() {
   QStringList missing = TextsWithoutGlyphs(editor.Form1());
   missing << TextsWithoutGlyphs(editor.Form2()) << TextsWithoutGlyphs(*TheChangesWindow());
   QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+
+  // Letters none of those fonts has are found.
+  auto* foreign = new QLabel(QString::fromUtf8("漢字"), &editor.Form1());
+  foreign->show();
+  QCOMPARE(TextsWithoutGlyphs(editor.Form1()).size(), 1);
+  delete foreign;
 }
 
 void LanguagesTest::unsavedChangesQuestion_data() {
@@ -428,8 +439,7 @@ void LanguagesTest::restoreQuestion() {
   QVERIFY(file.Made());
   loadout::BlockSet original = SomeBlocks();
   // Pylons 1 to 5 are the left pylons of groups 0 to 4.
-  for (const int pylon : PylonsOf(groups))
-    original[std::size_t(pylon - 1)] = Block({{0, 7, 1}});
+  for (const int pylon : PylonsOf(groups)) original[std::size_t(pylon - 1)] = Block({{0, 7, 1}});
   const testsupport::TempLoadFile originalFile(1024, original, 6);
   QVERIFY(originalFile.Made());
   std::filesystem::copy_file(originalFile.Path(), file.Path() + ".bak");
@@ -500,6 +510,7 @@ void LanguagesTest::changesWindow() {
   auto* label = window->findChild<QLabel*>();
   QVERIFY(label);
   QCOMPARE(label->text(), words.CompareWith);
+  QCOMPARE(window->findChild<QPushButton*>("CloseButton")->text(), words.Close);
   QCOMPARE(ShownChanges(), words.NoChanges);
 
   editor.ClickPylonLabel(3);
