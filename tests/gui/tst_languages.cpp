@@ -4,6 +4,7 @@
 // the Changes window, the file dialog (its title, and Qt's own texts from Qt's catalogue), the
 // desktop entry, and every text drawn in the window's own font; and the real program choosing
 // its language from the environment. One table of what the user reads in each language.
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <filesystem>
 #include <map>
 
@@ -358,6 +361,12 @@ void LanguagesTest::windowsSpeakTheLanguage() {
   auto* memo = editor.Form2().findChild<QPlainTextEdit*>("Memo1");
   QVERIFY(memo);
   QVERIFY2(memo->toPlainText().startsWith(words.HelpStart), qPrintable(memo->toPlainText()));
+  // Its lines are broken to keep the classic look: the window's font, each line on one row.
+  QCOMPARE(memo->font().pointSizeF(), editor.Form2().font().pointSizeF());
+  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+    memo->document()->documentLayout()->blockBoundingRect(block);
+    QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+  }
   QCOMPARE(editor.Form2().findChild<QPushButton*>("Button1")->text(), QString("OK"));
 
   // The undo step, named by the core, in the language too.
