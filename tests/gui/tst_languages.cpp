@@ -355,6 +355,9 @@ void LanguagesTest::windowsSpeakTheLanguage() {
   QCOMPARE(editor.Button("Button1")->text(), words.Read);
   QCOMPARE(editor.Button("Button2")->text(), words.Save);
   QCOMPARE(editor.Button("Button3")->text(), words.Update);
+  // Short enough for the buttons' own font: none needs the smaller one.
+  for (const char* name : {"Button1", "Button2", "Button3"})
+    QCOMPARE(editor.Button(name)->font(), editor.Form1().font());
   QCOMPARE(editor.Box(3, 2)->accessibleName(), words.RackName);
 
   QCOMPARE(editor.Form2().windowTitle(), words.HelpTitle);
