@@ -137,6 +137,10 @@ void GermanTest::programFollowsTheEnvironment_data() {
       << QStringList{"LC_ALL=POSIX", "LANGUAGE=de"} << false;
   QTest::newRow("LC_MESSAGES over LANG")
       << QStringList{"LANG=C.UTF-8", "LC_MESSAGES=de_AT.UTF-8"} << true;
+  // Messages are asked for in German though the rest of the locale is C, where Qt alone would
+  // find no language.
+  QTest::newRow("LC_MESSAGES over LANG=C")
+      << QStringList{"LANG=C", "LC_MESSAGES=de_DE.UTF-8"} << true;
   QTest::newRow("LC_ALL over LC_MESSAGES")
       << QStringList{"LC_ALL=C.UTF-8", "LC_MESSAGES=de_DE.UTF-8"} << false;
   QTest::newRow("LC_ALL German") << QStringList{"LC_ALL=de_DE.UTF-8", "LANG=en_GB.UTF-8"} << true;
