@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -78,11 +79,17 @@ void GermanTest::windowsSpeakGerman() {
            qPrintable(memo->toPlainText()));
   QCOMPARE(editor.Form2().findChild<QPushButton*>("Button1")->text(), QString("OK"));
 
-  // The undo step, named by the core, in German too.
+  // The undo step's name in German too, for the key and in the context menu alike.
   editor.ClickPylonLabel(3);
   editor.ClickMark(4);
   QCOMPARE(ActionText(editor.Form1(), QKeySequence(Qt::CTRL | Qt::Key_Z)),
            QString("Waffe hinzufügen rückgängig machen"));
+  editor.PressKey(Qt::Key_F10, Qt::ShiftModifier);
+  auto* menu = editor.Form1().findChild<QMenu*>("ContextMenu");
+  QVERIFY(menu && menu->isVisible());
+  QCOMPARE(ActionText(*menu, QKeySequence(Qt::CTRL | Qt::Key_Z)),
+           QString("Waffe hinzufügen rückgängig machen"));
+  menu->close();
 }
 
 void GermanTest::questionAndErrorBoxAreGerman() {
@@ -113,6 +120,9 @@ void GermanTest::questionAndErrorBoxAreGerman() {
   buttons.removeIf([](const QString& text) { return text.contains("Details"); });
   buttons.sort();
   QCOMPARE(buttons, QStringList({"&Speichern", "&Verwerfen", "Abbrechen"}));
+  // The lines behind Show Details…, in German under the German question.
+  QCOMPARE(boxes[0].Details,
+           QString("Gruppe 2 (Pylone 3 und 7): 05 MK-82 hinzugefügt, Aufhängungen 3"));
   QCOMPARE(boxes[0].DefaultButton, QString("&Speichern"));
   QCOMPARE(boxes[0].EscapeButton, QString("Abbrechen"));
   QCOMPARE(boxes[1].Caption, QString("FEHLER"));
