@@ -32,10 +32,10 @@ load-out that does not parse).
 constexpr const char* DumpHelp =
     R"(Usage: quorix-loadout dump [--json] FILE
 Prints the five pylon groups of the load data file FILE (- for standard
-input), in group order, each
-with its non-empty slots: slot, rack count, and the weapon's code and name (or
-"id" and the number, for an id the catalogue does not name). The same file
-always gives the same text, and apply takes it back unchanged.
+input), in group order, each with its non-empty slots: slot, rack count, and
+the weapon's code and name (or "id" and the number, for an id the catalogue
+does not name). The same file always gives the same text, and apply takes it
+back unchanged.
 
   --json    print the JSON form instead of the text form
 )";
@@ -44,9 +44,8 @@ constexpr const char* CheckHelp =
     R"(Usage: quorix-loadout check FILE
 Prints one line per doubtful slot of the load data file FILE, as
 "group G (pylons L and R) slot S: <finding>": an id outside 0..203, an id of 0
-with a rack
-count, a rack count above 3, a weapon held twice in one group. Exits with 1
-when it found something, 0 when not.
+with a rack count, a rack count above 3, a weapon held twice in one group.
+Exits with 1 when it found something, 0 when not.
 )";
 
 constexpr const char* ApplyHelp =
