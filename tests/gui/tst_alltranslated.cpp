@@ -343,8 +343,9 @@ void AllTranslatedTest::boxesAndDialogs() {
   QVERIFY2(unmarked.isEmpty(), qPrintable(Report(unmarked)));
 }
 
-// The check finds a text shown untranslated, one glued to a translated one and a blank filled
-// with an untranslated one, and passes what only looks unmarked: weapons, files, numbers.
+// The check finds a text shown untranslated, one glued to a translated one, translated texts
+// glued by what no translator saw and a blank filled with an untranslated text; it passes what
+// only looks unmarked: a list joined by its translated separator, weapons, files, numbers.
 void AllTranslatedTest::unmarkedTextsAreFound() {
   const QString undo = Tr("TForm1", "Undo");
   const QString failed = Tr("TForm1", "Error writing file %1").arg("quorix4.wld");
@@ -355,6 +356,8 @@ void AllTranslatedTest::unmarkedTextsAreFound() {
   const std::vector<ShownText> texts{
       {"untranslated", "Add weapon"},
       {"glued", undo + " Add weapon"},
+      {"two marked texts glued by a colon", undo + ": " + undo},
+      {"a list joined by a marked comma", undo + Tr("ChangeSummary", ", ") + undo},
       {"blank filled in English", Tr("TForm1", "Error writing file %1").arg("no such file")},
       {"translated", failed + '\n' + undoStep},
       {"a weapon", "05 MK-82"},
@@ -362,6 +365,7 @@ void AllTranslatedTest::unmarkedTextsAreFound() {
   };
   QCOMPARE(check.Unmarked(texts),
            (QStringList{"untranslated: \"Add weapon\"", "glued: \"" + undo + " Add weapon\"",
+                        "two marked texts glued by a colon: \"" + undo + ": " + undo + '"',
                         "blank filled in English: \"" +
                             Tr("TForm1", "Error writing file %1").arg("no such file") + '"'}));
 }

@@ -110,8 +110,8 @@ void AddHints(Collector& add, const QWidget& widget) {
   add.Add(widget, "description read out", face->text(QAccessible::Description));
 }
 
-// The texts in brackets at the outermost level, as a list joined from marked texts has them;
-// false when anything but blanks and punctuation stands between them.
+// The texts in brackets at the outermost level, as a list joined with a marked separator has
+// them; false when anything but blanks stands between them, as glue the translator never saw.
 bool SplitAtBrackets(const QString& text, QStringList& parts) {
   int depth = 0;
   qsizetype start = 0;
@@ -122,7 +122,7 @@ bool SplitAtBrackets(const QString& text, QStringList& parts) {
     if (depth == 0) between += c;
     if (c == ']' && depth > 0 && --depth == 0) parts << text.mid(start, i - start + 1);
   }
-  return depth == 0 && !HasLetters(between);
+  return depth == 0 && between.trimmed().isEmpty();
 }
 
 }  // namespace
