@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // apply: the groups a load-out names replace those of a load data file. It edits the file as
-// the window does, on a document: read, replace each named group, save.
+// the window does, on a document: read, replace each named group, save. A dry run stops before
+// the save and tells what it would change, as diff would.
 #include <algorithm>
 
+#include "cli/ChangeWords.h"
 #include "cli/Commands.h"
 #include "cli/Findings.h"
 #include "cli/Sources.h"
@@ -54,6 +56,12 @@ int Apply(const Arguments& args) {
     return ExitTrouble;
   }
   for (const loadout::GroupLoadout& group : groups) document.ReplaceGroup(group.Group, group.Block);
+  if (args.DryRun) {
+    WarnAbout(file, groups, document.Blocks());
+    const std::vector<loadout::GroupChange> changes =
+        loadout::AllChanges(document.SavedBlocks(), document.Blocks());
+    return Emit(ChangeLines(changes), changes.empty() ? ExitOk : ExitFound);
+  }
   // A file that holds the load-out already is left alone, backup, times and all; but a failed
   // save may have left it there in the cache only, so the disk must confirm it. Otherwise the
   // save reads the blocks back first: anything that wrote them since our read stops it.

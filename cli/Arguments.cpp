@@ -18,7 +18,7 @@ struct CommandShape {
 constexpr std::array<CommandShape, 4> Commands{{
     {"dump", 1, "dump [--json] FILE"},
     {"check", 1, "check FILE"},
-    {"apply", 2, "apply FILE LOADOUT"},
+    {"apply", 2, "apply [--dry-run] FILE LOADOUT"},
     {"diff", 2, "diff A B"},
 }};
 
@@ -44,6 +44,8 @@ std::string ReadCommandWords(const std::vector<std::string>& words, std::size_t 
       args.Help = true;
     } else if (!optionsEnded && word == "--json" && args.Command == "dump") {
       args.Json = true;
+    } else if (!optionsEnded && (word == "--dry-run" || word == "-n") && args.Command == "apply") {
+      args.DryRun = true;
     } else if (!optionsEnded && IsOption(word)) {
       if (problem.empty())
         problem = "unknown option " + loadout::Quoted(word, '\'') + " for " + args.Command;

@@ -12,6 +12,7 @@ struct Arguments {
   bool Help = false;    // of the program, or of Command when one is given
   bool Version = false;
   bool Json = false;               // dump --json
+  bool DryRun = false;             // apply --dry-run (-n): say what would change, write nothing
   std::vector<std::string> Files;  // the command's operands, in order
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ChangeWords.h"
 #include "cli/Commands.h"
 #include "cli/Sources.h"
 #include "loadout/Changes.h"
@@ -36,15 +37,15 @@ int Diff(const Arguments& args) {
       return ExitTrouble;
     }
   }
-  std::string lines;
+  std::vector<loadout::GroupChange> changes;
   for (int g = 0; g < loadout::GroupCount; ++g) {
     const GroupLoadout* before = Named(a, g);
     const GroupLoadout* after = Named(b, g);
     if (!before || !after) continue;
-    for (const std::string& line : loadout::GroupChangeLines(g, before->Block, after->Block))
-      lines += line + "\n";
+    for (const loadout::SlotChange& change : loadout::GroupChanges(before->Block, after->Block))
+      changes.push_back({g, change});
   }
-  return Emit(lines, lines.empty() ? ExitOk : ExitFound);
+  return Emit(ChangeLines(changes), changes.empty() ? ExitOk : ExitFound);
 }
 
 }  // namespace cli

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Findings.h"
 
+#include "cli/ChangeWords.h"
 #include "loadout/Catalogue.h"
 #include "loadout/GroupLoadout.h"
 
@@ -10,8 +11,7 @@ namespace {
 constexpr int MostRacks = 3;
 
 void AddFinding(std::string& findings, int g, int slot, const std::string& finding) {
-  findings +=
-      "group " + std::to_string(g) + " slot " + std::to_string(slot) + ": " + finding + "\n";
+  findings += GroupName(g) + " slot " + std::to_string(slot) + ": " + finding + "\n";
 }
 
 void CheckSlot(std::string& findings, int g, const loadout::TPylonBlock& block, int slot) {

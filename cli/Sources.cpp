@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "loadout/Backup.h"
+#include "loadout/LoadFileHandle.h"
 #include "loadout/LoadoutFile.h"
 #include "loadout/LoadoutInput.h"
 #include "loadout/TextSniff.h"
@@ -61,12 +62,26 @@ std::optional<Trouble> ParseInto(const std::string& path, const std::string& tex
   return std::nullopt;
 }
 
+// Standard input cannot be read again or locked: its start is taken once, as a file's would be.
+std::optional<Trouble> ReadLoadFileFromInput(loadout::BlockSet& blocks) {
+  std::string start;
+  if (const int error = ReadUpTo(STDIN_FILENO, loadout::SniffBytes - 1, start); error != 0)
+    return SystemTrouble(StandardInput, error);
+  loadout::SpanBytes span{};
+  const loadout::FileResult result = loadout::SpanOfFileStart(
+      start, static_cast<std::int64_t>(start.size()), ShownPath(StandardInput), span);
+  if (!result.Ok()) return ReadTrouble(ShownPath(StandardInput), result);
+  blocks = loadout::BlocksOf(span);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string ShownPath(const std::string& path) { return path == StandardInput ? "<stdin>" : path; }
 
 std::optional<Trouble> ReadLoadFile(const std::string& path, bool writable,
                                     loadout::BlockSet& blocks) {
+  if (path == StandardInput && !writable) return ReadLoadFileFromInput(blocks);
   const loadout::FileResult result =
       writable ? loadout::ReadLoadout(path, blocks) : loadout::ViewLoadout(path, blocks);
   if (result.Ok()) return std::nullopt;

@@ -4,7 +4,10 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "loadout/Catalogue.h"
 #include "loadout/Changes.h"
+#include "loadout/GroupLoadout.h"
+#include "loadout/PylonGroups.h"
 
 namespace {
 
@@ -17,7 +20,56 @@ QString PylonsText(int g) {
       .arg(group.RightPylon);
 }
 
+// A catalogue weapon by its code and name, which stay as the catalogue has them.
+QString WeaponText(int id) {
+  if (loadout::IsCatalogueId(id)) return QString::fromStdString(loadout::WeaponLabel(id));
+  //: a weapon id the catalogue does not have, as -2
+  return QCoreApplication::translate("ChangeSummary", "id %1").arg(id);
+}
+
+QString GroupText(int g) {
+  //: %1 is the group's number, %2 its pylons, as "pylons 1 and 9"
+  return QCoreApplication::translate("ChangeSummary", "group %1 (%2)").arg(g).arg(PylonsText(g));
+}
+
+QString ChangeText(const loadout::SlotChange& change) {
+  using Kind = loadout::SlotChange::Kind;
+  switch (change.What) {
+    case Kind::Removed:
+      //: %1 is a weapon, as "05 MK-82"; %2 the racks it had
+      return QCoreApplication::translate("ChangeSummary", "removed %1, racks %2")
+          .arg(WeaponText(change.Id))
+          .arg(change.RacksBefore);
+    case Kind::Changed:
+      //: %1 is a weapon, as "05 MK-82"; its racks went from %2 to %3
+      return QCoreApplication::translate("ChangeSummary", "changed %1, racks %2 -> %3")
+          .arg(WeaponText(change.Id))
+          .arg(change.RacksBefore)
+          .arg(change.RacksAfter);
+    case Kind::Added:
+      //: %1 is a weapon, as "05 MK-82"; %2 the racks it has
+      return QCoreApplication::translate("ChangeSummary", "added %1, racks %2")
+          .arg(WeaponText(change.Id))
+          .arg(change.RacksAfter);
+    case Kind::EmptySlotRacks:
+      //: slot %1 holds no weapon; its rack count went from %2 to %3
+      return QCoreApplication::translate("ChangeSummary", "changed empty slot %1, racks %2 -> %3")
+          .arg(change.Slot)
+          .arg(change.RacksBefore)
+          .arg(change.RacksAfter);
+    case Kind::SlotOrder:
+      return QCoreApplication::translate("ChangeSummary", "the same weapons in another slot order");
+  }
+  return {};
+}
+
 }  // namespace
+
+QString ChangeLineText(const loadout::GroupChange& change) {
+  //: %1 is the group, as "group 0 (pylons 1 and 9)"; %2 what changed in it
+  return QCoreApplication::translate("ChangeSummary", "%1: %2")
+      .arg(GroupText(change.Group), ChangeText(change.Change));
+}
 
 QString ChangedPylons(const loadout::BlockSet& before, const loadout::BlockSet& after) {
   QStringList pylons;
@@ -31,8 +83,7 @@ int ChangedGroupCount(const loadout::BlockSet& before, const loadout::BlockSet& 
 
 QString ChangeDetails(const loadout::BlockSet& before, const loadout::BlockSet& after) {
   QStringList lines;
-  for (const std::string& line :
-       loadout::ChangeLines(before, after, loadout::GroupNaming::WithPylons))
-    lines << QString::fromStdString(line);
+  for (const loadout::GroupChange& change : loadout::AllChanges(before, after))
+    lines << ChangeLineText(change);
   return lines.join('\n');
 }

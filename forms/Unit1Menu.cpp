@@ -10,6 +10,7 @@
 #include <QMenu>
 
 #include "forms/CommandKeys.h"
+#include "forms/StepNames.h"
 #include "forms/Unit1.h"
 #include "ui/CheckListBox.h"
 
@@ -22,10 +23,6 @@ QAction* AddCommand(QMenu* menu, const QString& text, const QKeySequence& key) {
   action->setShortcut(key);
   action->setShortcutContext(Qt::WidgetShortcut);
   return action;
-}
-
-QString StepText(const QString& verb, const std::string& label) {
-  return label.empty() ? verb : verb + ' ' + QString::fromStdString(label);
 }
 
 }  // namespace
@@ -63,8 +60,8 @@ void TForm1::CreateContextMenu() {
   a.Update = AddCommand(menu, tr("Update"), keys::Update);
   a.Open = AddCommand(menu, tr("Open…"), keys::Open);
   menu->addSeparator();
-  a.Undo = AddCommand(menu, tr("Undo"), keys::Undo);
-  a.Redo = AddCommand(menu, tr("Redo"), keys::Redo);
+  a.Undo = AddCommand(menu, UndoText(std::nullopt), keys::Undo);
+  a.Redo = AddCommand(menu, RedoText(std::nullopt), keys::Redo);
   menu->addSeparator();
   a.Copy = AddCommand(menu, tr("Copy group"), QKeySequence::Copy);
   a.Paste = AddCommand(menu, tr("Paste group"), QKeySequence::Paste);
@@ -106,9 +103,9 @@ void TForm1::EnableMenuCommands() {
   a.Update->setEnabled(index >= 0 &&
                        document_.Loadout().FindSlot(view_.CurrentGroup, index + 1).has_value());
   a.Undo->setEnabled(document_.CanUndo());
-  a.Undo->setText(StepText(tr("Undo"), document_.UndoLabel()));
+  a.Undo->setText(UndoText(document_.UndoStep()));
   a.Redo->setEnabled(document_.CanRedo());
-  a.Redo->setText(StepText(tr("Redo"), document_.RedoLabel()));
+  a.Redo->setText(RedoText(document_.RedoStep()));
   a.Paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
   loadout::BlockSet original{};
   a.Restore->setEnabled(document_.ReadOriginal(original).Ok());

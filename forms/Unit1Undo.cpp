@@ -3,27 +3,13 @@
 // unsaved-changes marker compares content, so undoing back to what was saved clears it and
 // undoing past a save brings it back.
 #include <QAction>
-#include <QCoreApplication>
 #include <QKeySequence>
 
 #include "forms/ChangesWindow.h"
 #include "forms/CommandKeys.h"
+#include "forms/StepNames.h"
 #include "forms/Unit1.h"
 #include "ui/CheckListBox.h"
-
-namespace {
-
-enum class Way { Undo, Redo };
-
-// "Undo Add weapon", as a desktop program names the step; just "Undo" when there is none.
-QString StepText(Way way, const std::string& label) {
-  if (label.empty()) return way == Way::Undo ? TForm1::tr("Undo") : TForm1::tr("Redo");
-  const QString step = QCoreApplication::translate("loadout::Document", label.c_str());
-  //: %1 is the step's name, as "Add weapon"
-  return (way == Way::Undo ? TForm1::tr("Undo %1") : TForm1::tr("Redo %1")).arg(step);
-}
-
-}  // namespace
 
 // Window-wide shortcuts, so the keys work whichever control has the focus.
 void TForm1::CreateUndoActions() {
@@ -62,8 +48,8 @@ void TForm1::ShowEdit() {
   setWindowModified(document_.HasUnsavedChanges());
   NameWeaponList();
   undoAction_->setEnabled(document_.CanUndo());
-  undoAction_->setText(StepText(Way::Undo, document_.UndoLabel()));
+  undoAction_->setText(UndoText(document_.UndoStep()));
   redoAction_->setEnabled(document_.CanRedo());
-  redoAction_->setText(StepText(Way::Redo, document_.RedoLabel()));
+  redoAction_->setText(RedoText(document_.RedoStep()));
   if (changesWindow_) changesWindow_->DocumentChanged();
 }

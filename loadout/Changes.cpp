@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <map>
 
-#include "loadout/GroupLoadout.h"
-
 namespace loadout {
 namespace {
 
@@ -65,12 +63,6 @@ bool ShownBefore(const SlotChange& a, const SlotChange& b) {
   return a.Slot != b.Slot ? a.Slot < b.Slot : a.What < b.What;
 }
 
-std::string GroupName(int g, GroupNaming naming) {
-  std::string name = "group " + std::to_string(g);
-  if (naming == GroupNaming::WithPylons) name += " (" + PylonsOf(g) + ")";
-  return name;
-}
-
 }  // namespace
 
 std::vector<SlotChange> GroupChanges(const TPylonBlock& before, const TPylonBlock& after) {
@@ -85,47 +77,14 @@ std::vector<SlotChange> GroupChanges(const TPylonBlock& before, const TPylonBloc
   return changes;
 }
 
-std::string ChangeText(const SlotChange& change) {
-  const std::string weapon = WeaponLabel(change.Id);
-  const std::string before = std::to_string(change.RacksBefore);
-  const std::string after = std::to_string(change.RacksAfter);
-  switch (change.What) {
-    case SlotChange::Kind::Removed: return "removed " + weapon + ", racks " + before;
-    case SlotChange::Kind::Changed:
-      return "changed " + weapon + ", racks " + before + " -> " + after;
-    case SlotChange::Kind::Added: return "added " + weapon + ", racks " + after;
-    case SlotChange::Kind::EmptySlotRacks:
-      return "changed empty slot " + std::to_string(change.Slot) + ", racks " + before + " -> " +
-             after;
-    case SlotChange::Kind::SlotOrder: return "the same weapons in another slot order";
-  }
-  return {};
-}
-
-std::string PylonsOf(int g) {
-  const PylonGroup& group = PylonGroups.at(static_cast<std::size_t>(g));
-  if (group.RightPylon == 0) return "pylon " + std::to_string(group.LeftPylon);
-  return "pylons " + std::to_string(group.LeftPylon) + " and " + std::to_string(group.RightPylon);
-}
-
-std::vector<std::string> GroupChangeLines(int g, const TPylonBlock& before,
-                                          const TPylonBlock& after, GroupNaming naming) {
-  std::vector<std::string> lines;
-  const std::string name = GroupName(g, naming);
-  for (const SlotChange& change : GroupChanges(before, after))
-    lines.push_back(name + ": " + ChangeText(change));
-  return lines;
-}
-
-std::vector<std::string> ChangeLines(const BlockSet& before, const BlockSet& after,
-                                     GroupNaming naming) {
-  std::vector<std::string> lines;
+std::vector<GroupChange> AllChanges(const BlockSet& before, const BlockSet& after) {
+  std::vector<GroupChange> changes;
   for (int g = 0; g < GroupCount; ++g) {
     const auto index = static_cast<std::size_t>(g);
-    std::vector<std::string> group = GroupChangeLines(g, before[index], after[index], naming);
-    lines.insert(lines.end(), group.begin(), group.end());
+    for (const SlotChange& change : GroupChanges(before[index], after[index]))
+      changes.push_back({g, change});
   }
-  return lines;
+  return changes;
 }
 
 std::vector<int> ChangedGroups(const BlockSet& before, const BlockSet& after) {

@@ -22,6 +22,8 @@ struct SlotChange {
   int Id;    // 0 for EmptySlotRacks and SlotOrder
   int RacksBefore;
   int RacksAfter;
+
+  bool operator==(const SlotChange&) const = default;
 };
 
 /**
@@ -30,23 +32,16 @@ struct SlotChange {
  */
 std::vector<SlotChange> GroupChanges(const TPylonBlock& before, const TPylonBlock& after);
 
-/** "added 05 MK-82, racks 1", "changed 0C AIM-9M, racks 3 -> 2", ... */
-std::string ChangeText(const SlotChange& change);
+/** One change of one group (0..4). */
+struct GroupChange {
+  int Group;
+  SlotChange Change;
 
-/** how a line names its group: "group 0", or with its pylons "group 0 (pylons 1 and 9)" */
-enum class GroupNaming { Number, WithPylons };
+  bool operator==(const GroupChange&) const = default;
+};
 
-/** "pylons 1 and 9", or "pylon 5" for the group of one pylon; g is 0..4 */
-std::string PylonsOf(int g);
-
-/** group g's changes as lines: "group 0: added 05 MK-82, racks 1" */
-std::vector<std::string> GroupChangeLines(int g, const TPylonBlock& before,
-                                          const TPylonBlock& after,
-                                          GroupNaming naming = GroupNaming::Number);
-
-/** every group's change lines, ordered by group, then by slot; empty when nothing changed */
-std::vector<std::string> ChangeLines(const BlockSet& before, const BlockSet& after,
-                                     GroupNaming naming = GroupNaming::Number);
+/** every group's changes, ordered by group, then by slot; empty when nothing changed */
+std::vector<GroupChange> AllChanges(const BlockSet& before, const BlockSet& after);
 
 /** the groups whose blocks differ, in group order */
 std::vector<int> ChangedGroups(const BlockSet& before, const BlockSet& after);

@@ -90,21 +90,21 @@ FileResult Document::ReadOriginal(BlockSet& blocks) const {
 AddOutcome Document::AddWeapon(int g, int id) {
   const BlockSet before = loadout_.Blocks;
   const AddOutcome outcome = loadout_.AddWeapon(g, id);
-  Record(StepName("Add weapon"), before);
+  Record(StepKind::AddWeapon, before);
   return outcome;
 }
 
 bool Document::RemoveWeapon(int g, int id) {
   const BlockSet before = loadout_.Blocks;
   const bool removed = loadout_.RemoveWeapon(g, id);
-  Record(StepName("Remove weapon"), before);
+  Record(StepKind::RemoveWeapon, before);
   return removed;
 }
 
 bool Document::SetRacks(int g, int id, int n) {
   const BlockSet before = loadout_.Blocks;
   const bool set = loadout_.SetRacks(g, id, n);
-  Record(StepName("Update racks"), before);
+  Record(StepKind::UpdateRacks, before);
   return set;
 }
 
@@ -112,21 +112,21 @@ bool Document::ReplaceGroup(int g, const TPylonBlock& block) {
   if (g < 0 || g >= GroupCount) return false;
   const BlockSet before = loadout_.Blocks;
   loadout_.Blocks[static_cast<std::size_t>(g)] = block;
-  Record(StepName("Replace group"), before);
+  Record(StepKind::ReplaceGroup, before);
   return true;
 }
 
 bool Document::ImportGroups(const std::vector<GroupLoadout>& groups) {
   const BlockSet before = loadout_.Blocks;
   loadout_.Blocks = ApplyGroups(before, groups);
-  Record(StepName("Import load-out"), before);
+  Record(StepKind::ImportLoadout, before);
   return loadout_.Blocks != before;
 }
 
 void Document::RestoreOriginal(const BlockSet& original) {
   const BlockSet before = loadout_.Blocks;
   loadout_.Blocks = original;
-  Record(StepName("Restore original"), before);
+  Record(StepKind::RestoreOriginal, before);
 }
 
 bool Document::Undo() {
@@ -141,8 +141,8 @@ bool Document::Redo() {
   return true;
 }
 
-void Document::Record(std::string label, const BlockSet& before) {
-  history_.Record(std::move(label), before, loadout_.Blocks);
+void Document::Record(StepKind kind, const BlockSet& before) {
+  history_.Record(kind, before, loadout_.Blocks);
 }
 
 }  // namespace loadout

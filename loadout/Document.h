@@ -84,10 +84,10 @@ class Document {
 
   bool CanUndo() const { return history_.CanUndo(); }
   bool CanRedo() const { return history_.CanRedo(); }
-  /** what Undo would take back ("Add weapon"), or empty */
-  std::string UndoLabel() const { return history_.UndoLabel(); }
-  /** what Redo would take again, or empty */
-  std::string RedoLabel() const { return history_.RedoLabel(); }
+  /** what Undo would take back, if anything */
+  std::optional<StepKind> UndoStep() const { return history_.UndoStep(); }
+  /** what Redo would take again, if anything */
+  std::optional<StepKind> RedoStep() const { return history_.RedoStep(); }
   /** false when there is nothing to undo */
   bool Undo();
   /** false when there is nothing to redo */
@@ -101,7 +101,7 @@ class Document {
   bool HasUnsavedChanges() const { return readFrom_ && (!settled_ || loadout_.Blocks != onDisk_); }
 
  private:
-  void Record(std::string label, const BlockSet& before);
+  void Record(StepKind kind, const BlockSet& before);
   /** what a save leaves known of the file */
   SaveResult AfterSave(SaveResult result);
 

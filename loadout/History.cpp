@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loadout/History.h"
 
-#include <utility>
-
 namespace loadout {
 
-void History::Record(std::string label, const BlockSet& before, const BlockSet& after) {
+void History::Record(StepKind kind, const BlockSet& before, const BlockSet& after) {
   if (before == after) return;
   steps_.resize(done_);
-  steps_.push_back({std::move(label), before, after});
+  steps_.push_back({kind, before, after});
   done_ = steps_.size();
 }
 
@@ -17,9 +15,15 @@ void History::Clear() {
   done_ = 0;
 }
 
-std::string History::UndoLabel() const { return CanUndo() ? steps_[done_ - 1].Label : ""; }
+std::optional<StepKind> History::UndoStep() const {
+  if (!CanUndo()) return std::nullopt;
+  return steps_[done_ - 1].Kind;
+}
 
-std::string History::RedoLabel() const { return CanRedo() ? steps_[done_].Label : ""; }
+std::optional<StepKind> History::RedoStep() const {
+  if (!CanRedo()) return std::nullopt;
+  return steps_[done_].Kind;
+}
 
 const BlockSet& History::Undo() { return steps_[--done_].Before; }
 

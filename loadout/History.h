@@ -2,35 +2,39 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "loadout/LoadFile.h"
 
 namespace loadout {
 
-/**
- * A step's name as the windows show it after "Undo" and "Redo". Marked so, the translation
- * tools find it; the windows show it in the user's language (its context: loadout::Document).
- */
-constexpr const char* StepName(const char* name) { return name; }
+/** Which edit a step of the history was; the windows name it after "Undo" and "Redo". */
+enum class StepKind {
+  AddWeapon,
+  RemoveWeapon,
+  UpdateRacks,
+  ReplaceGroup,
+  ImportLoadout,
+  RestoreOriginal
+};
 
 /**
  * The undo history of the five blocks: each step holds the blocks before and after one edit,
- * with a label that names the edit. Undoing steps back; a new step drops whatever was undone.
+ * and which edit it was. Undoing steps back; a new step drops whatever was undone.
  */
 class History {
  public:
   /** one step; a change that leaves the blocks as they were is no step */
-  void Record(std::string label, const BlockSet& before, const BlockSet& after);
+  void Record(StepKind kind, const BlockSet& before, const BlockSet& after);
   void Clear();
 
   bool CanUndo() const { return done_ > 0; }
   bool CanRedo() const { return done_ < steps_.size(); }
-  /** the label of the step Undo would take back, or empty */
-  std::string UndoLabel() const;
-  /** the label of the step Redo would take again, or empty */
-  std::string RedoLabel() const;
+  /** the step Undo would take back, if any */
+  std::optional<StepKind> UndoStep() const;
+  /** the step Redo would take again, if any */
+  std::optional<StepKind> RedoStep() const;
 
   /** the blocks before the step taken back; call only when CanUndo */
   const BlockSet& Undo();
@@ -39,7 +43,7 @@ class History {
 
  private:
   struct Step {
-    std::string Label;
+    StepKind Kind;
     BlockSet Before;
     BlockSet After;
   };

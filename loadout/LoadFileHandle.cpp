@@ -147,10 +147,23 @@ FileResult LoadFileHandle::Lock(const LockWaiting& whileWaiting) const {
   }
 }
 
-// One read from the start takes the sniff and the span alike: a text file is refused before
-// its bytes can be taken for blocks.
+// A text file is refused before its bytes can be taken for blocks, and whatever its size: a
+// short note is still a note.
+FileResult SpanOfFileStart(std::string_view start, std::int64_t size, const std::string& name,
+                           SpanBytes& span) {
+  if (LooksLikeText(start.substr(0, SniffBytes)))
+    return {FileStatus::NotLoadData, name + " is a text file, not a load data file"};
+  if (size < MinFileSize) return TooShort(size);
+  if (start.size() < static_cast<std::size_t>(MinFileSize))
+    return {FileStatus::TooShort, "the file ended before all blocks were read"};
+  const auto first = start.begin() + BlockOffset[0];
+  std::transform(first, first + static_cast<std::ptrdiff_t>(span.size()), span.begin(),
+                 [](char c) { return static_cast<std::uint8_t>(c); });
+  return {};
+}
+
+// One read from the start takes the sniff and the span alike.
 FileResult LoadFileHandle::ReadSpan(SpanBytes& span) const {
-  if (size_ < MinFileSize) return TooShort(size_);
   std::array<char, std::max<std::size_t>(SniffBytes, MinFileSize)> head{};
   std::size_t done = 0;
   while (done < head.size()) {
@@ -164,14 +177,7 @@ FileResult LoadFileHandle::ReadSpan(SpanBytes& span) const {
       return SystemFailure(FileStatus::IoError, errno);
     }
   }
-  if (done < static_cast<std::size_t>(MinFileSize))
-    return {FileStatus::TooShort, "the file ended before all blocks were read"};
-  if (LooksLikeText(std::string_view(head.data(), std::min(done, SniffBytes))))
-    return {FileStatus::NotLoadData, path_ + " is a text file, not a load data file"};
-  const auto first = head.begin() + BlockOffset[0];
-  std::transform(first, first + static_cast<std::ptrdiff_t>(span.size()), span.begin(),
-                 [](char c) { return static_cast<std::uint8_t>(c); });
-  return {};
+  return SpanOfFileStart(std::string_view(head.data(), done), size_, path_, span);
 }
 
 FileResult LoadFileHandle::ReadBlocks(BlockSet& blocks) const {

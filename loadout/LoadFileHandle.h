@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "loadout/LoadFile.h"
 #include "loadout/SaveResult.h"
@@ -75,6 +76,14 @@ class LoadFileHandle {
 
 /** the system's text for an errno value, as a failure of the given kind */
 FileResult SystemFailure(FileStatus status, int error);
+
+/**
+ * The span from a load data file's start: at least its first SniffBytes, or all of a shorter
+ * file, which holds `size` bytes. NotLoadData when it is text ("NAME is a text file, not a
+ * load data file"), whatever its size; else TooShort when it cannot hold all blocks.
+ */
+FileResult SpanOfFileStart(std::string_view start, std::int64_t size, const std::string& name,
+                           SpanBytes& span);
 
 /** `span`'s five blocks */
 BlockSet BlocksOf(const SpanBytes& span);

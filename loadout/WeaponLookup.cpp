@@ -61,8 +61,8 @@ int MostLettersOff(std::string_view name) {
   return std::min(2, (length - 1) / 2);
 }
 
-// The catalogue names nearest to `name`, each once, with the codes of all that bear it.
-std::string Suggestion(std::string_view name) {
+// The catalogue names one or two letters from `name`, the nearest only.
+std::vector<std::string_view> NearestNames(std::string_view name) {
   int best = MostLettersOff(name) + 1;
   std::vector<std::string_view> nearest;
   for (int index = 0; index < WeaponCount; ++index) {
@@ -73,16 +73,40 @@ std::string Suggestion(std::string_view name) {
     if (distance > best) continue;
     if (distance < best) nearest.clear();
     best = distance;
-    if (std::find(nearest.begin(), nearest.end(), candidate) == nearest.end())
-      nearest.push_back(candidate);
+    nearest.push_back(candidate);
   }
-  if (best > MostLettersOff(name) || nearest.empty()) return {};
+  if (best > MostLettersOff(name)) return {};
+  return nearest;
+}
+
+// A name cut short is a name whose start was typed: "GBU-12" for "GBU-12B/B". Fewer than three
+// letters begin too many names to help.
+constexpr std::size_t LeastPrefix = 3;
+
+bool Begins(std::string_view whole, std::string_view start) {
+  if (start.size() < LeastPrefix || start.size() >= whole.size()) return false;
+  for (std::size_t i = 0; i < start.size(); ++i)
+    if (Lower(whole[i]) != Lower(start[i])) return false;
+  return true;
+}
+
+// The catalogue names near `name`, then those it begins, each once, with the codes of all that
+// bear it.
+std::string Suggestion(std::string_view name) {
+  std::vector<std::string_view> names;
+  const auto add = [&names](std::string_view candidate) {
+    if (std::find(names.begin(), names.end(), candidate) == names.end()) names.push_back(candidate);
+  };
+  for (const std::string_view candidate : NearestNames(name)) add(candidate);
+  for (int index = 0; index < WeaponCount; ++index)
+    if (Begins(WeaponName(index), name)) add(WeaponName(index));
+  if (names.empty()) return {};
   std::string text;
   constexpr std::size_t MostShown = 3;
-  const std::size_t shown = std::min(nearest.size(), MostShown);
+  const std::size_t shown = std::min(names.size(), MostShown);
   for (std::size_t i = 0; i < shown; ++i) {
     if (i > 0) text += i + 1 == shown ? " or " : ", ";
-    text += Quoted(nearest[i]) + " (" + CodeList(IdsNamed(nearest[i])) + ")";
+    text += Quoted(names[i]) + " (" + CodeList(IdsNamed(names[i])) + ")";
   }
   return "; did you mean " + text + "?";
 }

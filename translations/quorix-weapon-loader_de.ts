@@ -15,6 +15,45 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>id %1</source>
+        <extracomment>a weapon id the catalogue does not have, as -2</extracomment>
+        <translation>ID %1</translation>
+    </message>
+    <message>
+        <source>group %1 (%2)</source>
+        <extracomment>%1 is the group&apos;s number, %2 its pylons, as &quot;pylons 1 and 9&quot;</extracomment>
+        <translation>Gruppe %1 (%2)</translation>
+    </message>
+    <message>
+        <source>removed %1, racks %2</source>
+        <extracomment>%1 is a weapon, as &quot;05 MK-82&quot;; %2 the racks it had</extracomment>
+        <translation>%1 entfernt, Aufhängungen %2</translation>
+    </message>
+    <message>
+        <source>changed %1, racks %2 -&gt; %3</source>
+        <extracomment>%1 is a weapon, as &quot;05 MK-82&quot;; its racks went from %2 to %3</extracomment>
+        <translation>%1 geändert, Aufhängungen %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>added %1, racks %2</source>
+        <extracomment>%1 is a weapon, as &quot;05 MK-82&quot;; %2 the racks it has</extracomment>
+        <translation>%1 hinzugefügt, Aufhängungen %2</translation>
+    </message>
+    <message>
+        <source>changed empty slot %1, racks %2 -&gt; %3</source>
+        <extracomment>slot %1 holds no weapon; its rack count went from %2 to %3</extracomment>
+        <translation>leerer Platz %1 geändert, Aufhängungen %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>the same weapons in another slot order</source>
+        <translation>dieselben Waffen in anderer Reihenfolge der Plätze</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the group, as &quot;group 0 (pylons 1 and 9)&quot;; %2 what changed in it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ChangesWindow</name>
@@ -235,6 +274,53 @@ Dessen Beladung mit Ihrer überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>StepNames</name>
+    <message>
+        <source>Add weapon</source>
+        <translation>Waffe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove weapon</source>
+        <translation>Waffe entfernen</translation>
+    </message>
+    <message>
+        <source>Update racks</source>
+        <translation>Aufhängungen übernehmen</translation>
+    </message>
+    <message>
+        <source>Replace group</source>
+        <translation>Gruppe ersetzen</translation>
+    </message>
+    <message>
+        <source>Import load-out</source>
+        <translation>Beladung importieren</translation>
+    </message>
+    <message>
+        <source>Restore original</source>
+        <translation>Original wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>the command alone, with nothing to undo</extracomment>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
+        <translation>%1 rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>the command alone, with nothing to redo</extracomment>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
+        <translation>%1 wiederholen</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Quorix 4.0 - Weapon Loader[*]</source>
@@ -347,23 +433,6 @@ Klicken Sie vor dem Speichern auf Lesen</translation>
     <message>
         <source>The file may now hold part of the new load-out; its original is in %1</source>
         <translation>Die Datei kann jetzt einen Teil der neuen Beladung enthalten; ihr Original liegt in %1</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Wiederholen</translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
-        <translation>%1 rückgängig machen</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>%1 wiederholen</translation>
     </message>
     <message>
         <source>You canot assign moer than 32 weapons pre pylon !</source>
@@ -481,33 +550,6 @@ Es wurde nichts geschrieben.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>loadout::Document</name>
-    <message>
-        <source>Add weapon</source>
-        <translation>Waffe hinzufügen</translation>
-    </message>
-    <message>
-        <source>Remove weapon</source>
-        <translation>Waffe entfernen</translation>
-    </message>
-    <message>
-        <source>Update racks</source>
-        <translation>Aufhängungen übernehmen</translation>
-    </message>
-    <message>
-        <source>Replace group</source>
-        <translation>Gruppe ersetzen</translation>
-    </message>
-    <message>
-        <source>Import load-out</source>
-        <translation>Beladung importieren</translation>
-    </message>
-    <message>
-        <source>Restore original</source>
-        <translation>Original wiederherstellen</translation>
     </message>
 </context>
 <context>

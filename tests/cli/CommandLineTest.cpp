@@ -44,7 +44,7 @@ const Answer Answers[] = {
     {"apply help after operands",
      {"apply", "a", "b", "--help"},
      0,
-     "Usage: quorix-loadout apply FILE LOADOUT\n",
+     "Usage: quorix-loadout apply [--dry-run] FILE LOADOUT\n",
      ""},
     {"diff help despite an unknown option",
      {"diff", "--frob", "--help"},
@@ -69,7 +69,8 @@ const Answer Answers[] = {
      {"apply", "x.wld"},
      2,
      "",
-     "quorix-loadout: wrong number of operands; usage: quorix-loadout apply FILE LOADOUT\n" +
+     "quorix-loadout: wrong number of operands; usage: quorix-loadout apply [--dry-run] FILE "
+     "LOADOUT\n" +
          TryHelp},
     {"diff with three",
      {"diff", "a", "b", "c"},

@@ -313,14 +313,15 @@ TEST(Cli, ApplyWarnsAboutWhatCheckWouldFlagAndKeepsIt) {
 
   EXPECT_EQ(run.Exit, 0);
   const std::string prefix = "quorix-loadout: " + file.Path() + ": warning: ";
-  EXPECT_EQ(run.Err, prefix + "group 1 slot 0: rack count 5 is above 3\n" + prefix +
-                         "group 1 slot 1: id 300 is outside 0..203\n");
+  EXPECT_EQ(run.Err, prefix + "group 1 (pylons 2 and 8) slot 0: rack count 5 is above 3\n" +
+                         prefix + "group 1 (pylons 2 and 8) slot 1: id 300 is outside 0..203\n");
   EXPECT_EQ(file.BlockAt(1).Racks[0], 5);
   EXPECT_EQ(file.BlockAt(1).WeaponId[1], 300);
   const clitest::Run check = RunCli({"check", file.Path()});
   EXPECT_EQ(check.Exit, 1);
   EXPECT_EQ(check.Out,
-            "group 1 slot 0: rack count 5 is above 3\ngroup 1 slot 1: id 300 is outside 0..203\n");
+            "group 1 (pylons 2 and 8) slot 0: rack count 5 is above 3\ngroup 1 (pylons 2 and 8) "
+            "slot 1: id 300 is outside 0..203\n");
 }
 
 TEST(Cli, OptionsEndedBeforeTheCommand) {

@@ -118,7 +118,7 @@ const std::map<QString, Words>& Languages() {
         "Schließen",
         "quorix4.wld.bak (dem Original)",
         "Keine Änderungen gegenüber quorix4.wld",
-        "group 2 (pylons 3 and 7): added 05 MK-82, racks 3",
+        "Gruppe 2 (Pylone 3 und 7): 05 MK-82 hinzugefügt, Aufhängungen 3",
         "Quorix 4.0 Waffenlader",
         "Editor für Waffenbeladungen",
         "Aufruf: quorix-weapon-loader [DATEI]\n"}},
@@ -376,6 +376,12 @@ void LanguagesTest::windowsSpeakTheLanguage() {
   editor.ClickPylonLabel(3);
   editor.ClickMark(4);
   QCOMPARE(ActionText(editor.Form1(), QKeySequence(Qt::CTRL | Qt::Key_Z)), words.UndoAddWeapon);
+  // The context menu names the step in the same words.
+  editor.PressKey(Qt::Key_F10, Qt::ShiftModifier);
+  auto* menu = editor.Form1().findChild<QMenu*>("ContextMenu");
+  QVERIFY(menu && menu->isVisible());
+  QCOMPARE(ActionText(*menu, QKeySequence(Qt::CTRL | Qt::Key_Z)), words.UndoAddWeapon);
+  menu->close();
 }
 
 // The fonts the windows draw with hold every letter of the language (Cyrillic too), so that

@@ -265,7 +265,7 @@ void LoadoutFilesTest::importErrorsLeaveTheLoadoutAsItWas() {
   const QString expected = "Cannot import " + Q(path) + "\n" + reason;
   QVERIFY2(box.Text.startsWith(expected), qPrintable(box.Text));
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(edited));
-  QCOMPARE(editor.Document().UndoLabel(), std::string("Add weapon"));
+  QVERIFY(editor.Document().UndoStep() == loadout::StepKind::AddWeapon);
   QCOMPARE(file.Bytes(), file.Original());
 }
 
@@ -318,7 +318,7 @@ void LoadoutFilesTest::droppedFileIsImportedOrReadByItsContent() {
   loadout::BlockSet expected = edited;
   expected[1] = Block({{0, 12, 2}});
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(expected));
-  QCOMPARE(editor.Document().UndoLabel(), std::string("Import load-out"));
+  QVERIFY(editor.Document().UndoStep() == loadout::StepKind::ImportLoadout);
   editor.ClickSave();
   QCOMPARE(file.Blocks(), expected);
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -290,7 +291,7 @@ TEST(Document, NothingReadNothingSaved) {
 struct EditCase {
   const char* Name;
   std::function<void(Document&)> Edit;
-  const char* Label;  // empty: no step
+  std::optional<loadout::StepKind> Step;  // none: no step
 };
 
 class Edit : public ::testing::TestWithParam<EditCase> {};
@@ -304,12 +305,12 @@ TEST_P(Edit, IsOneStepOrNone) {
 
   c.Edit(s.Edited);
 
-  EXPECT_EQ(s.Edited.UndoLabel(), std::string(*c.Label ? c.Label : "Replace group"));
-  EXPECT_EQ(s.Edited.Blocks() != before, *c.Label != '\0');
+  EXPECT_EQ(s.Edited.UndoStep(), c.Step.value_or(loadout::StepKind::ReplaceGroup));
+  EXPECT_EQ(s.Edited.Blocks() != before, c.Step.has_value());
   ASSERT_TRUE(s.Edited.Undo());
-  if (*c.Label) {
+  if (c.Step) {
     EXPECT_EQ(s.Edited.Blocks(), before);
-    EXPECT_EQ(s.Edited.RedoLabel(), c.Label);
+    EXPECT_EQ(s.Edited.RedoStep(), c.Step);
     ASSERT_TRUE(s.Edited.Redo());
     EXPECT_NE(s.Edited.Blocks(), before);
   } else {
@@ -320,33 +321,35 @@ TEST_P(Edit, IsOneStepOrNone) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, Edit,
     ::testing::Values(
-        EditCase{"AddWeapon", [](Document& d) { d.AddWeapon(2, 9); }, "Add weapon"},
-        EditCase{"AddPresentWeapon", [](Document& d) { d.AddWeapon(2, 6); }, ""},
-        EditCase{"RemoveWeapon", [](Document& d) { d.RemoveWeapon(2, 5); }, "Remove weapon"},
-        EditCase{"RemoveAbsentWeapon", [](Document& d) { d.RemoveWeapon(2, 9); }, ""},
-        EditCase{"SetRacks", [](Document& d) { d.SetRacks(2, 6, 1); }, "Update racks"},
-        EditCase{"SetSameRacks", [](Document& d) { d.SetRacks(2, 6, 2); }, ""},
+        EditCase{"AddWeapon", [](Document& d) { d.AddWeapon(2, 9); }, loadout::StepKind::AddWeapon},
+        EditCase{"AddPresentWeapon", [](Document& d) { d.AddWeapon(2, 6); }, std::nullopt},
+        EditCase{"RemoveWeapon", [](Document& d) { d.RemoveWeapon(2, 5); },
+                 loadout::StepKind::RemoveWeapon},
+        EditCase{"RemoveAbsentWeapon", [](Document& d) { d.RemoveWeapon(2, 9); }, std::nullopt},
+        EditCase{"SetRacks", [](Document& d) { d.SetRacks(2, 6, 1); },
+                 loadout::StepKind::UpdateRacks},
+        EditCase{"SetSameRacks", [](Document& d) { d.SetRacks(2, 6, 2); }, std::nullopt},
         EditCase{"ReplaceManySlotsAtOnce",
                  [](Document& d) {
                    d.ReplaceGroup(2, Block({{1, 1, 1}, {7, 2, 2}, {31, 3, 3}}));
                  },
-                 "Replace group"},
+                 loadout::StepKind::ReplaceGroup},
         EditCase{"ReplaceWithTheSameBlock", [](Document& d) { d.ReplaceGroup(2, d.Blocks()[2]); },
-                 ""},
+                 std::nullopt},
         EditCase{
             "ImportTwoGroups",
             [](Document& d) {
               EXPECT_TRUE(d.ImportGroups({{0, Block({{0, 1, 1}}), 1}, {2, Block({{4, 7, 2}}), 2}}));
             },
-            "Import load-out"},
+            loadout::StepKind::ImportLoadout},
         EditCase{"ImportWhatIsThereAlready",
                  [](Document& d) { EXPECT_FALSE(d.ImportGroups(loadout::GroupsOf(d.Blocks()))); },
-                 ""},
+                 std::nullopt},
         EditCase{"ReplaceAGroupThatIsNone",
                  [](Document& d) {
                    EXPECT_FALSE(d.ReplaceGroup(5, Block({{0, 1, 1}})));
                  },
-                 ""}),
+                 std::nullopt}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Document, ANewEditDropsWhatWasUndone) {
@@ -385,7 +388,7 @@ TEST(Document, RestoringTheOriginalIsOneStepAndWritesNothing) {
 
   EXPECT_EQ(s.Edited.Blocks(), s.Stored);
   EXPECT_TRUE(s.Edited.HasUnsavedChanges());
-  EXPECT_EQ(s.Edited.UndoLabel(), "Restore original");
+  EXPECT_EQ(s.Edited.UndoStep(), loadout::StepKind::RestoreOriginal);
   EXPECT_EQ(s.File.Bytes(), saved);
   ASSERT_TRUE(s.Edited.Undo());
   EXPECT_EQ(s.Edited.Blocks(), edited);
@@ -399,7 +402,7 @@ TEST(Document, AnOriginalThatIsNoRegularLoadDataFileIsNone) {
   const std::string bak = *s.Edited.OriginalPath();
   EXPECT_EQ(bak, s.File.Path() + ".bak");
   BlockSet original{};
-  ASSERT_TRUE(testsupport::StoreFile(bak, "too short"));
+  ASSERT_TRUE(testsupport::StoreFile(bak, std::string("\0\x01too short", 11)));
   EXPECT_EQ(s.Edited.ReadOriginal(original).Status, FileStatus::TooShort);
   ASSERT_EQ(std::remove(bak.c_str()), 0);
   const TempLoadFile elsewhere(1024, RandomBlocks(3), 3);

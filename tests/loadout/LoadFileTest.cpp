@@ -72,8 +72,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ReadWholeFile, ::testing::Values(898, 1024, 1000
 
 class ReadShortFile : public ::testing::TestWithParam<std::size_t> {};
 
+// Binary from its first byte (seed 27 makes it a control byte), so that even one byte is no
+// text file but a load data file too short.
 TEST_P(ReadShortFile, IsRefusedAndLeavesEveryBlockAsItWas) {
-  TempLoadFile file(GetParam(), RandomBlocks(3));
+  TempLoadFile file(GetParam(), RandomBlocks(3), 27);
   ASSERT_TRUE(file.Made());
   const BlockSet before = RandomBlocks(4);
   BlockSet blocks = before;

@@ -145,6 +145,8 @@ const Refusal Refusals[] = {
     {"name near a shared one", "group 0\nslot 3 racks 3 weapon racks", 2, 16,
      "no weapon is called \"weapon racks\"; did you mean \"Weapon Rack\" (92, B9, BE, BF, C0, "
      "C4, C5, C6, C7)?"},
+    {"name cut short", "group 0\nslot 3 racks 3 gbu-12", 2, 16,
+     "no weapon is called \"gbu-12\"; did you mean \"GBU-15\" (A5) or \"GBU-12B/B\" (44)?"},
     {"short name too far from any", "group 0\nslot 3 racks 3 ZQ7", 2, 16,
      "no weapon is called \"ZQ7\""},
     {"name shared by nine", "group 0\nslot 3 racks 3 Weapon Rack", 2, 16,
