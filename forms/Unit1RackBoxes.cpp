@@ -4,6 +4,7 @@
 #include <QCheckBox>
 
 #include "forms/Unit1.h"
+#include "ui/CheckListBox.h"
 
 using loadout::GroupCount;
 using loadout::PylonGroups;
@@ -56,6 +57,13 @@ void TForm1::ShowRacks(int id) {
     const int n = display[g];
     CheckGroupBoxes(g, n >= 1, n >= 2, n >= 3);
   }
+}
+
+void TForm1::ShowSelectedRacks() {
+  if (const int index = CheckListBox1->ItemIndex(); index >= 0)
+    ShowRacks(index + 1);
+  else
+    UncheckAllBoxes();
 }
 
 // Qt reports every change of a box's state, by the user or the program, and none when a

@@ -8,6 +8,7 @@
 
 #include "forms/ChangesWindow.h"
 #include "forms/CommandKeys.h"
+#include "forms/Notices.h"
 #include "forms/Unit1.h"
 #include "ui/CheckListBox.h"
 
@@ -44,12 +45,14 @@ void TForm1::UndoClick() {
   if (!document_.Undo()) return;
   ShowBlocks();
   ShowEdit();
+  Tell(Notices::Undone(document_.RedoLabel()));
 }
 
 void TForm1::RedoClick() {
   if (!document_.Redo()) return;
   ShowBlocks();
   ShowEdit();
+  Tell(Notices::Redone(document_.UndoLabel()));
 }
 
 void TForm1::ShowBlocks() {
