@@ -89,6 +89,8 @@ class TForm1 : public QWidget {
   void UncheckAllBoxes();
   void RecountRacks();
   void ShowRacks(int id);
+  /** true when the boxes show what ShowRacks(id) would show */
+  bool ShowsRacks(int id) const;
   /** the boxes as the block holds the selected weapon, as a click on it shows them; none
    * checked while no weapon is selected */
   void ShowSelectedRacks();

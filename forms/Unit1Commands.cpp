@@ -58,7 +58,7 @@ void TForm1::Button3Click() {
   const int racks = view_.RackCount[static_cast<std::size_t>(g)];
   const loadout::BlockSet before = document_.Blocks();
   const bool loaded = document_.SetRacks(g, index + 1, racks);
-  ShowRacks(index + 1);
+  ShowSelectedRacks();
   ShowEdit();
   Tell(loaded ? Notices::Updated(index, g, racks, document_.Blocks() != before)
               : Notices::UpdateNotLoaded(index, g));

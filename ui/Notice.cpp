@@ -14,6 +14,8 @@ Notice::Notice(QWidget* parent, const QRect& place) : QLabel(parent) {
   setMargin(2);
   setTextFormat(Qt::PlainText);
   setFocusPolicy(Qt::NoFocus);
+  // Made after every control of its window, so it lies on top of them.
+  raise();
   hideTimer_.setSingleShot(true);
   hideTimer_.setInterval(ShownForMs);
   connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
@@ -25,7 +27,6 @@ Notice::Notice(QWidget* parent, const QRect& place) : QLabel(parent) {
 void Notice::Tell(const QString& news) {
   hide();
   setText(news);
-  raise();
   show();
   hideTimer_.start();
 }
