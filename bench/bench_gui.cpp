@@ -264,6 +264,35 @@ void UndoRedo(benchmark::State& state, bool timeUndo) {
 void BM_Undo(benchmark::State& state) { UndoRedo(state, true); }
 void BM_Redo(benchmark::State& state) { UndoRedo(state, false); }
 
+// Update of the shared weapon's racks in group 1, 3 and 2 in turn: the third rack box is set
+// untimed, as the user sets it, and Update is timed. It ends on 3, as read, so nothing is left
+// unsaved for the benchmarks after it.
+void BM_Update(benchmark::State& state) {
+  testsupport::Editor& editor = TheSession().Windows;
+  editor.ClickPylonLabel(2);
+  editor.ClickText(SharedWeapon - 1);
+  bool steady = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    editor.ClickBox(2, 3);
+    const int racks = editor.Box(2, 3)->isChecked() ? 3 : 2;
+    state.ResumeTiming();
+    editor.ClickUpdate();
+    state.PauseTiming();
+    steady = steady && editor.Document().Blocks()[1].Racks[0] == racks;
+    state.ResumeTiming();
+    SettleEvents(state);
+    if (!steady) {
+      state.SkipWithError("Update did not store the count the boxes show");
+      break;
+    }
+  }
+  if (!editor.Box(2, 3)->isChecked()) {
+    editor.ClickBox(2, 3);
+    editor.ClickUpdate();
+  }
+}
+
 void BM_Read(benchmark::State& state) {
   testsupport::Editor& editor = TheSession().Windows;
   for (auto _ : state) {
@@ -462,6 +491,7 @@ BENCHMARK(BM_ListSpaceRemoves)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_ListClickPairRepainted)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(BM_Undo)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_Redo)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_Update)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_Read)->Unit(benchmark::kMicrosecond)->Iterations(5000);
 // Each Save waits for the disk to take the blocks, so fewer of them make as steady a figure.
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond)->Iterations(500);

@@ -3,8 +3,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
 QString StepName(loadout::StepKind step) {
   using loadout::StepKind;
   switch (step) {
@@ -19,8 +17,6 @@ QString StepName(loadout::StepKind step) {
   }
   return {};
 }
-
-}  // namespace
 
 QString UndoText(std::optional<loadout::StepKind> step) {
   //: the command alone, with nothing to undo

@@ -8,6 +8,9 @@
 
 // The undo and redo commands' names, the same wherever the window shows them.
 
+/** the step's own name, as "Add weapon" */
+QString StepName(loadout::StepKind step);
+
 /** "Undo Add weapon", as a desktop program names the step; just "Undo" when there is none */
 QString UndoText(std::optional<loadout::StepKind> step);
 

@@ -21,6 +21,7 @@ class TForm2;
 namespace ui {
 class CheckListBox;
 class Label;
+class Notice;
 class OpenDialog;
 class Picture;
 class SaveDialog;
@@ -88,6 +89,11 @@ class TForm1 : public QWidget {
   void UncheckAllBoxes();
   void RecountRacks();
   void ShowRacks(int id);
+  /** true when the boxes show what ShowRacks(id) would show */
+  bool ShowsRacks(int id) const;
+  /** the boxes as the block holds the selected weapon, as a click on it shows them; none
+   * checked while no weapon is selected */
+  void ShowSelectedRacks();
   void PylonBoxClick(int pylon, int position);
 
   // Pylon selection and weapon list.
@@ -147,6 +153,9 @@ class TForm1 : public QWidget {
   void EnableMenuCommands();
 
   // Commands.
+  /** one line of news about what a command did, for a few seconds over the banner; the
+   * notice is made on first use */
+  void Tell(const QString& news);
   void Button1Click();  // Read: the five blocks from the file
   void ReadBlocks();    // Read once nothing unsaved stands in the way
   void Button2Click();  // Save: the five blocks into the file
@@ -194,6 +203,7 @@ class TForm1 : public QWidget {
   QPushButton* Button2 = nullptr;             // "Save"
   QPushButton* Button3 = nullptr;             // "Update"
   ui::OpenDialog* OpenDialog1 = nullptr;      // "Select quorix4.wld file"
+  ui::Notice* notice_ = nullptr;              // over the banner; made on first use
 
   // The 21 rack boxes, Pylon11 to Pylon91, as [pylon][position - 1].
   std::array<std::array<QCheckBox*, 3>, 10> rackBoxes_{};

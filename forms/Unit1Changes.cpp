@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "forms/ChangesWindow.h"
+#include "forms/Notices.h"
 #include "forms/Questions.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
@@ -39,4 +40,5 @@ void TForm1::RestoreOriginalClick() {
   document_.RestoreOriginal(original);
   ShowBlocks();
   ShowEdit();
+  Tell(Notices::Restored(path));
 }

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 
+#include "forms/Notices.h"
 #include "forms/Unit1.h"
 #include "loadout/LoadoutText.h"
 #include "ui/CheckListBox.h"
@@ -39,6 +40,7 @@ void TForm1::CopyGroup() {
   const int g = view_.CurrentGroup;
   const loadout::GroupLoadout group{g, document_.Blocks()[static_cast<std::size_t>(g)]};
   QGuiApplication::clipboard()->setText(QString::fromStdString(loadout::LoadoutText({group})));
+  Tell(Notices::Copied(g));
 }
 
 void TForm1::PasteGroup() {
@@ -57,7 +59,11 @@ void TForm1::PasteGroup() {
     return;
   }
   // A paste is one edit: one undo step, however many slots it changed.
-  document_.ReplaceGroup(view_.CurrentGroup, pasted.Groups.front().Block);
+  const int g = view_.CurrentGroup;
+  const bool changed =
+      document_.Blocks()[static_cast<std::size_t>(g)] != pasted.Groups.front().Block;
+  document_.ReplaceGroup(g, pasted.Groups.front().Block);
   ShowBlocks();
   ShowEdit();
+  Tell(Notices::Pasted(g, changed));
 }

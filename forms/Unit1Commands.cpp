@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Read, Update and Save: the only places where the blocks meet the file.
+#include "forms/Notices.h"
 #include "forms/Unit1.h"
 #include "ui/BusyWait.h"
 #include "ui/CheckListBox.h"
@@ -30,7 +31,11 @@ void TForm1::ReadBlocks() {
   ++readsStarted_;
   const loadout::FileResult result = document_.Read();
   if (result.Ok()) {
+    const QString path = FromNativePath(document_.FileName());
+    setAccessibleDescription(path);
+    ShowSelectedRacks();
     ShowEdit();
+    Tell(Notices::Read(path, document_.Blocks()));
     return;
   }
   const std::string failed = document_.FileName();
@@ -41,12 +46,22 @@ void TForm1::ReadBlocks() {
   if (document_.FileName() == failed && readsStarted_ == thisRead) ChooseFile();
 }
 
+// Afterwards the boxes show what the block holds for the weapon, as a click on it shows them:
+// an Update that found no slot leaves no box set that nothing holds.
 void TForm1::Button3Click() {
   const int index = CheckListBox1->ItemIndex();
-  if (index < 0) return;
-  document_.SetRacks(view_.CurrentGroup, index + 1,
-                     view_.RackCount[static_cast<std::size_t>(view_.CurrentGroup)]);
+  if (index < 0) {
+    Tell(Notices::UpdateWithoutWeapon());
+    return;
+  }
+  const int g = view_.CurrentGroup;
+  const int racks = view_.RackCount[static_cast<std::size_t>(g)];
+  const loadout::BlockSet before = document_.Blocks();
+  const bool loaded = document_.SetRacks(g, index + 1, racks);
+  ShowSelectedRacks();
   ShowEdit();
+  Tell(loaded ? Notices::Updated(index, g, racks, document_.Blocks() != before)
+              : Notices::UpdateNotLoaded(index, g));
 }
 
 void TForm1::Button2Click() {

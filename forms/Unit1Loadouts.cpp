@@ -9,6 +9,7 @@
 #include <QKeySequence>
 
 #include "forms/CommandKeys.h"
+#include "forms/Notices.h"
 #include "forms/Shown.h"
 #include "forms/Unit1.h"
 #include "loadout/LoadoutFile.h"
@@ -63,7 +64,10 @@ void TForm1::ExportLoadout() {
   const QString path = exportDialog_->FileName();
   const std::string text = loadout::LoadoutText(loadout::GroupsOf(document_.Blocks()));
   const loadout::FileResult written = loadout::ReplaceFile(ToNativePath(path), text);
-  if (written.Ok()) return;
+  if (written.Ok()) {
+    Tell(Notices::Exported(path));
+    return;
+  }
   ui::ShowMessageBox(tr("Error writing file %1\n%2")
                          .arg(Shown(path), Shown(QString::fromLocal8Bit(written.Reason))),
                      tr("ERROR"));
@@ -99,9 +103,10 @@ void TForm1::ImportLoadoutFile(const std::string& path) {
                        tr("ERROR"));
     return;
   }
-  document_.ImportGroups(parsed.Groups);
+  const bool changed = document_.ImportGroups(parsed.Groups);
   ShowBlocks();
   ShowEdit();
+  Tell(Notices::Imported(shownPath, int(parsed.Groups.size()), changed));
 }
 
 // Told apart by content, as the command-line tool tells them: a load-out is plain text. A

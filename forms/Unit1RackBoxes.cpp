@@ -4,6 +4,7 @@
 #include <QCheckBox>
 
 #include "forms/Unit1.h"
+#include "ui/CheckListBox.h"
 
 using loadout::GroupCount;
 using loadout::PylonGroups;
@@ -56,6 +57,28 @@ void TForm1::ShowRacks(int id) {
     const int n = display[g];
     CheckGroupBoxes(g, n >= 1, n >= 2, n >= 3);
   }
+}
+
+bool TForm1::ShowsRacks(int id) const {
+  const std::array<int, GroupCount> display = document_.Loadout().RackDisplay(id);
+  bool shown = true;
+  for (int g = 0; g < GroupCount; ++g) {
+    const int n = display[g];
+    ForGroupBoxes(g, {n >= 1, n >= 2, n >= 3}, [this, &shown](int pylon, int position, bool on) {
+      shown = shown && Box(pylon, position)->isChecked() == on;
+    });
+  }
+  return shown;
+}
+
+// Boxes that show the block already are left alone: redrawing them would only run their
+// handlers.
+void TForm1::ShowSelectedRacks() {
+  const int index = CheckListBox1->ItemIndex();
+  if (index < 0)
+    UncheckAllBoxes();
+  else if (!ShowsRacks(index + 1))
+    ShowRacks(index + 1);
 }
 
 // Qt reports every change of a box's state, by the user or the program, and none when a

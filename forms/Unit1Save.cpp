@@ -3,6 +3,7 @@
 // the original, and never losing changes on Read or close without asking.
 #include <QCoreApplication>
 
+#include "forms/Notices.h"
 #include "forms/Questions.h"
 #include "forms/Shown.h"
 #include "forms/Unit1.h"
@@ -51,7 +52,10 @@ bool TForm1::SaveBlocks() {
     result = WaitingSave(&loadout::Document::Overwrite);
   }
   ShowEdit();
-  if (result.Ok()) return true;
+  if (result.Ok()) {
+    Tell(Notices::Saved(path, result.BackupMade));
+    return true;
+  }
   ui::ShowMessageBox(SaveFailureText(path, result, document_.Blocks()), tr("ERROR"));
   return false;
 }

@@ -7,6 +7,7 @@
 
 #include "forms/ChangesWindow.h"
 #include "forms/CommandKeys.h"
+#include "forms/Notices.h"
 #include "forms/StepNames.h"
 #include "forms/Unit1.h"
 #include "ui/CheckListBox.h"
@@ -30,12 +31,14 @@ void TForm1::UndoClick() {
   if (!document_.Undo()) return;
   ShowBlocks();
   ShowEdit();
+  Tell(Notices::Undone(*document_.RedoStep()));
 }
 
 void TForm1::RedoClick() {
   if (!document_.Redo()) return;
   ShowBlocks();
   ShowEdit();
+  Tell(Notices::Redone(*document_.UndoStep()));
 }
 
 void TForm1::ShowBlocks() {

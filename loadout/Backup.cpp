@@ -199,7 +199,8 @@ FileResult TheirBackup(const std::string& backup) {
 
 std::string BackupPath(const std::string& path) { return path + ".bak"; }
 
-FileResult MakeBackupOnce(const std::string& path, int source) {
+FileResult MakeBackupOnce(const std::string& path, int source, bool& made) {
+  made = false;
   const std::string backup = BackupPath(path);
   Occupant occupant = Occupant::Nothing;
   if (const int error = WhatHasTheName(backup, occupant); error) return Failure(error);
@@ -221,6 +222,7 @@ FileResult MakeBackupOnce(const std::string& path, int source) {
     static_cast<void>(::unlink(backup.c_str()));
     return Failure(error);
   }
+  made = true;
   return {};
 }
 

@@ -21,8 +21,9 @@ std::string BackupPath(const std::string& path);
  * synced, so a kill leaves nothing behind; where the file system cannot make a file without a
  * name, a named temporary is used and removed again on every failure. No other file is ever
  * removed. OverSizeLimit, with nothing made, when the file-size limit is below the copy's
- * size; Ok when a backup exists afterwards; otherwise BackupFailed with the reason.
+ * size; Ok when a backup exists afterwards; otherwise BackupFailed with the reason. `made`
+ * says whether this call made it, so that the user can be told where the original went.
  */
-FileResult MakeBackupOnce(const std::string& path, int source);
+FileResult MakeBackupOnce(const std::string& path, int source, bool& made);
 
 }  // namespace loadout

@@ -21,20 +21,28 @@ SaveResult Written(const LoadFileHandle& file, FileResult failure) {
                {failure.Status, std::move(failure.Reason), FileNow::Unsure, {}, file.Identity()});
 }
 
-// Everything from here to the close happens under the lock that Lock took. Nothing is written
-// before every check that could refuse the save has passed.
-SaveResult BackUpAndWrite(const std::string& path, LoadFileHandle& file, const SpanBytes& span,
-                          const BlockSet& blocks) {
-  if (FileResult within = WithinFileSizeLimit(MinFileSize, "the end of the load-out"); !within.Ok())
-    return SaveResult::Nothing(std::move(within));
-  if (FileResult backup = MakeBackupOnce(path, file.Descriptor()); !backup.Ok())
-    return SaveResult::Nothing(std::move(backup));
+// The write once the original is kept, to the close.
+SaveResult WriteBackedUp(LoadFileHandle& file, const SpanBytes& span, const BlockSet& blocks) {
   if (SaveResult written = file.WriteSpan(WithBlocks(span, blocks), span); !written.Ok())
     return Known(file, std::move(written));
   if (FileResult size = file.CheckSizeUnchanged(); !size.Ok()) return Written(file, size);
   if (FileResult closed = file.Close(); !closed.Ok())
     return {closed.Status, std::move(closed.Reason), FileNow::Unsure, blocks, file.Identity()};
   return {FileStatus::Ok, {}, FileNow::SavedOnDisk, {}, file.Identity()};
+}
+
+// Everything from here to the close happens under the lock that Lock took. Nothing is written
+// before every check that could refuse the save has passed.
+SaveResult BackUpAndWrite(const std::string& path, LoadFileHandle& file, const SpanBytes& span,
+                          const BlockSet& blocks) {
+  if (FileResult within = WithinFileSizeLimit(MinFileSize, "the end of the load-out"); !within.Ok())
+    return SaveResult::Nothing(std::move(within));
+  bool backupMade = false;
+  if (FileResult backup = MakeBackupOnce(path, file.Descriptor(), backupMade); !backup.Ok())
+    return SaveResult::Nothing(std::move(backup));
+  SaveResult result = WriteBackedUp(file, span, blocks);
+  result.BackupMade = backupMade;
+  return result;
 }
 
 FileResult OpenLocked(const std::string& path, LoadFileHandle& file,

@@ -24,6 +24,8 @@ struct [[nodiscard]] SaveResult {
   std::optional<BlockSet> Holds;
   // The file the save opened, once it has opened one.
   std::optional<FileIdentity> Identity;
+  // This save made the backup of the original, FILE.bak.
+  bool BackupMade = false;
 
   bool Ok() const { return Status == FileStatus::Ok; }
   static SaveResult Nothing(FileResult failure) {

@@ -171,6 +171,117 @@ WWW: https://example.org/quorix-weapon-loader</translation>
     </message>
 </context>
 <context>
+    <name>Notices</name>
+    <message>
+        <source>pylon %1</source>
+        <extracomment>Part of a notice: &quot;MK-82 on pylon 5: 1 rack&quot;</extracomment>
+        <translation>Pylon %1</translation>
+    </message>
+    <message>
+        <source>pylons %1 and %2</source>
+        <extracomment>Part of a notice: &quot;MK-82 on pylons 3 and 7: 2 racks&quot;</extracomment>
+        <translation>Pylonen %1 und %2</translation>
+    </message>
+    <message>
+        <source>Read %1: no group holds weapons</source>
+        <translation>%1 gelesen: keine Gruppe hat Waffen</translation>
+    </message>
+    <message>
+        <source>Read %1: 1 group holds weapons</source>
+        <translation>%1 gelesen: 1 Gruppe hat Waffen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %1: %n groups hold weapons</source>
+        <translation>
+            <numerusform>%1 gelesen: %n Gruppe hat Waffen</numerusform>
+            <numerusform>%1 gelesen: %n Gruppen haben Waffen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Saved %1; the original is in %2</source>
+        <translation>%1 gespeichert; das Original ist in %2</translation>
+    </message>
+    <message>
+        <source>Update changed nothing: %1 on %2 has 1 rack already</source>
+        <translation>Übernehmen hat nichts geändert: %1 auf %2 hat schon 1 Aufhängung</translation>
+    </message>
+    <message numerus="yes">
+        <source>Update changed nothing: %1 on %2 has %n racks already</source>
+        <translation>
+            <numerusform>Übernehmen hat nichts geändert: %1 auf %2 hat schon %n Aufhängung</numerusform>
+            <numerusform>Übernehmen hat nichts geändert: %1 auf %2 hat schon %n Aufhängungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 on %2: 1 rack</source>
+        <translation>%1 auf %2: 1 Aufhängung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 on %2: %n racks</source>
+        <translation>
+            <numerusform>%1 auf %2: %n Aufhängung</numerusform>
+            <numerusform>%1 auf %2: %n Aufhängungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Update changed nothing: %1 is not loaded on %2</source>
+        <translation>Übernehmen hat nichts geändert: %1 ist nicht auf %2 geladen</translation>
+    </message>
+    <message>
+        <source>Update changed nothing: no weapon is selected</source>
+        <translation>Übernehmen hat nichts geändert: keine Waffe ist ausgewählt</translation>
+    </message>
+    <message>
+        <source>Import changed nothing: the load-out in %1 is the one loaded</source>
+        <translation>Importieren hat nichts geändert: die Beladung in %1 ist schon geladen</translation>
+    </message>
+    <message>
+        <source>Imported %1: 1 group replaced</source>
+        <translation>%1 importiert: 1 Gruppe ersetzt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %1: %n groups replaced</source>
+        <translation>
+            <numerusform>%1 importiert: %n Gruppe ersetzt</numerusform>
+            <numerusform>%1 importiert: %n Gruppen ersetzt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exported the load-out to %1</source>
+        <translation>Beladung nach %1 exportiert</translation>
+    </message>
+    <message>
+        <source>Restored the original from %1</source>
+        <translation>Original aus %1 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Copied the load-out of %1</source>
+        <translation>Beladung von %1 kopiert</translation>
+    </message>
+    <message>
+        <source>Paste changed nothing: the same load-out is on %1</source>
+        <translation>Einfügen hat nichts geändert: dieselbe Beladung ist auf %1</translation>
+    </message>
+    <message>
+        <source>Pasted the load-out into %1</source>
+        <translation>Beladung in %1 eingefügt</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
+        <translation>Wiederholt: %1</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>Quorix 4.0 - Weapon Loader</source>
@@ -550,6 +661,14 @@ Es wurde nichts geschrieben.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Accessibility</name>
+    <message>
+        <source>%1, unsaved changes</source>
+        <extracomment>A window&apos;s name for screen readers while it has unsaved changes; %1 is its title.</extracomment>
+        <translation>%1, ungespeicherte Änderungen</translation>
     </message>
 </context>
 <context>

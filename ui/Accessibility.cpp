@@ -3,12 +3,15 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 
 #include "ui/CheckListBox.h"
 #include "ui/CheckListBoxAccessibility.h"
 #include "ui/Label.h"
+#include "ui/NameHeardAsText.h"
+#include "ui/Notice.h"
 
 namespace ui {
 
@@ -98,13 +101,37 @@ class LabelInterface : public QAccessibleWidget, public QAccessibleTextInterface
 };
 
 // Qt describes a window made of a plain widget as a "client" area, which a screen reader
-// does not take for a window; it is one, named by its title, as Qt names it.
+// does not take for a window; it is one, named by its title, as Qt names it, except that the
+// unsaved-changes marker is said in words: a screen reader speaks no punctuation.
 class WindowInterface : public QAccessibleWidget {
  public:
   explicit WindowInterface(QWidget* window) : QAccessibleWidget(window) {}
 
   QAccessible::Role role() const override {
     return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    const QWidget* window = widget();
+    if (kind != QAccessible::Name || !window->isWindow() || !window->isWindowModified() ||
+        window->isMinimized() || !window->accessibleName().isEmpty())
+      return QAccessibleWidget::text(kind);
+    QString title = window->windowTitle();
+    title.remove(QStringLiteral("[*]"));
+    //: A window's name for screen readers while it has unsaved changes; %1 is its title.
+    return QCoreApplication::translate("ui::Accessibility", "%1, unsaved changes").arg(title);
+  }
+};
+
+// A notice is news: a screen reader speaks it when it appears, by its text alone.
+class NoticeInterface : public QAccessibleWidget {
+ public:
+  explicit NoticeInterface(Notice* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return static_cast<Notice*>(widget())->text();
+    if (kind == QAccessible::Description) return {};
+    return QAccessibleWidget::text(kind);
   }
 };
 
@@ -120,6 +147,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   // Qt asks with each class name of the object in turn, the object's own first.
   if (className != QLatin1String(object->metaObject()->className())) return nullptr;
   if (auto* label = qobject_cast<Label*>(object)) return new LabelInterface(label);
+  if (auto* notice = qobject_cast<Notice*>(object)) return new NoticeInterface(notice);
   if (auto* list = qobject_cast<CheckListBox*>(object)) return MakeCheckListBoxInterface(list);
   if (IsPlainWindow(object)) return new WindowInterface(static_cast<QWidget*>(object));
   return nullptr;
@@ -157,6 +185,7 @@ class WindowNameWatcher : public QObject {
     if (!tell) return;
     QAccessibleEvent changed(window, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
+    TellNameAsText(face, name);
   }
 
   /** each window's name as last told; a window is known from its first show or title change */

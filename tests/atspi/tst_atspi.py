@@ -26,6 +26,10 @@ from gi.repository import GLib  # noqa: E402
 
 APP_NAME = "quorix-weapon-loader"
 TITLE = "Quorix 4.0 - Weapon Loader"
+# The window's name while there are unsaved changes: the title's "*" in words.
+UNSAVED = f"{TITLE}, unsaved changes"
+EVENTS = ("object:property-change:accessible-name", "object:state-changed:checked",
+          "object:state-changed:showing")
 BLOCK_STARTS = [354, 466, 578, 690, 802]
 FILE_SIZE = 1024
 # Sanitizer builds start slowly; a machine under a parallel test run more slowly still.
@@ -69,19 +73,15 @@ class Session:
     def __init__(self, program, path):
         self.events = []
         self.listener = lambda event: self.events.append(
-            (event.type, event.source_name, event.detail1, event.source)
+            (event.type, event.source_name, event.detail1, event.source, event.any_data)
         )
-        pyatspi.Registry.registerEventListener(
-            self.listener, "object:property-change:accessible-name", "object:state-changed:checked"
-        )
+        pyatspi.Registry.registerEventListener(self.listener, *EVENTS)
         self.process = subprocess.Popen(
             [program, path], stdin=subprocess.DEVNULL, start_new_session=True
         )
 
     def end(self):
-        pyatspi.Registry.deregisterEventListener(
-            self.listener, "object:property-change:accessible-name", "object:state-changed:checked"
-        )
+        pyatspi.Registry.deregisterEventListener(self.listener, *EVENTS)
         if self.process.poll() is None:
             os.killpg(self.process.pid, signal.SIGTERM)
             try:
@@ -114,8 +114,13 @@ class Session:
                 raise Failure(f"waited {seconds} s for {what}{extra}")
             time.sleep(0.05)
 
+    def heard_text(self, kind, text):
+        """an event of this kind whose data is this text, not an object that has it"""
+        return any(event_type.startswith(kind) and isinstance(data, str) and data == text
+                   for event_type, _name, _detail, _source, data in self.events)
+
     def heard(self, kind, source_name=None, source_role=None):
-        for event_type, name, _detail, source in self.events:
+        for event_type, name, _detail, source, _data in self.events:
             if not event_type.startswith(kind):
                 continue
             if source_name is not None and name != source_name:
@@ -251,7 +256,7 @@ def run(session, path, original):
     )
 
     # Toggle an unchecked entry, id 10: its mark changes and the weapon is added to group 2,
-    # which the title's unsaved-changes marker says.
+    # which the window's name says in words (its title shows the marker "*").
     check(not has(entry, pyatspi.STATE_CHECKED), f"{entry.name!r} is checked before the toggle")
     entry_name = entry.name
     do_action(entry, "Toggle")
@@ -259,10 +264,13 @@ def run(session, path, original):
         f"{entry_name!r} to be checked", lambda: has(weapons.getChildAtIndex(9), pyatspi.STATE_CHECKED)
     )
     session.wait_for(
-        f"the name-changed event of the title gaining its marker ({TITLE}*)",
-        lambda: session.heard("object:property-change:accessible-name", TITLE + "*"),
+        f"the name-changed event of the name gaining the marker ({UNSAVED})",
+        lambda: session.heard("object:property-change:accessible-name", UNSAVED),
     )
-    check(frame.name == TITLE + "*", f"the main window is named {frame.name!r} after the change")
+    check(frame.name == UNSAVED, f"the main window is named {frame.name!r} after the change")
+    # A screen reader speaks the new name only when the event carries it as text.
+    check(session.heard_text("object:property-change:accessible-name", UNSAVED),
+          "no name-changed event carried the window's new name as text")
 
     # The selected weapon over the aircraft reads as the entry it shows.
     session.wait_for(
@@ -289,6 +297,14 @@ def run(session, path, original):
     session.wait_for(
         f"the name-changed event of the title losing its marker ({TITLE})",
         lambda: session.heard("object:property-change:accessible-name", TITLE, pyatspi.ROLE_FRAME),
+    )
+    check(session.heard_text("object:property-change:accessible-name", TITLE),
+          "no name-changed event carried the window's name without the marker as text")
+    # Save's notice appears as a notification, named by what it says.
+    notice = "Saved quorix4.wld; the original is in quorix4.wld.bak"
+    session.wait_for(
+        f"the notification {notice!r} to appear",
+        lambda: session.heard("object:state-changed:showing", notice, pyatspi.ROLE_NOTIFICATION),
     )
 
 

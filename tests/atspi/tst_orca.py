@@ -249,20 +249,23 @@ def activate(title):
 # it: Orca's utterances, in its own words, without their closing full stops. Orca names a
 # list "list" or "List with 203 items".
 IN_THE_LIST = ("list", "List with 203 items")
+# The window's name says the unsaved-changes marker in words; its title keeps the "*".
+UNSAVED = f"{TITLE}, unsaved changes"
 STEPS = [
     # Alt+3 chooses pylons 3 and 7 and goes to the list, which tells the group and its count.
     ("alt+3", ["Pylons 3 and 7: 2 weapons", IN_THE_LIST]),
     # Each entry tells whether it is checked, the unchecked ones included.
     ("Down", ["02     AIM-9P check box checked"]),
     ("Down", ["03     SS-45 check box not checked"]),
-    # Space and Return change the mark, which is heard, and the group with it.
-    ("space", ["checked"]),
+    # Space and Return change the mark, which is heard, and the group with it; the first edit
+    # is heard in the window's name too.
+    ("space", ["checked", UNSAVED]),
     ("Return", ["not checked"]),
     # (The keypad's Enter is Orca's own "where am I" in its desktop layout: not for the list.)
     ("space", ["checked"]),
-    # Undo takes the weapon out again, and the mark says so.
-    ("ctrl+z", ["not checked"]),
-    ("ctrl+shift+z", ["checked"]),
+    # Undo takes the weapon out again, and the mark says so, and so does the notice.
+    ("ctrl+z", ["not checked", "notification Undone: Add weapon"]),
+    ("ctrl+shift+z", ["checked", "notification Redone: Add weapon"]),
     # From a button, Alt+5 goes to the list as well, named after pylon 5's group.
     ("Tab", ["Save push button"]),
     ("alt+5", ["Pylon 5: 1 weapon", IN_THE_LIST]),
@@ -272,9 +275,10 @@ STEPS = [
     ("space", []),
     ("window Error", ["You canot assign moer than 32 weapons pre pylon !"]),
     ("Return", []),
-    # Back in the window, its title is read with the unsaved-changes marker.
-    (f"window {TITLE}", [f"{TITLE}* frame", "Pylons 1 and 9: 32 weapons"]),
-    ("ctrl+s", []),
+    # Back in the window, its name is read with the unsaved-changes marker in words.
+    (f"window {TITLE}", [f"{UNSAVED} frame", "Pylons 1 and 9: 32 weapons"]),
+    # Save's notice names the file and, the first time, its backup; the name loses the marker.
+    ("ctrl+s", ["notification Saved quorix4.wld; the original is in quorix4.wld.bak", TITLE]),
 ]
 
 

@@ -40,6 +40,7 @@ void ShadowEditor::ClickRead() {
   memory_ = saved_ = files_[std::size_t(chosen_)];
   undo_.clear();
   redo_.clear();
+  ShowSelected();
 }
 
 void ShadowEditor::Record(const loadout::BlockSet& before) {
@@ -119,6 +120,15 @@ void ShadowEditor::ClickUpdate() {
   if (const std::optional<int> slot = FirstSlot(current_, selected_ + 1))
     memory_[current_].Racks[*slot] = std::uint8_t(RackCount(current_));
   Record(before);
+  ShowSelected();
+}
+
+// After Read and Update the boxes show the block, as a click on the selected weapon does.
+void ShadowEditor::ShowSelected() {
+  if (selected_ >= 0)
+    ShowRacks(selected_ + 1);
+  else
+    boxes_ = {};
 }
 
 int ShadowEditor::RackCount(int g) const {

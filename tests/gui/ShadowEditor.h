@@ -68,6 +68,7 @@ class ShadowEditor {
  private:
   std::optional<int> FirstSlot(int g, int id) const;
   void ShowRacks(int id);
+  void ShowSelected();
   void LoadMarks(int g);
   /** one step of the history when the blocks differ from `before` */
   void Record(const loadout::BlockSet& before);

@@ -289,7 +289,9 @@ void Commands::readKeepsTheView() {
   QVERIFY(editor.Answers().Boxes().empty());
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(changed));
   QCOMPARE(testsupport::MarkedIndexes(editor), marks);
-  QCOMPARE(testsupport::CheckedBoxes(editor), checked);
+  // The boxes alone show the file read: the selected weapon is loaded nowhere in it.
+  QVERIFY(!checked.isEmpty());
+  QCOMPARE(testsupport::CheckedBoxes(editor), QStringList());
   QCOMPARE(testsupport::EnabledBoxes(editor), enabled);
   QCOMPARE(editor.Label10()->text(), label10);
   QCOMPARE(editor.Form1().View().CurrentGroup, 1);

@@ -133,6 +133,7 @@ class TextFitTest : public QObject {
   void windowsFit();
   void boxesFit_data();
   void boxesFit();
+  void noticesFit();
   void misfitsAreFound();
   void tooLongCaptionTakesASmallerFont();
 };
@@ -170,6 +171,23 @@ void TextFitTest::boxesFit() {
   provoke(editor, file, check);
   QVERIFY2(!check.Seen.isEmpty() && check.Seen != "no box", "the box did not come up");
   QVERIFY2(check.Misfits.isEmpty(), qPrintable(Report(check.Misfits)));
+}
+
+// The longest notices: an Update that changed nothing, and the first Save, which names the
+// backup.
+void TextFitTest::noticesFit() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 7);
+  QVERIFY(file.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(QString::fromStdString(file.Path()));
+  editor.ClickPylonLabel(3);
+  editor.ClickText(1);
+  editor.ClickUpdate();
+  QStringList misfits = testsupport::TextsThatDoNotFit(editor.Form1());
+  editor.ClickMark(4);
+  editor.ClickSave();
+  misfits << testsupport::TextsThatDoNotFit(editor.Form1());
+  QVERIFY2(misfits.isEmpty(), qPrintable(Report(misfits)));
 }
 
 // The check finds a caption too wide for its button, a label too small for its text and a

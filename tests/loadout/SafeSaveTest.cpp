@@ -37,6 +37,7 @@ TEST(SaveLoadout, WritesTheBlocksAfterBackingUpTheOriginal) {
   const loadout::SaveResult result = loadout::SaveLoadout(file.Path(), ours, stored);
 
   ASSERT_TRUE(result.Ok()) << result.Reason;
+  EXPECT_TRUE(result.BackupMade);
   EXPECT_EQ(file.Blocks(), ours);
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
   EXPECT_EQ(FileBytes(file.Path() + ".bak"), file.Original());
@@ -54,6 +55,7 @@ TEST(SaveLoadout, LaterSavesLeaveTheBackupOfTheOriginal) {
   const loadout::SaveResult result = loadout::SaveLoadout(file.Path(), second, first);
 
   ASSERT_TRUE(result.Ok()) << result.Reason;
+  EXPECT_FALSE(result.BackupMade);
   EXPECT_EQ(file.Blocks(), second);
   EXPECT_EQ(FileBytes(file.Path() + ".bak"), file.Original());
 }

@@ -11,6 +11,7 @@
 #include "tests/support/TestMain.h"
 #include "ui/CheckListBox.h"
 #include "ui/Label.h"
+#include "ui/Notice.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ class AccessibilityTest : public QObject {
   void clickableLabelIsAButtonWithKeysAndCheckedState();
   void labelNobodyClicksReadsAsWhatItShows();
   void plainWindowIsAFrameThatTellsItsTitle();
+  void noticeIsNewsToldEachTimeItComes();
 };
 
 // Qt passes events on only while a screen reader's bridge is active, as it is in the AT-SPI
@@ -280,7 +282,8 @@ void AccessibilityTest::labelNobodyClicksReadsAsWhatItShows() {
   QCOMPARE(Heard().back().Name, QString("05     MK-82"));
 }
 
-// Named by its title, with the unsaved-changes marker; each change of that name is told once.
+// Named by its title, with the unsaved-changes marker in words, since a screen reader speaks
+// no "*"; each change of that name is told once.
 void AccessibilityTest::plainWindowIsAFrameThatTellsItsTitle() {
   QWidget window;
   window.setWindowTitle("Editor[*]");
@@ -293,7 +296,7 @@ void AccessibilityTest::plainWindowIsAFrameThatTellsItsTitle() {
   Heard().clear();
   window.setWindowModified(true);
   QCOMPARE(CountHeard(QAccessible::NameChanged, &window), 1);
-  QCOMPARE(Heard().back().Name, QString("Editor*"));
+  QCOMPARE(Heard().back().Name, QString("Editor, unsaved changes"));
   window.setWindowModified(true);
   QCOMPARE(CountHeard(QAccessible::NameChanged, &window), 1);
   window.setWindowModified(false);
@@ -305,6 +308,34 @@ void AccessibilityTest::plainWindowIsAFrameThatTellsItsTitle() {
   // A plain widget inside a window stays what Qt makes of it.
   auto* inner = new QWidget(&window);
   QCOMPARE(Face(inner)->role(), QAccessible::Client);
+}
+
+// Orca speaks a notification when it becomes showing: each piece of news, the same words again
+// too, comes as one hide and one show, and the show carries the news as the name.
+void AccessibilityTest::noticeIsNewsToldEachTimeItComes() {
+  QWidget window;
+  window.resize(300, 100);
+  auto* notice = new ui::Notice(&window, QRect(10, 60, 280, 24));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QAccessibleInterface* face = Face(notice);
+  QCOMPARE(face->role(), QAccessible::Notification);
+  QCOMPARE(face->text(QAccessible::Description), QString());
+
+  Heard().clear();
+  notice->Tell("Saved quorix4.wld");
+  notice->Tell("Saved quorix4.wld");
+  std::vector<QString> shown;
+  int hidden = 0;
+  for (const Told& told : Heard()) {
+    if (told.Object != notice) continue;
+    if (told.Type == QAccessible::ObjectShow) shown.push_back(told.Name);
+    hidden += told.Type == QAccessible::ObjectHide ? 1 : 0;
+  }
+  QCOMPARE(shown, std::vector<QString>({"Saved quorix4.wld", "Saved quorix4.wld"}));
+  QCOMPARE(hidden, 1);  // the first Tell found it hidden already
+  QCOMPARE(face->text(QAccessible::Name), QString("Saved quorix4.wld"));
+  QCOMPARE(face->text(QAccessible::Description), QString());
 }
 
 QWL_TEST_MAIN(AccessibilityTest)

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/Notices.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "forms/Shown.h"
+#include "forms/StepNames.h"
+#include "loadout/Catalogue.h"
+#include "loadout/PylonGroups.h"
+
+namespace {
+
+QString FileName(const QString& path) { return Shown(QFileInfo(path).fileName()); }
+
+QString Weapon(int index) {
+  const std::string_view name = loadout::WeaponName(index);
+  return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+// "pylon 5" or "pylons 3 and 7", as a part of the notices about a group.
+QString Pylons(int g) {
+  const loadout::PylonGroup& group = loadout::PylonGroups[static_cast<std::size_t>(g)];
+  //: Part of a notice: "MK-82 on pylon 5: 1 rack"
+  if (group.RightPylon == 0) return Notices::tr("pylon %1").arg(group.LeftPylon);
+  //: Part of a notice: "MK-82 on pylons 3 and 7: 2 racks"
+  return Notices::tr("pylons %1 and %2").arg(group.LeftPylon).arg(group.RightPylon);
+}
+
+int GroupsHoldingWeapons(const loadout::BlockSet& blocks) {
+  return int(std::count_if(blocks.begin(), blocks.end(), [](const loadout::TPylonBlock& block) {
+    return std::any_of(block.WeaponId.begin(), block.WeaponId.end(),
+                       [](std::int16_t id) { return id != 0; });
+  }));
+}
+
+}  // namespace
+
+QString Notices::Read(const QString& path, const loadout::BlockSet& blocks) {
+  const int groups = GroupsHoldingWeapons(blocks);
+  if (groups == 0) return tr("Read %1: no group holds weapons").arg(FileName(path));
+  if (groups == 1) return tr("Read %1: 1 group holds weapons").arg(FileName(path));
+  return tr("Read %1: %n groups hold weapons", nullptr, groups).arg(FileName(path));
+}
+
+QString Notices::Saved(const QString& path, bool backupMade) {
+  if (!backupMade) return tr("Saved %1").arg(FileName(path));
+  return tr("Saved %1; the original is in %2").arg(FileName(path), FileName(path + ".bak"));
+}
+
+QString Notices::Updated(int index, int g, int racks, bool changed) {
+  if (!changed)
+    return racks == 1 ? tr("Update changed nothing: %1 on %2 has 1 rack already")
+                            .arg(Weapon(index), Pylons(g))
+                      : tr("Update changed nothing: %1 on %2 has %n racks already", nullptr, racks)
+                            .arg(Weapon(index), Pylons(g));
+  return racks == 1 ? tr("%1 on %2: 1 rack").arg(Weapon(index), Pylons(g))
+                    : tr("%1 on %2: %n racks", nullptr, racks).arg(Weapon(index), Pylons(g));
+}
+
+QString Notices::UpdateNotLoaded(int index, int g) {
+  return tr("Update changed nothing: %1 is not loaded on %2").arg(Weapon(index), Pylons(g));
+}
+
+QString Notices::UpdateWithoutWeapon() {
+  return tr("Update changed nothing: no weapon is selected");
+}
+
+QString Notices::Imported(const QString& path, int groups, bool changed) {
+  if (!changed)
+    return tr("Import changed nothing: the load-out in %1 is the one loaded").arg(FileName(path));
+  return groups == 1 ? tr("Imported %1: 1 group replaced").arg(FileName(path))
+                     : tr("Imported %1: %n groups replaced", nullptr, groups).arg(FileName(path));
+}
+
+QString Notices::Exported(const QString& path) {
+  return tr("Exported the load-out to %1").arg(FileName(path));
+}
+
+QString Notices::Restored(const QString& originalPath) {
+  return tr("Restored the original from %1").arg(FileName(originalPath));
+}
+
+QString Notices::Copied(int g) { return tr("Copied the load-out of %1").arg(Pylons(g)); }
+
+QString Notices::Pasted(int g, bool changed) {
+  if (!changed) return tr("Paste changed nothing: the same load-out is on %1").arg(Pylons(g));
+  return tr("Pasted the load-out into %1").arg(Pylons(g));
+}
+
+//: %1 is the step's name, as "Add weapon"
+QString Notices::Undone(loadout::StepKind step) { return tr("Undone: %1").arg(StepName(step)); }
+
+//: %1 is the step's name, as "Add weapon"
+QString Notices::Redone(loadout::StepKind step) { return tr("Redone: %1").arg(StepName(step)); }

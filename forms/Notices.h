@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "loadout/History.h"
+#include "loadout/LoadFile.h"
+
+/**
+ * The words of the notices that tell what a command did, one line each. Files are named as
+ * the user chose them, by their name without the folder; `index` is a weapon's catalogue
+ * index, `g` a group.
+ */
+class Notices {
+  Q_DECLARE_TR_FUNCTIONS(Notices)
+
+ public:
+  static QString Read(const QString& path, const loadout::BlockSet& blocks);
+  static QString Saved(const QString& path, bool backupMade);
+  /** Update: `racks` is the count the slot took, or held already when `changed` is false */
+  static QString Updated(int index, int g, int racks, bool changed);
+  static QString UpdateNotLoaded(int index, int g);
+  static QString UpdateWithoutWeapon();
+  static QString Imported(const QString& path, int groups, bool changed);
+  static QString Exported(const QString& path);
+  static QString Restored(const QString& originalPath);
+  static QString Copied(int g);
+  static QString Pasted(int g, bool changed);
+  /** `step`: the step undone or redone */
+  static QString Undone(loadout::StepKind step);
+  static QString Redone(loadout::StepKind step);
+};

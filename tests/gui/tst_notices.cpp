@@ -1,0 +1,353 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What each command tells when it has worked: a notice over the banner, in the user's language,
+// that covers no control and goes again; and the rack boxes as the block holds them after
+// Update and Read. Run in English and, under LANG=de_DE.UTF-8, in German.
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+#include "tests/support/Blocks.h"
+#include "tests/support/Editor.h"
+#include "tests/support/FolderContents.h"
+#include "tests/support/TempLoadFile.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/WindowState.h"
+#include "ui/CheckListBox.h"
+#include "ui/Notice.h"
+
+using testsupport::Block;
+
+namespace {
+
+constexpr int MK82 = 4;  // the catalogue index of "05     MK-82"
+
+// Three groups hold weapons: pylons 1 and 9, pylons 3 and 7 (MK-82 on three racks), pylon 5.
+loadout::BlockSet ThreeGroups() {
+  loadout::BlockSet blocks{};
+  blocks[0] = Block({{0, 1, 1}});
+  blocks[2] = Block({{0, 2, 3}, {1, MK82 + 1, 3}});
+  blocks[4] = Block({{0, 9, 1}});
+  return blocks;
+}
+
+bool InGerman() { return qEnvironmentVariable("LANG").startsWith("de"); }
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+/** the editor on a read file, with what a case needs beside it */
+struct Session {
+  testsupport::TempLoadFile File{1024, ThreeGroups(), 27};
+  testsupport::Editor Editor;
+  std::string Exported() const { return File.Directory() + "/quorix4.txt"; }
+
+  void AddWeapon() {
+    Editor.ClickPylonLabel(3);
+    Editor.ClickMark(5);
+  }
+  void Export() {
+    Editor.Answers().ChooseFile(Q(Exported()));
+    Editor.PressKey(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  }
+  // From the context menu, as the user chooses it: there is no key for it.
+  void RestoreOriginal() {
+    Editor.Answers().PressButton(InGerman() ? "&Wiederherstellen" : "&Restore");
+    TForm1& form = Editor.Form1();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(380, 60),
+                            form.mapToGlobal(QPoint(380, 60)));
+    QApplication::sendEvent(&form, &event);
+    auto* menu = form.findChild<QMenu*>("ContextMenu");
+    if (!menu) return;
+    for (QAction* action : menu->actions())
+      if (action->text().startsWith(InGerman() ? "Original" : "Restore original"))
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QCoreApplication::processEvents();
+  }
+};
+
+struct NoticeCase {
+  const char* Tag;
+  std::function<void(Session&)> Act;
+  const char* English;
+  const char* German;
+};
+
+const std::vector<NoticeCase>& NoticeCases() {
+  static const std::vector<NoticeCase> cases{
+      {"Read", [](Session&) {}, "Read quorix4.wld: 3 groups hold weapons",
+       "quorix4.wld gelesen: 3 Gruppen haben Waffen"},
+      {"first Save, which keeps the original",
+       [](Session& s) {
+         s.AddWeapon();
+         s.Editor.ClickSave();
+       },
+       "Saved quorix4.wld; the original is in quorix4.wld.bak",
+       "quorix4.wld gespeichert; das Original ist in quorix4.wld.bak"},
+      {"later Save",
+       [](Session& s) {
+         s.AddWeapon();
+         s.Editor.ClickSave();
+         s.Editor.ClickMark(6);
+         s.Editor.PressKey(Qt::Key_S, Qt::ControlModifier);
+       },
+       "Saved quorix4.wld", "quorix4.wld gespeichert"},
+      {"Update of a loaded weapon",
+       [](Session& s) {
+         s.Editor.ClickPylonLabel(3);
+         s.Editor.ClickText(MK82);
+         s.Editor.ClickBox(3, 3);
+         s.Editor.ClickUpdate();
+       },
+       "MK-82 on pylons 3 and 7: 2 racks", "MK-82 auf Pylonen 3 und 7: 2 Aufhängungen"},
+      {"Update to the count the slot has",
+       [](Session& s) {
+         s.Editor.ClickPylonLabel(3);
+         s.Editor.ClickText(MK82);
+         s.Editor.ClickUpdate();
+       },
+       "Update changed nothing: MK-82 on pylons 3 and 7 has 3 racks already",
+       "Übernehmen hat nichts geändert: MK-82 auf Pylonen 3 und 7 hat schon 3 Aufhängungen"},
+      {"Update of a weapon the group does not carry",
+       [](Session& s) {
+         s.Editor.ClickPylonLabel(5);
+         s.Editor.ClickText(MK82);
+         s.Editor.ClickBox(5, 1);
+         s.Editor.ClickUpdate();
+       },
+       "Update changed nothing: MK-82 is not loaded on pylon 5",
+       "Übernehmen hat nichts geändert: MK-82 ist nicht auf Pylon 5 geladen"},
+      {"Update with no weapon selected",
+       [](Session& s) {
+         s.Editor.ClickPylonLabel(3);
+         s.Editor.ClickUpdate();
+       },
+       "Update changed nothing: no weapon is selected",
+       "Übernehmen hat nichts geändert: keine Waffe ist ausgewählt"},
+      {"Undo",
+       [](Session& s) {
+         s.AddWeapon();
+         s.Editor.PressKey(Qt::Key_Z, Qt::ControlModifier);
+       },
+       "Undone: Add weapon", "Rückgängig gemacht: Waffe hinzufügen"},
+      {"Redo",
+       [](Session& s) {
+         s.AddWeapon();
+         s.Editor.PressKey(Qt::Key_Z, Qt::ControlModifier);
+         s.Editor.PressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+       },
+       "Redone: Add weapon", "Wiederholt: Waffe hinzufügen"},
+      {"Copy",
+       [](Session& s) {
+         s.Editor.ClickPylonLabel(3);
+         s.Editor.PressKey(Qt::Key_C, Qt::ControlModifier);
+       },
+       "Copied the load-out of pylons 3 and 7", "Beladung von Pylonen 3 und 7 kopiert"},
+      {"Paste into another group",
+       [](Session& s) {
+         s.Editor.ClickPylonLabel(3);
+         s.Editor.PressKey(Qt::Key_C, Qt::ControlModifier);
+         s.Editor.ClickPylonLabel(2);
+         s.Editor.PressKey(Qt::Key_V, Qt::ControlModifier);
+       },
+       "Pasted the load-out into pylons 2 and 8", "Beladung in Pylonen 2 und 8 eingefügt"},
+      {"Paste into the group it came from",
+       [](Session& s) {
+         s.Editor.ClickPylonLabel(3);
+         s.Editor.PressKey(Qt::Key_C, Qt::ControlModifier);
+         s.Editor.PressKey(Qt::Key_V, Qt::ControlModifier);
+       },
+       "Paste changed nothing: the same load-out is on pylons 3 and 7",
+       "Einfügen hat nichts geändert: dieselbe Beladung ist auf Pylonen 3 und 7"},
+      {"Export", [](Session& s) { s.Export(); }, "Exported the load-out to quorix4.txt",
+       "Beladung nach quorix4.txt exportiert"},
+      {"Import of other groups",
+       [](Session& s) {
+         s.Export();
+         s.AddWeapon();
+         s.Editor.Answers().ChooseFile(Q(s.Exported()));
+         s.Editor.PressKey(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+       },
+       "Imported quorix4.txt: 5 groups replaced", "quorix4.txt importiert: 5 Gruppen ersetzt"},
+      {"Import of the load-out shown",
+       [](Session& s) {
+         s.Export();
+         s.Editor.Answers().ChooseFile(Q(s.Exported()));
+         s.Editor.PressKey(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+       },
+       "Import changed nothing: the load-out in quorix4.txt is the one loaded",
+       "Importieren hat nichts geändert: die Beladung in quorix4.txt ist schon geladen"},
+      {"Restore original",
+       [](Session& s) {
+         s.AddWeapon();
+         s.Editor.ClickSave();
+         s.RestoreOriginal();
+       },
+       "Restored the original from quorix4.wld.bak",
+       "Original aus quorix4.wld.bak wiederhergestellt"},
+  };
+  return cases;
+}
+
+ui::Notice* NoticeOf(testsupport::Editor& editor) {
+  return editor.Form1().findChild<ui::Notice*>("Notice", Qt::FindDirectChildrenOnly);
+}
+
+// Every control the user can reach: the notice lies over none of them, the focused one
+// whichever it is.
+QStringList CoveredControls(testsupport::Editor& editor, const ui::Notice& notice) {
+  QStringList covered;
+  for (QWidget* control : editor.Form1().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (control != &notice && control->isVisible() && control->focusPolicy() != Qt::NoFocus &&
+        control->geometry().intersects(notice.geometry()))
+      covered << control->objectName();
+  return covered;
+}
+
+}  // namespace
+
+class NoticesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void eachCommandTellsWhatItDid_data();
+  void eachCommandTellsWhatItDid();
+  void noticeGoesAgainAndComesBackForNews();
+  void updateThatChangesNothingShowsTheBlock();
+  void readShowsTheBoxesOfTheFileRead();
+  void windowNamesTheFileAndItsMarker();
+};
+
+void NoticesTest::eachCommandTellsWhatItDid_data() {
+  QTest::addColumn<int>("row");
+  for (std::size_t row = 0; row < NoticeCases().size(); ++row)
+    QTest::newRow(NoticeCases()[row].Tag) << int(row);
+}
+
+void NoticesTest::eachCommandTellsWhatItDid() {
+  QFETCH(int, row);
+  const NoticeCase& test = NoticeCases()[static_cast<std::size_t>(row)];
+  Session session;
+  QVERIFY(session.File.Made());
+  session.Editor.StartAndRead(Q(session.File.Path()));
+  test.Act(session);
+
+  ui::Notice* notice = NoticeOf(session.Editor);
+  QVERIFY(notice);
+  QVERIFY(notice->isVisible());
+  QCOMPARE(notice->text(), QString::fromUtf8(InGerman() ? test.German : test.English));
+  QVERIFY2(session.Editor.Answers().Boxes().empty() ||
+               session.Editor.Answers().Boxes().back().Caption != "ERROR",
+           "a command that worked showed an error");
+  QCOMPARE(CoveredControls(session.Editor, *notice), QStringList());
+  QVERIFY(QApplication::focusWidget() == nullptr ||
+          !QApplication::focusWidget()->geometry().intersects(notice->geometry()));
+  // Its whole line is inside the window, in the window's font.
+  QVERIFY(session.Editor.Form1().rect().contains(notice->geometry()));
+  QVERIFY2(notice->fontMetrics().horizontalAdvance(notice->text()) <=
+               notice->contentsRect().width() - 2 * notice->margin(),
+           qPrintable(notice->text()));
+
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(notice);
+  QVERIFY(face);
+  QCOMPARE(face->role(), QAccessible::Notification);
+  QCOMPARE(face->text(QAccessible::Name), notice->text());
+  QCOMPARE(face->text(QAccessible::Description), QString());
+}
+
+// Gone after a few seconds; the next result brings it back, the same words too.
+void NoticesTest::noticeGoesAgainAndComesBackForNews() {
+  Session session;
+  QVERIFY(session.File.Made());
+  session.Editor.StartAndRead(Q(session.File.Path()));
+  session.AddWeapon();
+  session.Editor.ClickSave();
+  ui::Notice* notice = NoticeOf(session.Editor);
+  QVERIFY(notice && notice->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), ui::Notice::ShownForMs + 3000);
+
+  session.Editor.ClickSave();
+  QVERIFY(notice->isVisible());
+  QCOMPARE(notice->text(),
+           InGerman() ? QString("quorix4.wld gespeichert") : QString("Saved quorix4.wld"));
+  // The file holds what the notice says was saved, and its original went to the backup.
+  QCOMPARE(session.File.Blocks(), session.Editor.Document().Blocks());
+  QCOMPARE(testsupport::FileBytes(session.File.Path() + ".bak"), session.File.Original());
+}
+
+// MK-82 is not on pylon 5: its box, set by the user, shows the block again, and the file
+// saved afterwards is the file read.
+void NoticesTest::updateThatChangesNothingShowsTheBlock() {
+  Session session;
+  QVERIFY(session.File.Made());
+  session.Editor.StartAndRead(Q(session.File.Path()));
+  session.Editor.ClickPylonLabel(5);
+  session.Editor.ClickText(MK82);
+  session.Editor.ClickBox(5, 1);
+  QVERIFY(session.Editor.Box(5, 1)->isChecked());
+  session.Editor.ClickUpdate();
+
+  QVERIFY(!session.Editor.Box(5, 1)->isChecked());
+  QCOMPARE(testsupport::CheckedBoxes(session.Editor),
+           QStringList({"Pylon31", "Pylon32", "Pylon33", "Pylon71", "Pylon72", "Pylon73"}));
+  QVERIFY(!session.Editor.Document().HasUnsavedChanges());
+
+  // An Update that changes the slot shows its count as a click on the weapon shows it, from
+  // the first rack on, whichever boxes gave the count; Save then writes that count.
+  session.Editor.ClickPylonLabel(3);
+  session.Editor.ClickText(MK82);
+  session.Editor.ClickBox(3, 2);
+  session.Editor.ClickUpdate();
+  QCOMPARE(testsupport::CheckedBoxes(session.Editor),
+           QStringList({"Pylon31", "Pylon32", "Pylon71", "Pylon72"}));
+  session.Editor.ClickSave();
+  QCOMPARE(session.File.BlockAt(2).Racks[1], std::uint8_t{2});
+}
+
+// The boxes of another file's MK-82 do not stay drawn once a file without it is read.
+void NoticesTest::readShowsTheBoxesOfTheFileRead() {
+  Session session;
+  QVERIFY(session.File.Made());
+  testsupport::TempLoadFile other(1024, {}, 28);
+  QVERIFY(other.Made());
+  session.Editor.StartAndRead(Q(session.File.Path()));
+  session.Editor.ClickPylonLabel(3);
+  session.Editor.ClickText(MK82);
+  QCOMPARE(testsupport::CheckedBoxes(session.Editor).size(), 6);
+
+  session.Editor.Answers().ChooseFile(Q(other.Path()));
+  session.Editor.PressKey(Qt::Key_O, Qt::ControlModifier);
+  session.Editor.ClickRead();
+  QCOMPARE(session.Editor.Document().Blocks(), other.Blocks());
+  QCOMPARE(testsupport::CheckedBoxes(session.Editor), QStringList());
+  QCOMPARE(NoticeOf(session.Editor)->text(),
+           InGerman() ? QString("quorix4.wld gelesen: keine Gruppe hat Waffen")
+                      : QString("Read quorix4.wld: no group holds weapons"));
+}
+
+// For a screen reader: the file as the user chose it, and the marker in words; the title
+// keeps its "*".
+void NoticesTest::windowNamesTheFileAndItsMarker() {
+  Session session;
+  QVERIFY(session.File.Made());
+  TForm1& form = session.Editor.Form1();
+  session.Editor.StartAndRead(Q(session.File.Path()));
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&form);
+  QVERIFY(face);
+  const QString title = InGerman() ? "Quorix 4.0 - Waffenlader" : "Quorix 4.0 - Weapon Loader";
+  QCOMPARE(face->text(QAccessible::Description), Q(session.File.Path()));
+  QCOMPARE(face->text(QAccessible::Name), title);
+
+  session.AddWeapon();
+  QCOMPARE(testsupport::ShownTitle(form), title + "*");
+  QCOMPARE(face->text(QAccessible::Name),
+           title + (InGerman() ? ", ungespeicherte Änderungen" : ", unsaved changes"));
+  session.Editor.ClickSave();
+  QCOMPARE(face->text(QAccessible::Name), title);
+}
+
+QWL_TEST_MAIN(NoticesTest)
+#include "tst_notices.moc"
