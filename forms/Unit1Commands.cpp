@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Read, Update and Save: the only places where the blocks meet the file.
 #include "forms/Unit1.h"
-#include "ui/BusyWait.h"
 #include "ui/CheckListBox.h"
 #include "ui/MessageBox.h"
 #include "ui/NativePath.h"
@@ -19,26 +18,18 @@ QString ReadFailureText(const loadout::FileResult& result) {
 
 }  // namespace
 
-// Read and Save do nothing while a save waits for another program's lock: that save works on
-// the document's file and blocks.
 void TForm1::Button1Click() {
-  if (ui::BusyWait::Underway()) return;
   if (MayDiscardChanges(PendingAction::Read)) ReadBlocks();
 }
 
 void TForm1::ReadBlocks() {
-  ++readsStarted_;
   const loadout::FileResult result = document_.Read();
   if (result.Ok()) {
     ShowEdit();
     return;
   }
-  const std::string failed = document_.FileName();
-  const int thisRead = readsStarted_;
   ui::ShowMessageBox(ReadFailureText(result), tr("ERROR"));
-  // The window kept working under the box. Another file chosen needs no retry, nor does a Read
-  // started meanwhile: it has read the file, or has asked for another one itself.
-  if (document_.FileName() == failed && readsStarted_ == thisRead) ChooseFile();
+  ChooseFile();
 }
 
 void TForm1::Button3Click() {
@@ -50,7 +41,6 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button2Click() {
-  if (ui::BusyWait::Underway()) return;
   const QString path = FromNativePath(document_.FileName());
   // Never write blocks into a file they were not read from: that would overwrite its
   // load-out with zeros or with another file's data.
