@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <vector>
 
 namespace ui {
@@ -26,6 +27,7 @@ class OtherWindowsDisabled : public QObject {
  private:
   struct Disabled {
     QPointer<QWidget> Window;
+    QPointer<QWindow> Handle;  // where the window system's events come first
     QPointer<QWidget> Focus;
   };
   std::vector<Disabled> disabled_;
