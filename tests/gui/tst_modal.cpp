@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Under a box, and while Save waits for another program's lock, nothing reaches the windows:
+// Under a question, and while Save waits for another program's lock, nothing reaches the windows:
 // no click, key, drop, screen reader's action or close changes the document or the file.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/BlockText.h"
 #include "tests/support/Blocks.h"
 #include "tests/support/Drag.h"
 #include "tests/support/Editor.h"
@@ -29,7 +31,7 @@ using testsupport::Q;
 namespace {
 
 // What a user, or a screen reader for one, might do to the main window.
-enum class Act { ClickMark, ClickBox, SaveKey, Drop, ToggleEntry, ToggleBox, Close };
+enum class Act { ClickMark, ClickBox, ReadKey, Drop, ToggleEntry, ToggleBox, Close };
 
 QAccessibleActionInterface* Actions(QObject* object) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
@@ -52,10 +54,16 @@ void AskToClose(TForm1& form) {
 void Do(Act act, testsupport::Editor& editor, const std::string& dropped) {
   switch (act) {
     case Act::ClickMark: editor.ClickMark(40); break;
-    case Act::ClickBox: editor.ClickBox(1, 1); break;
-    case Act::SaveKey: {
+    case Act::ClickBox: editor.ClickBox(3, 1); break;
+    case Act::ReadKey: {
+      // The window a user types into is active; under a box the box is.
+      if (QApplication::activeModalWidget() == nullptr) {
+        editor.Form1().activateWindow();
+        if (!QTest::qWaitForWindowActive(&editor.Form1(), 2000))
+          qWarning("the main window is not active");
+      }
       QWidget* focus = editor.Form1().focusWidget();
-      QTest::keyClick(focus ? focus : &editor.Form1(), Qt::Key_S, Qt::ControlModifier);
+      QTest::keyClick(focus ? focus : &editor.Form1(), Qt::Key_R, Qt::ControlModifier);
       break;
     }
     case Act::Drop: testsupport::DropFile(editor.Form1(), dropped); break;
@@ -64,7 +72,7 @@ void Do(Act act, testsupport::Editor& editor, const std::string& dropped) {
         actions->doAction(QAccessibleActionInterface::toggleAction());
       break;
     case Act::ToggleBox:
-      if (auto* actions = Actions(editor.Box(1, 1)))
+      if (auto* actions = Actions(editor.Box(3, 1)))
         actions->doAction(QAccessibleActionInterface::toggleAction());
       break;
     case Act::Close: AskToClose(editor.Form1()); break;
@@ -77,7 +85,7 @@ void AddActs() {
   QTest::addColumn<Act>("act");
   QTest::newRow("click on a mark") << Act::ClickMark;
   QTest::newRow("click on a rack box") << Act::ClickBox;
-  QTest::newRow("Ctrl+S") << Act::SaveKey;
+  QTest::newRow("Ctrl+R") << Act::ReadKey;
   QTest::newRow("drop of a load data file") << Act::Drop;
   QTest::newRow("screen reader's Toggle on an entry") << Act::ToggleEntry;
   QTest::newRow("screen reader's Toggle on a rack box") << Act::ToggleBox;
@@ -114,7 +122,20 @@ class ModalTest : public QObject {
   void screenReadersClickFromBeforeTheWaitDoesNotRunInIt();
 };
 
-// The 33rd weapon's refusal is up while the user, or a screen reader, acts on the main window.
+namespace {
+
+// Pylons 3 and 7 chosen, and weapon 41 added to them: the window is edited, with a weapon of the
+// group selected, so that a click on its mark or a rack box would change the load-out.
+loadout::BlockSet EditGroupThree(testsupport::Editor& editor) {
+  editor.ClickPylonLabel(3);
+  editor.ClickMark(40);
+  return editor.Document().Blocks();
+}
+
+}  // namespace
+
+// Read asks whether to discard the edits; while its question is up the user, or a screen
+// reader, acts on the main window, and then cancels.
 void ModalTest::nothingReachesTheWindowUnderABox() {
   QFETCH(Act, act);
   testsupport::TempLoadFile file(1024, FullGroup(), 3);
@@ -122,21 +143,25 @@ void ModalTest::nothingReachesTheWindowUnderABox() {
   QVERIFY(file.Made() && dropped.Made());
   testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
+  const loadout::BlockSet edited = EditGroupThree(editor);
+  QVERIFY(edited != FullGroup());
+  const QStringList racksShown = testsupport::CheckedBoxes(editor);
   bool enabledUnder = true;
-  editor.Answers().CloseBox([&] {
+  editor.Answers().PressButton("Cancel", [&] {
     enabledUnder = editor.Form1().isEnabled();
     Do(act, editor, dropped.Path());
   });
 
-  editor.ClickMark(33);
+  editor.ClickRead();
 
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
   QVERIFY(!enabledUnder);
   QVERIFY(editor.Form1().isEnabled());
   QVERIFY(editor.Form1().isVisible());
   QCOMPARE(editor.Document().FileName(), file.Path());
-  QCOMPARE(Describe(editor.Document().Blocks()), Describe(FullGroup()));
-  QVERIFY(!editor.Document().HasUnsavedChanges());
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(edited));
+  QCOMPARE(testsupport::CheckedBoxes(editor), racksShown);
+  QVERIFY(editor.Document().HasUnsavedChanges());
   QVERIFY(file.Bytes() == file.Original());
   QVERIFY(dropped.Bytes() == dropped.Original());
   QCOMPARE(testsupport::FolderEntries(file.Directory()), std::vector<std::string>{"quorix4.wld"});
@@ -151,13 +176,12 @@ void ModalTest::nothingReachesTheWindowDuringALockWait() {
   QVERIFY(file.Made() && dropped.Made());
   testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
-  editor.ClickPylonLabel(3);
-  editor.ClickMark(40);
-  const loadout::BlockSet edited = editor.Document().Blocks();
+  const loadout::BlockSet edited = EditGroupThree(editor);
   QVERIFY(edited != FullGroup());
 
   testsupport::OtherProgramsSave other(QWL_LOCK_HOLDER, file.Path(), 1200);
   QVERIFY(other.Locked());
+  const QStringList racksShown = testsupport::CheckedBoxes(editor);
   bool done = false;
   bool enabledDuring = true;
   QTimer::singleShot(300, [&] {
@@ -175,6 +199,7 @@ void ModalTest::nothingReachesTheWindowDuringALockWait() {
   QCOMPARE(editor.Document().FileName(), file.Path());
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(edited));
   QCOMPARE(Describe(file.Blocks()), Describe(edited));
+  QCOMPARE(testsupport::CheckedBoxes(editor), racksShown);
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
   QVERIFY(!editor.Document().HasUnsavedChanges());
   QVERIFY(dropped.Bytes() == dropped.Original());
@@ -187,9 +212,7 @@ void ModalTest::screenReadersClickFromBeforeTheWaitDoesNotRunInIt() {
   QVERIFY(file.Made());
   testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
-  editor.ClickPylonLabel(3);
-  editor.ClickMark(40);
-  const loadout::BlockSet edited = editor.Document().Blocks();
+  const loadout::BlockSet edited = EditGroupThree(editor);
   editor.ClickPylonLabel(1);  // the full group: one more weapon is refused with a box
 
   testsupport::OtherProgramsSave other(QWL_LOCK_HOLDER, file.Path(), 1200);
