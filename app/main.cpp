@@ -10,7 +10,6 @@
 #include "forms/Unit2.h"
 #include "loadout/FileSizeLimit.h"
 #include "ui/Application.h"
-#include "ui/FontConfigAhead.h"
 #include "ui/Translations.h"
 
 namespace {
@@ -48,11 +47,7 @@ int Edit(char* program, const CommandLine& line) {
   // Qt sees no argument of ours, so it takes no file name for one of its own options.
   int qtArgc = 1;
   char* qtArgv[] = {program, nullptr};
-  // The font configuration loads on a second core while the application connects to the
-  // display; the windows' fonts need it at once.
-  ui::FontConfigAhead fonts;
   ui::Application application(qtArgc, qtArgv);
-  fonts.Wait();
   try {
     TForm1 Form1;
     TForm2 Form2;

@@ -102,22 +102,18 @@ void ChangesWindow::DocumentChanged() {
 }
 
 void ChangesWindow::CompareWith(Against against) {
-  compareWith_->setCurrentIndex(against == Against::Original && original_ ? 1 : 0);
+  compareWith_->setCurrentIndex(against == Against::Original && Original() ? 1 : 0);
 }
 
 void ChangesWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  originalOf_.reset();  // the original may have come or gone while hidden
   Refresh();
 }
 
 // Coming back to the window, the user sees the original as it is now.
 void ChangesWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
-    originalOf_.reset();
-    Refresh();
-  }
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) Refresh();
 }
 
 void ChangesWindow::keyPressEvent(QKeyEvent* event) {
@@ -128,30 +124,24 @@ void ChangesWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-// The original changes only when it is first made (by a Save) or when someone outside removes
-// or replaces it; it is read again after a Read or a Save, and when the window is shown.
-void ChangesWindow::ReadOriginal() {
-  const std::optional<std::string>& readFrom = document_.ReadFrom();
-  if (originalOf_ == readFrom && savedWhenRead_ == document_.SavedBlocks()) return;
-  originalOf_ = readFrom;
-  savedWhenRead_ = document_.SavedBlocks();
+// Read each time the lines are drawn: a Save may have made it, someone outside may have removed
+// or replaced it, and the document is the one place that knows which file it belongs to.
+std::optional<loadout::BlockSet> ChangesWindow::Original() const {
   loadout::BlockSet blocks{};
-  if (document_.ReadOriginal(blocks).Ok())
-    original_ = blocks;
-  else
-    original_.reset();
+  if (!document_.ReadOriginal(blocks).Ok()) return std::nullopt;
+  return blocks;
 }
 
 // "quorix4.wld" and "quorix4.wld.bak (the original)"; the second only while it reads. Filled
 // again only when they change, so that an open list stays open.
-void ChangesWindow::ShowChoices() {
+void ChangesWindow::ShowChoices(bool hasOriginal) {
   const std::optional<std::string>& readFrom = document_.ReadFrom();
   QStringList choices;
   if (!readFrom) {
     choices << tr("the file read");
   } else {
     choices << BaseName(*readFrom);
-    if (original_) choices << tr("%1 (the original)").arg(BaseName(*document_.OriginalPath()));
+    if (hasOriginal) choices << tr("%1 (the original)").arg(BaseName(*document_.OriginalPath()));
   }
   compareWith_->setEnabled(readFrom.has_value());
   QStringList shown;
@@ -164,22 +154,22 @@ void ChangesWindow::ShowChoices() {
   compareWith_->setCurrentIndex(wasOriginal && choices.size() > 1 ? 1 : 0);
 }
 
-QString ChangesWindow::Lines() const {
+QString ChangesWindow::Lines(const std::optional<loadout::BlockSet>& original) const {
   const std::optional<std::string>& readFrom = document_.ReadFrom();
   if (!readFrom) return tr("Nothing has been read yet; the changes are shown once a file is read.");
-  const bool original = compareWith_->currentIndex() == 1 && original_;
-  const loadout::BlockSet& against = original ? *original_ : document_.SavedBlocks();
+  const bool againstOriginal = compareWith_->currentIndex() == 1 && original;
+  const loadout::BlockSet& against = againstOriginal ? *original : document_.SavedBlocks();
   const QString lines = ChangeDetails(against, document_.Blocks());
   if (!lines.isEmpty()) return lines;
-  const std::string& name = original ? *document_.OriginalPath() : *readFrom;
+  const std::string& name = againstOriginal ? *document_.OriginalPath() : *readFrom;
   return tr("No changes against %1").arg(BaseName(name));
 }
 
 void ChangesWindow::Refresh() {
   refreshPosted_ = false;
-  ReadOriginal();
-  ShowChoices();
-  ShowLines(Lines());
+  const std::optional<loadout::BlockSet> original = Original();
+  ShowChoices(original.has_value());
+  ShowLines(Lines(original));
 }
 
 // Lines that did not change keep the user's selection and place in them.

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
-#include <string>
 
 #include "loadout/Document.h"
 
@@ -44,9 +43,10 @@ class ChangesWindow : public QWidget {
 
  private:
   void CreateControls();
-  void ReadOriginal();
-  void ShowChoices();
-  QString Lines() const;
+  /** FILE.bak's blocks, when it holds them */
+  std::optional<loadout::BlockSet> Original() const;
+  void ShowChoices(bool hasOriginal);
+  QString Lines(const std::optional<loadout::BlockSet>& original) const;
   void ShowLines(const QString& text);
 
   const loadout::Document& document_;
@@ -54,9 +54,6 @@ class ChangesWindow : public QWidget {
   QComboBox* compareWith_ = nullptr;  // the file, or the original
   QPlainTextEdit* lines_ = nullptr;
   QPushButton* close_ = nullptr;
-  std::optional<loadout::BlockSet> original_;  // FILE.bak's blocks, when it holds them
-  std::optional<std::string> originalOf_;      // the file whose original was read last
-  loadout::BlockSet savedWhenRead_{};          // a Save may have made the original since
   QString shownText_;
   bool placed_ = false;
   bool refreshPosted_ = false;

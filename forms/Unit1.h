@@ -220,7 +220,6 @@ class TForm1 : public QWidget {
         *Restore, *Help;
   } menuActions_{};
   std::optional<std::string> startFile_;  // the command line's file, read at start
-  int readsStarted_ = 0;                  // Reads begun so far, so a late retry can tell
   loadout::Document document_;
   ViewState view_;
   std::unique_ptr<ChangesWindow> changesWindow_;  // goes before the document it shows

@@ -2,7 +2,6 @@
 // Read, Update and Save: the only places where the blocks meet the file.
 #include "forms/Notices.h"
 #include "forms/Unit1.h"
-#include "ui/BusyWait.h"
 #include "ui/CheckListBox.h"
 #include "ui/MessageBox.h"
 #include "ui/NativePath.h"
@@ -20,15 +19,11 @@ QString ReadFailureText(const loadout::FileResult& result) {
 
 }  // namespace
 
-// Read and Save do nothing while a save waits for another program's lock: that save works on
-// the document's file and blocks.
 void TForm1::Button1Click() {
-  if (ui::BusyWait::Underway()) return;
   if (MayDiscardChanges(PendingAction::Read)) ReadBlocks();
 }
 
 void TForm1::ReadBlocks() {
-  ++readsStarted_;
   const loadout::FileResult result = document_.Read();
   if (result.Ok()) {
     const QString path = FromNativePath(document_.FileName());
@@ -38,12 +33,8 @@ void TForm1::ReadBlocks() {
     Tell(Notices::Read(path, document_.Blocks()));
     return;
   }
-  const std::string failed = document_.FileName();
-  const int thisRead = readsStarted_;
   ui::ShowMessageBox(ReadFailureText(result), tr("ERROR"));
-  // The window kept working under the box. Another file chosen needs no retry, nor does a Read
-  // started meanwhile: it has read the file, or has asked for another one itself.
-  if (document_.FileName() == failed && readsStarted_ == thisRead) ChooseFile();
+  ChooseFile();
 }
 
 // Afterwards the boxes show what the block holds for the weapon, as a click on it shows them:
@@ -65,7 +56,6 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button2Click() {
-  if (ui::BusyWait::Underway()) return;
   const QString path = FromNativePath(document_.FileName());
   // Never write blocks into a file they were not read from: that would overwrite its
   // load-out with zeros or with another file's data.

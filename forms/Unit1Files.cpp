@@ -8,17 +8,15 @@
 #include <QMimeData>
 
 #include "forms/Unit1.h"
-#include "ui/BusyWait.h"
 #include "ui/NativePath.h"
+#include "ui/PostedInput.h"
 
 namespace {
 
 // The path of the one local file a drag carries, or empty for anything else. A drag that
 // may only move its file is refused: its source would delete the user's file once dropped.
-// Drops reach the window even while a save waits for a lock; they are refused then too.
 std::string DraggedFile(const QDropEvent& event) {
   const QMimeData* data = event.mimeData();
-  if (ui::BusyWait::Underway()) return {};
   if (!(event.possibleActions() & Qt::CopyAction) || !data || !data->hasUrls()) return {};
   const QList<QUrl> urls = data->urls();
   if (urls.size() != 1) return {};
@@ -40,7 +38,6 @@ void AnswerDrag(QDragMoveEvent* event) {
 // Asked first, so that a Cancel leaves the file name as it was: Save keeps writing where the
 // changes belong.
 void TForm1::ReadFile(const std::string& path) {
-  if (ui::BusyWait::Underway()) return;
   if (!MayDiscardChanges(PendingAction::Read)) return;
   document_.ChooseFile(path);
   ReadBlocks();
@@ -60,6 +57,5 @@ void TForm1::dropEvent(QDropEvent* event) {
   }
   event->setDropAction(Qt::CopyAction);
   event->accept();
-  QMetaObject::invokeMethod(
-      this, [this, path] { OpenDroppedFile(path); }, Qt::QueuedConnection);
+  ui::PostInput(this, [path](TForm1* form) { form->OpenDroppedFile(path); });
 }

@@ -40,9 +40,7 @@ int TForm1::CountCheckedEntries() const {
   return checked;
 }
 
-// The entry is unchecked before the box opens: the window keeps working while it is up, and
-// whatever the user does meanwhile (another group shown, the weapon added after all) must
-// not be undone when it closes.
+// The entry is unchecked before the box opens, so the list already shows what the box says.
 void TForm1::RefuseWeapon(int index) {
   CheckListBox1->SetChecked(index, false);
   ui::ShowMessageBox(tr("You canot assign moer than 32 weapons pre pylon !"), tr("Error"));

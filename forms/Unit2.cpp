@@ -16,7 +16,6 @@
 #include "forms/HelpText.h"
 #include "ui/FitCaption.h"
 #include "ui/Fonts.h"
-#include "ui/Memo.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void TForm2::CreateControls() {
-  Memo1 = ui::NewMemo(*this);
+  Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
   Memo1->setAccessibleName(tr("Help text"));
   Memo1->setGeometry(8, 16, 273, 337);

@@ -61,7 +61,8 @@ class LabelInterface : public QAccessibleWidget, public QAccessibleTextInterface
   }
 
   void doAction(const QString& actionName) override {
-    if (actionName == pressAction() && Shown()->Clickable()) Shown()->Press();
+    if (actionName == pressAction() && Shown()->Clickable() && Shown()->isEnabled())
+      Shown()->Press();
   }
 
   QStringList keyBindingsForAction(const QString& actionName) const override {

@@ -8,6 +8,7 @@
 #include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "ui/Hints.h"
+#include "ui/RunModal.h"
 #include "ui/Translations.h"
 
 namespace ui {
@@ -48,7 +49,7 @@ void ShowException(const QString& text) {
   QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
                   QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
-  box.exec();
+  RunModal(box);
 }
 
 }  // namespace ui

@@ -6,20 +6,24 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 
+#include "ui/OtherWindowsDisabled.h"
+
 namespace ui {
 
-BusyWait::BusyWait() { ++underway_; }
+BusyWait::BusyWait() = default;
 
 BusyWait::~BusyWait() {
-  if (cursorShown_) QGuiApplication::restoreOverrideCursor();
-  --underway_;
+  if (!disabled_) return;
+  disabled_.reset();
+  QGuiApplication::restoreOverrideCursor();
 }
 
-// Clicks and keys that come meanwhile are kept by Qt and delivered once the wait is over.
+// Clicks and keys that come meanwhile are kept by Qt and delivered once the wait is over; work
+// posted before the wait, which runs in it, finds the windows disabled.
 void BusyWait::Tick() {
-  if (!cursorShown_) {
+  if (!disabled_) {
+    disabled_ = std::make_unique<OtherWindowsDisabled>();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    cursorShown_ = true;
   }
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -5,8 +5,10 @@
 #include <QHash>
 #include <QPointer>
 #include <QScrollBar>
+#include <utility>
 
 #include "ui/CheckListBox.h"
+#include "ui/PostedInput.h"
 
 namespace ui {
 
@@ -14,14 +16,10 @@ namespace {
 
 // What a screen reader asks of the list runs inside its request; what the window does in
 // answer (a message box with its own loop) runs just after, so the request is answered first.
+// A list that takes no input refuses the action, then and when its answer runs.
 template <typename Work>
 void Later(CheckListBox* list, Work work) {
-  QMetaObject::invokeMethod(
-      list,
-      [guard = QPointer<CheckListBox>(list), work] {
-        if (guard) work(guard.data());
-      },
-      Qt::QueuedConnection);
+  PostInput(list, std::move(work));
 }
 
 class ListInterface;
@@ -95,7 +93,7 @@ class EntryInterface : public QAccessibleInterface,
   // Toggle is a click on the mark: the mark changes and the list's click handler runs.
   QStringList actionNames() const override { return {toggleAction()}; }
   void doAction(const QString& actionName) override {
-    if (actionName != toggleAction() || !isValid()) return;
+    if (actionName != toggleAction() || !isValid() || !list_->isEnabled()) return;
     Later(list_.data(), [row = row_](CheckListBox* list) { list->ClickMark(row); });
   }
   QStringList keyBindingsForAction(const QString& /*actionName*/) const override { return {}; }
@@ -191,7 +189,7 @@ class ListInterface : public QAccessibleWidget, public QAccessibleTableInterface
   bool isRowSelected(int row) const override { return row >= 0 && row == Shown()->ItemIndex(); }
   // Selecting an entry is what the arrow keys do: the list's click handler runs.
   bool selectRow(int row) override {
-    if (row < 0 || row >= Shown()->count()) return false;
+    if (row < 0 || row >= Shown()->count() || !Shown()->isEnabled()) return false;
     Later(Shown(), [row](CheckListBox* list) { list->setCurrentRow(row); });
     return true;
   }

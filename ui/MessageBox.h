@@ -7,8 +7,7 @@ namespace ui {
 
 /**
  * Shows text (line feeds start new lines) in a box with no owner window, no icon and
- * one OK button, and returns once it is closed. Other windows stay enabled meanwhile,
- * so their handlers may run before this call returns.
+ * one OK button, modal to the whole program, and returns once it is closed.
  */
 void ShowMessageBox(const QString& text, const QString& caption);
 

@@ -2,8 +2,9 @@
 #include "ui/OpenDialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
+
+#include "ui/FileDialog.h"
 
 namespace ui {
 
@@ -23,25 +24,12 @@ void OpenDialog::StartFrom(QFileDialog& dialog) const {
 }
 
 bool OpenDialog::Execute() {
-  QFileDialog dialog(nullptr, title_);
-  // Tests find the dialog among the top-level widgets by the name its window gave us.
-  dialog.setObjectName(objectName());
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.setSizeGripEnabled(true);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  // AnyFile accepts a typed name of a file that does not exist, without asking.
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(filterName_ + QStringLiteral(" (") + patterns_.join(u' ') +
-                       QStringLiteral(")"));
-  // Patterns match in any letter case, so "*.WLD" lists "quorix4.wld" too.
-  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-  StartFrom(dialog);
-
-  if (dialog.exec() != QDialog::Accepted) return false;
-  const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty()) return false;
-  fileName_ = QFileInfo(chosen.first()).absoluteFilePath();
+  const FileDialogShape shape{QFileDialog::AcceptOpen, title_, objectName(), filterName_,
+                              patterns_};
+  const std::optional<QString> chosen =
+      RunFileDialog(shape, [this](QFileDialog& dialog) { StartFrom(dialog); });
+  if (!chosen) return false;
+  fileName_ = *chosen;
   return true;
 }
 

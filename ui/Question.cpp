@@ -3,6 +3,8 @@
 
 #include <QPushButton>
 
+#include "ui/RunModal.h"
+
 namespace ui {
 
 int AskQuestion(QWidget* owner, const QString& caption, const QString& text, QMessageBox::Icon icon,
@@ -10,7 +12,6 @@ int AskQuestion(QWidget* owner, const QString& caption, const QString& text, QMe
                 const QString& details) {
   QMessageBox box(icon, caption, text, QMessageBox::NoButton, owner);
   box.setTextFormat(Qt::PlainText);  // a path may hold anything, markup included
-  box.setWindowModality(Qt::ApplicationModal);
   if (!details.isEmpty()) box.setDetailedText(details);  // always plain text
   std::vector<QPushButton*> added;
   added.reserve(buttons.size());
@@ -18,7 +19,7 @@ int AskQuestion(QWidget* owner, const QString& caption, const QString& text, QMe
     added.push_back(box.addButton(button.Text, button.Role));
   box.setDefaultButton(added.at(static_cast<std::size_t>(defaultButton)));
   box.setEscapeButton(added.at(static_cast<std::size_t>(escapeButton)));
-  box.exec();
+  RunModal(box);
   for (std::size_t i = 0; i < added.size(); ++i)
     if (box.clickedButton() == added[i]) return static_cast<int>(i);
   return escapeButton;

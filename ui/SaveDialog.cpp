@@ -2,8 +2,9 @@
 #include "ui/SaveDialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
+
+#include "ui/FileDialog.h"
 
 namespace ui {
 
@@ -26,23 +27,12 @@ void SaveDialog::StartFrom(QFileDialog& dialog) const {
 }
 
 bool SaveDialog::Execute() {
-  QFileDialog dialog(nullptr, title_);
-  // Tests find the dialog among the top-level widgets by the name its window gave us.
-  dialog.setObjectName(objectName());
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.setSizeGripEnabled(true);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(filterName_ + QStringLiteral(" (") + patterns_.join(u' ') +
-                       QStringLiteral(")"));
-  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-  StartFrom(dialog);
-
-  if (dialog.exec() != QDialog::Accepted) return false;
-  const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty()) return false;
-  fileName_ = QFileInfo(chosen.first()).absoluteFilePath();
+  const FileDialogShape shape{QFileDialog::AcceptSave, title_, objectName(), filterName_,
+                              patterns_};
+  const std::optional<QString> chosen =
+      RunFileDialog(shape, [this](QFileDialog& dialog) { StartFrom(dialog); });
+  if (!chosen) return false;
+  fileName_ = *chosen;
   return true;
 }
 

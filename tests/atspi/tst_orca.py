@@ -270,10 +270,10 @@ STEPS = [
     ("Tab", ["Save push button"]),
     ("alt+5", ["Pylon 5: 1 weapon", IN_THE_LIST]),
     ("shift+Tab", ["Read push button"]),
-    # A 33rd weapon is refused aloud; closing the box brings the user back to the list.
+    # A 33rd weapon is refused aloud: the box comes in front, modal, and is read at once;
+    # closing it brings the user back to the list.
     ("alt+1", ["Pylons 1 and 9: 32 weapons", IN_THE_LIST]),
-    ("space", []),
-    ("window Error", ["You canot assign moer than 32 weapons pre pylon !"]),
+    ("space", ["You canot assign moer than 32 weapons pre pylon !"]),
     ("Return", []),
     # Back in the window, its name is read with the unsaved-changes marker in words.
     (f"window {TITLE}", [f"{UNSAVED} frame", "Pylons 1 and 9: 32 weapons"]),

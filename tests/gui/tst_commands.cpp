@@ -121,8 +121,8 @@ class Commands : public QObject {
  private slots:
   void readFailureShowsBoxThenDialog_data();
   void readFailureShowsBoxThenDialog();
-  void retryDialogOnlyWhileTheFailedFileIsUnread_data();
-  void retryDialogOnlyWhileTheFailedFileIsUnread();
+  void retryDialogAfterEveryFailedRead_data();
+  void retryDialogAfterEveryFailedRead();
   void shortFileIsRefused();
   void readOnlyFileIsRefused();
   void readKeepsTheView();
@@ -175,21 +175,17 @@ void Commands::readFailureShowsBoxThenDialog() {
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
 }
 
-void Commands::retryDialogOnlyWhileTheFailedFileIsUnread_data() {
+void Commands::retryDialogAfterEveryFailedRead_data() {
   QTest::addColumn<QString>("meanwhile");  // what the user does while the error box is up
-  QTest::addColumn<int>("dialogs");        // the dialogs that open after the start dialog
-  QTest::addColumn<bool>("read");          // whether the blocks are the file's in the end
-  QTest::newRow("nothing") << "" << 1 << false;
-  QTest::newRow("file mended, Read again") << "mend" << 0 << true;
-  QTest::newRow("Read again, failing again") << "read" << 1 << false;
+  QTest::newRow("nothing") << "";
+  QTest::newRow("file mended, Read clicked") << "mend";
+  QTest::newRow("Read clicked") << "read";
 }
 
-// The box leaves the window working: a Read done meanwhile has dealt with the file, with its
-// own box and dialog when it failed, so the dialog that asks again would come too late.
-void Commands::retryDialogOnlyWhileTheFailedFileIsUnread() {
+// The box is modal: Read clicked while it is up does nothing, so the dialog that asks for the
+// file again comes once the box is closed, whatever was done meanwhile.
+void Commands::retryDialogAfterEveryFailedRead() {
   QFETCH(QString, meanwhile);
-  QFETCH(int, dialogs);
-  QFETCH(bool, read);
   testsupport::TempLoadFile file(1024, SomeBlocks(), 4);
   QVERIFY(file.Made());
   QCOMPARE(::truncate(file.Path().c_str(), 500), 0);
@@ -202,12 +198,12 @@ void Commands::retryDialogOnlyWhileTheFailedFileIsUnread() {
   });
   editor.ClickRead();
 
-  QCOMPARE(editor.Answers().DialogsSeen(), 1 + dialogs);
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QCOMPARE(editor.Answers().DialogsSeen(), 2);  // the start dialog and the one asking again
   QVERIFY(editor.Answers().AllUsed());
   QCOMPARE(editor.Document().FileName(), file.Path());
-  QCOMPARE(editor.Document().MaySave(), read);
-  QCOMPARE(Describe(editor.Document().Blocks()),
-           Describe(read ? SomeBlocks() : loadout::BlockSet{}));
+  QVERIFY(!editor.Document().MaySave());
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(loadout::BlockSet{}));
 }
 
 void Commands::shortFileIsRefused() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help text as the classic window drew it: each of its lines on one row of the memo, at
-// the shipped font, with word wrap still on and the memo where it was; and building it leaves
-// the fonts of the rest of the program as the desktop set them.
+// the shipped font, with word wrap still on and the memo where it was; and building the windows
+// leaves the fonts of the rest of the program as the desktop set them, and to the desktop.
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontInfo>
@@ -44,14 +44,40 @@ void HelpRowsTest::eachLineTakesOneRow() {
   }
 }
 
-// The memo is built while the application's font is briefly the window's; menus and dialogs
-// must come out of it with the fonts they had, a desktop's font for menus included.
+namespace {
+
+// Counts the application's font being set. A font set by the program, even set back as it was,
+// is the program's from then on: Qt then no longer follows the desktop's font as it changes.
+class ApplicationFontSets : public QObject {
+ public:
+  ApplicationFontSets() { qApp->installEventFilter(this); }
+  ~ApplicationFontSets() override { qApp->removeEventFilter(this); }
+  ApplicationFontSets(const ApplicationFontSets&) = delete;
+  ApplicationFontSets& operator=(const ApplicationFontSets&) = delete;
+  int Count() const { return count_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == qApp && event->type() == QEvent::ApplicationFontChange) ++count_;
+    return false;
+  }
+
+ private:
+  int count_ = 0;
+};
+
+}  // namespace
+
+// Menus and dialogs keep the fonts they had, a desktop's font for menus included, and the
+// application's font is never set, not even for a moment.
 void HelpRowsTest::otherFontsStayAsTheDesktopSetThem() {
   QFont menuFont("DejaVu Sans", 11);
   QApplication::setFont(menuFont, "QMenu");
   const QFont applicationFont = QApplication::font();
+  const ApplicationFontSets sets;
   testsupport::Editor editor;
   editor.Start({});
+  QCOMPARE(sets.Count(), 0);
   QCOMPARE(QApplication::font(), applicationFont);
   QCOMPARE(QApplication::font("QMenu").family(), menuFont.family());
   QCOMPARE(QApplication::font("QMenu").pointSize(), menuFont.pointSize());

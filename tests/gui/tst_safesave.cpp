@@ -7,7 +7,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <cerrno>
@@ -24,6 +23,7 @@
 #include "tests/support/Editor.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FolderContents.h"
+#include "tests/support/OtherProgramsSave.h"
 #include "tests/support/SeenBox.h"
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
@@ -75,27 +75,11 @@ void VerifyErrorBox(testsupport::Editor& editor, const QString& text) {
   QCOMPARE(box.Icon, QMessageBox::NoIcon);
 }
 
-// Another program saving the file, as far as its lock goes: a process that holds the lock
-// for `holdMs` and then ends.
-class OtherProgramsSave {
+// Another program saving the file, as far as its lock goes.
+class OtherProgramsSave : public testsupport::OtherProgramsSave {
  public:
-  OtherProgramsSave(const std::string& path, int holdMs) {
-    holder_.start(QWL_LOCK_HOLDER, {Q(path), QString::number(holdMs)});
-    locked_ = holder_.waitForReadyRead(10000) && holder_.readAll() == "locked\n";
-  }
-  ~OtherProgramsSave() { End(); }
-  OtherProgramsSave(const OtherProgramsSave&) = delete;
-  OtherProgramsSave& operator=(const OtherProgramsSave&) = delete;
-
-  bool Locked() const { return locked_; }
-  void End() {
-    holder_.kill();
-    holder_.waitForFinished();
-  }
-
- private:
-  QProcess holder_;
-  bool locked_ = false;
+  OtherProgramsSave(const std::string& path, int holdMs)
+      : testsupport::OtherProgramsSave(QWL_LOCK_HOLDER, path, holdMs) {}
 };
 
 // What the main window does while a click waits, seen from a timer: each turn of the event

@@ -119,7 +119,6 @@ void StartupTest::helpWindowAndLockedBoxesBeforeTheDialog() {
     checked = true;
     QVERIFY(editor.Form2().isVisible());
     QVERIFY(OnScreen(editor.Form2()));
-    QCOMPARE(editor.Form2().focusWidget(), Memo(editor));
     QVERIFY2(!OnScreen(editor.Form1()), "the main window comes up only after the dialog");
     for (QCheckBox* box : RackBoxes(editor))
       QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
@@ -127,10 +126,14 @@ void StartupTest::helpWindowAndLockedBoxesBeforeTheDialog() {
     // While it runs, the other windows take no input.
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
     QCOMPARE(QApplication::activeModalWidget(), &dialog);
+    QVERIFY(!editor.Form2().isEnabled());
   });
   editor.Start({});
   QVERIFY(checked);
   QCOMPARE(editor.Answers().DialogsSeen(), 1);
+  // The help window comes back with its text box focused, as it was built.
+  QVERIFY(editor.Form2().isEnabled());
+  QCOMPARE(editor.Form2().focusWidget(), Memo(editor));
 }
 
 void StartupTest::dialogOffersTheLoadDataFiles() {

@@ -70,10 +70,8 @@ class WeaponList : public QObject {
   void markKeysAreAClickOnTheMark_data();
   void markKeysAreAClickOnTheMark();
   void spaceOnA33rdWeaponIsRefused();
-  void labelClickWhileLimitBoxIsUp();
-  void refusalLeavesTheMarksOfAGroupShownWhileItWasUp();
-  void rackBoxClickWhileLimitBoxIsUp();
-  void weaponAddedWhileLimitBoxIsUpStaysChecked();
+  void windowTakesNothingWhileLimitBoxIsUp_data();
+  void windowTakesNothingWhileLimitBoxIsUp();
 };
 
 // ---------------------------------------------------------------- pylon-number labels
@@ -389,96 +387,49 @@ loadout::BlockSet FullBlocks() {
   return blocks;
 }
 
-// Checks a 33rd entry on group 2 and runs `whileUp` while the limit box is up; true when
-// at that moment nothing blocked the main window and the refused entry was unchecked already.
-// (Simulated clicks pass even a modal box, so the window's state is checked directly.)
-bool RefuseWhile(testsupport::Editor& editor, const std::function<void()>& whileUp) {
-  bool freeWhileUp = false;
-  editor.Answers().CloseBox([&] {
-    freeWhileUp = QApplication::activeModalWidget() == nullptr && editor.Form1().isEnabled() &&
-                  !editor.Checked(100);
-    whileUp();
-  });
-  editor.ClickMark(100);
-  return freeWhileUp;
-}
-
 }  // namespace
 
-void WeaponList::labelClickWhileLimitBoxIsUp() {
+void WeaponList::windowTakesNothingWhileLimitBoxIsUp_data() {
+  QTest::addColumn<QString>("meanwhile");
+  QTest::newRow("another group chosen") << "label";
+  QTest::newRow("a rack box clicked") << "box";
+  QTest::newRow("a slot freed and the weapon added") << "marks";
+}
+
+// The box is modal and the main window disabled under it: what the user does meanwhile changes
+// neither the window nor the document. After the box the window works as before it, and Save
+// writes what it shows.
+void WeaponList::windowTakesNothingWhileLimitBoxIsUp() {
+  QFETCH(QString, meanwhile);
   testsupport::Session s = SessionOn(FullBlocks());
   testsupport::Editor& editor = s.Windows;
   editor.ClickPylonLabel(3);
-  int groupWhileUp = -1;
+  const QStringList checkedBefore = testsupport::CheckedBoxes(editor);
+  const QStringList enabledBefore = testsupport::EnabledBoxes(editor);
+  const QList<int> markedBefore = testsupport::MarkedIndexes(editor);
+  bool blockedWhileUp = false;
+  editor.Answers().CloseBox([&] {
+    blockedWhileUp = QApplication::activeModalWidget() != nullptr && !editor.Form1().isEnabled() &&
+                     !editor.Checked(100);
+    if (meanwhile == "label") editor.ClickPylonLabel(5);
+    if (meanwhile == "box") editor.ClickBox(3, 1);
+    if (meanwhile == "marks") {
+      editor.ClickMark(0);
+      editor.ClickMark(100);
+    }
+  });
 
-  QVERIFY(RefuseWhile(editor, [&] {
-    editor.ClickPylonLabel(5);
-    groupWhileUp = editor.Form1().View().CurrentGroup;
-  }));
-
-  VerifyLimitBox(editor);
-  QCOMPARE(groupWhileUp, 4);
-  QCOMPARE(testsupport::EnabledBoxes(editor), Names("51"));
-  QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>{149});
-  QVERIFY(!editor.Checked(100));
-  QCOMPARE(Describe(editor.Document().Blocks()), Describe(FullBlocks()));
-}
-
-// Another group shown while the box is up has its marks from its own block, and closing the
-// box must leave them true to it.
-void WeaponList::refusalLeavesTheMarksOfAGroupShownWhileItWasUp() {
-  loadout::BlockSet blocks = FullBlocks();
-  blocks[4] = Block({{0, 101, 3}});
-  testsupport::Session s = SessionOn(blocks);
-  testsupport::Editor& editor = s.Windows;
-  editor.ClickPylonLabel(3);
-
-  QVERIFY(RefuseWhile(editor, [&] { editor.ClickPylonLabel(5); }));
-
-  VerifyLimitBox(editor);
-  QCOMPARE(testsupport::MarkedIndexes(editor), QList<int>{100});
-  QCOMPARE(Describe(editor.Document().Blocks()), Describe(blocks));
-  // The mark means what it shows: unchecking it takes weapon 101 off pylon 5, in the file too.
   editor.ClickMark(100);
-  editor.ClickSave();
-  QCOMPARE(Describe(s.File.BlockAt(4)), Describe(loadout::TPylonBlock{}));
-  QCOMPARE(Describe(s.File.BlockAt(2)), Describe(blocks[2]));
-}
-
-void WeaponList::rackBoxClickWhileLimitBoxIsUp() {
-  testsupport::Session s = SessionOn(FullBlocks());
-  testsupport::Editor& editor = s.Windows;
-  editor.ClickPylonLabel(3);
-  int countWhileUp = -1;
-
-  QVERIFY(RefuseWhile(editor, [&] {
-    editor.ClickBox(3, 1);
-    countWhileUp = editor.Form1().View().RackCount[std::size_t(2)];
-  }));
 
   VerifyLimitBox(editor);
-  QCOMPARE(countWhileUp, 1);
-  QCOMPARE(testsupport::CheckedBoxes(editor), Names("31 71"));
-  QVERIFY(!editor.Checked(100));
-  QCOMPARE(testsupport::MarkedIndexes(editor).size(), 32);
+  QVERIFY(blockedWhileUp);
+  QCOMPARE(editor.Form1().View().CurrentGroup, 2);
+  QCOMPARE(testsupport::CheckedBoxes(editor), checkedBefore);
+  QCOMPARE(testsupport::EnabledBoxes(editor), enabledBefore);
+  QCOMPARE(testsupport::MarkedIndexes(editor), markedBefore);
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(FullBlocks()));
-}
-
-// While the box is up the user frees a slot and adds the refused weapon after all: its entry
-// stays checked once the box is closed, as the weapon is loaded, and the file gets it.
-void WeaponList::weaponAddedWhileLimitBoxIsUpStaysChecked() {
-  testsupport::Session s = SessionOn(FullBlocks());
-  testsupport::Editor& editor = s.Windows;
-  editor.ClickPylonLabel(3);
-
-  QVERIFY(RefuseWhile(editor, [&] {
-    editor.ClickMark(0);
-    editor.ClickMark(100);
-  }));
-
-  VerifyLimitBox(editor);
-  QVERIFY(editor.Checked(100));
-  QVERIFY(!editor.Checked(0));
+  editor.ClickMark(0);
+  editor.ClickMark(100);
   loadout::BlockSet expected = FullBlocks();
   expected[2].WeaponId[0] = 101;
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(expected));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The message box waits for OK without blocking the other windows.
+// The message box waits for OK with the other windows disabled, and gives them back as they were.
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,11 +26,11 @@ class MessageBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void returnsAfterOkWhileOtherWindowsWork();
+  void returnsAfterOkWithTheOtherWindowsDisabled();
   void endsWhenTheApplicationQuits();
 };
 
-void MessageBoxTest::returnsAfterOkWhileOtherWindowsWork() {
+void MessageBoxTest::returnsAfterOkWithTheOtherWindowsDisabled() {
   QWidget other;
   other.resize(200, 100);
   QPushButton button(QStringLiteral("Other"), &other);
@@ -37,17 +38,21 @@ void MessageBoxTest::returnsAfterOkWhileOtherWindowsWork() {
   connect(&button, &QPushButton::clicked, [&clicks] { ++clicks; });
   other.show();
   QVERIFY(QTest::qWaitForWindowExposed(&other));
+  button.setFocus();
 
   SeenBox seen;
-  bool otherEnabled = false;
-  bool anyModal = true;
-  int clicksWhileUp = 0;
+  bool otherEnabled = true;
+  bool anyModal = false;
+  bool closedWhileUp = true;
   testsupport::WhenShown<QMessageBox>([&](QMessageBox* box) {
     seen = Describe(box);
     otherEnabled = other.isEnabled();
     anyModal = QGuiApplication::modalWindow() != nullptr;
     ClickThroughWindow(&button);
-    clicksWhileUp = clicks;
+    button.click();  // as a screen reader presses it
+    QCloseEvent close;
+    QCoreApplication::sendEvent(other.windowHandle(), &close);
+    closedWhileUp = !other.isVisible();
     PressOk(box);
   });
   const QString text = QStringLiteral("first line\nsecond <b>line</b> & more");
@@ -61,9 +66,13 @@ void MessageBoxTest::returnsAfterOkWhileOtherWindowsWork() {
   QCOMPARE(seen.Buttons, 1);
   QVERIFY(seen.OkButton);
   QVERIFY(!seen.HasParent);
-  QVERIFY(otherEnabled);
-  QCOMPARE(clicksWhileUp, 1);
-  QVERIFY(!anyModal);
+  QCOMPARE(seen.Modality, Qt::ApplicationModal);
+  QVERIFY(!otherEnabled);
+  QVERIFY(anyModal);
+  QCOMPARE(clicks, 0);
+  QVERIFY(!closedWhileUp);
+  QVERIFY(other.isEnabled());
+  QCOMPARE(other.focusWidget(), &button);
   QCOMPARE(testsupport::LiveBoxes(), 0);  // closed and deleted
 }
 

@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Under a question, and while Save waits for another program's lock, nothing reaches the windows:
+// no click, key, drop, screen reader's action or close changes the document or the file.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <string>
+
+#include "tests/support/BlockText.h"
+#include "tests/support/Blocks.h"
+#include "tests/support/Drag.h"
+#include "tests/support/Editor.h"
+#include "tests/support/FolderContents.h"
+#include "tests/support/OtherProgramsSave.h"
+#include "tests/support/TempLoadFile.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/WindowState.h"
+#include "tests/support/WindowTexts.h"
+#include "ui/CheckListBox.h"
+
+using testsupport::Block;
+using testsupport::Describe;
+using testsupport::Q;
+
+namespace {
+
+// What a user, or a screen reader for one, might do to the main window.
+enum class Act { ClickMark, ClickBox, ReadKey, Drop, ToggleEntry, ToggleBox, Close };
+
+QAccessibleActionInterface* Actions(QObject* object) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+  return face ? face->actionInterface() : nullptr;
+}
+
+QAccessibleActionInterface* EntryActions(ui::CheckListBox* list, int index) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+  if (!face || !face->tableInterface()) return nullptr;
+  QAccessibleInterface* entry = face->tableInterface()->cellAt(index, 0);
+  return entry ? entry->actionInterface() : nullptr;
+}
+
+// As the window manager asks: through the window, which passes it to the widget.
+void AskToClose(TForm1& form) {
+  QCloseEvent close;
+  QCoreApplication::sendEvent(form.windowHandle(), &close);
+}
+
+void Do(Act act, testsupport::Editor& editor, const std::string& dropped) {
+  switch (act) {
+    case Act::ClickMark: editor.ClickMark(40); break;
+    case Act::ClickBox: editor.ClickBox(3, 1); break;
+    case Act::ReadKey: {
+      // The window a user types into is active; under a box the box is.
+      if (QApplication::activeModalWidget() == nullptr) {
+        editor.Form1().activateWindow();
+        if (!QTest::qWaitForWindowActive(&editor.Form1(), 2000))
+          qWarning("the main window is not active");
+      }
+      QWidget* focus = editor.Form1().focusWidget();
+      QTest::keyClick(focus ? focus : &editor.Form1(), Qt::Key_R, Qt::ControlModifier);
+      break;
+    }
+    case Act::Drop: testsupport::DropFile(editor.Form1(), dropped); break;
+    case Act::ToggleEntry:
+      if (auto* actions = EntryActions(editor.List(), 40))
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+      break;
+    case Act::ToggleBox:
+      if (auto* actions = Actions(editor.Box(3, 1)))
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+      break;
+    case Act::Close: AskToClose(editor.Form1()); break;
+  }
+  // Whatever the action posted runs now, as it would just after.
+  QCoreApplication::processEvents();
+}
+
+void AddActs() {
+  QTest::addColumn<Act>("act");
+  QTest::newRow("click on a mark") << Act::ClickMark;
+  QTest::newRow("click on a rack box") << Act::ClickBox;
+  QTest::newRow("Ctrl+R") << Act::ReadKey;
+  QTest::newRow("drop of a load data file") << Act::Drop;
+  QTest::newRow("screen reader's Toggle on an entry") << Act::ToggleEntry;
+  QTest::newRow("screen reader's Toggle on a rack box") << Act::ToggleBox;
+  QTest::newRow("close") << Act::Close;
+}
+
+// A group of 32 weapons: one more is refused with a box.
+loadout::BlockSet FullGroup() {
+  loadout::BlockSet blocks{};
+  for (int slot = 0; slot < 32; ++slot) blocks[0].WeaponId[std::size_t(slot)] = slot + 1;
+  for (auto& racks : blocks[0].Racks) racks = 1;
+  blocks[2] = Block({{0, 60, 2}});
+  return blocks;
+}
+
+loadout::BlockSet OtherBlocks() {
+  loadout::BlockSet blocks{};
+  blocks[4] = Block({{0, 77, 4}});
+  return blocks;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Act)
+
+class ModalTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void nothingReachesTheWindowUnderABox_data() { AddActs(); }
+  void nothingReachesTheWindowUnderABox();
+  void nothingReachesTheWindowDuringALockWait_data() { AddActs(); }
+  void nothingReachesTheWindowDuringALockWait();
+  void screenReadersClickFromBeforeTheWaitDoesNotRunInIt();
+};
+
+namespace {
+
+// Pylons 3 and 7 chosen, and weapon 41 added to them: the window is edited, with a weapon of the
+// group selected, so that a click on its mark or a rack box would change the load-out.
+loadout::BlockSet EditGroupThree(testsupport::Editor& editor) {
+  editor.ClickPylonLabel(3);
+  editor.ClickMark(40);
+  return editor.Document().Blocks();
+}
+
+}  // namespace
+
+// Read asks whether to discard the edits; while its question is up the user, or a screen
+// reader, acts on the main window, and then cancels.
+void ModalTest::nothingReachesTheWindowUnderABox() {
+  QFETCH(Act, act);
+  testsupport::TempLoadFile file(1024, FullGroup(), 3);
+  testsupport::TempLoadFile dropped(1024, OtherBlocks(), 4);
+  QVERIFY(file.Made() && dropped.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  const loadout::BlockSet edited = EditGroupThree(editor);
+  QVERIFY(edited != FullGroup());
+  const QStringList racksShown = testsupport::CheckedBoxes(editor);
+  bool enabledUnder = true;
+  editor.Answers().PressButton("Cancel", [&] {
+    enabledUnder = editor.Form1().isEnabled();
+    Do(act, editor, dropped.Path());
+  });
+
+  editor.ClickRead();
+
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QVERIFY(!enabledUnder);
+  QVERIFY(editor.Form1().isEnabled());
+  QVERIFY(editor.Form1().isVisible());
+  QCOMPARE(editor.Document().FileName(), file.Path());
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(edited));
+  QCOMPARE(testsupport::CheckedBoxes(editor), racksShown);
+  QVERIFY(editor.Document().HasUnsavedChanges());
+  QVERIFY(file.Bytes() == file.Original());
+  QVERIFY(dropped.Bytes() == dropped.Original());
+  QCOMPARE(testsupport::FolderEntries(file.Directory()), std::vector<std::string>{"quorix4.wld"});
+}
+
+// Save waits for another program's lock while the user, or a screen reader, acts on the main
+// window; the save then writes what was edited before it, once, and nothing else happens.
+void ModalTest::nothingReachesTheWindowDuringALockWait() {
+  QFETCH(Act, act);
+  testsupport::TempLoadFile file(1024, FullGroup(), 5);
+  testsupport::TempLoadFile dropped(1024, OtherBlocks(), 6);
+  QVERIFY(file.Made() && dropped.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  const loadout::BlockSet edited = EditGroupThree(editor);
+  QVERIFY(edited != FullGroup());
+
+  testsupport::OtherProgramsSave other(QWL_LOCK_HOLDER, file.Path(), 1200);
+  QVERIFY(other.Locked());
+  const QStringList racksShown = testsupport::CheckedBoxes(editor);
+  bool done = false;
+  bool enabledDuring = true;
+  QTimer::singleShot(300, [&] {
+    enabledDuring = editor.Form1().isEnabled();
+    Do(act, editor, dropped.Path());
+    done = true;
+  });
+  editor.ClickSave();
+
+  QVERIFY(done);
+  QVERIFY(!enabledDuring);
+  QVERIFY(editor.Form1().isEnabled());
+  QVERIFY(editor.Form1().isVisible());
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{0});
+  QCOMPARE(editor.Document().FileName(), file.Path());
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(edited));
+  QCOMPARE(Describe(file.Blocks()), Describe(edited));
+  QCOMPARE(testsupport::CheckedBoxes(editor), racksShown);
+  QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
+  QVERIFY(!editor.Document().HasUnsavedChanges());
+  QVERIFY(dropped.Bytes() == dropped.Original());
+}
+
+// The screen reader's Toggle comes just before Save's click; its answer would run inside the
+// wait, and opens no box there: it is refused.
+void ModalTest::screenReadersClickFromBeforeTheWaitDoesNotRunInIt() {
+  testsupport::TempLoadFile file(1024, FullGroup(), 7);
+  QVERIFY(file.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  const loadout::BlockSet edited = EditGroupThree(editor);
+  editor.ClickPylonLabel(1);  // the full group: one more weapon is refused with a box
+
+  testsupport::OtherProgramsSave other(QWL_LOCK_HOLDER, file.Path(), 1200);
+  QVERIFY(other.Locked());
+  QAccessibleActionInterface* actions = EntryActions(editor.List(), 45);
+  QVERIFY(actions);
+  actions->doAction(QAccessibleActionInterface::toggleAction());
+  editor.ClickSave();
+
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{0});
+  QVERIFY(!editor.Checked(45));
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(edited));
+  QCOMPARE(Describe(file.Blocks()), Describe(edited));
+  QVERIFY(!editor.Document().HasUnsavedChanges());
+}
+
+QWL_TEST_MAIN(ModalTest)
+#include "tst_modal.moc"

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/FileDialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "ui/RunModal.h"
+
+namespace ui {
+
+std::optional<QString> RunFileDialog(const FileDialogShape& shape,
+                                     const std::function<void(QFileDialog&)>& startFrom) {
+  QFileDialog dialog(nullptr, shape.Title);
+  dialog.setObjectName(shape.Name);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setSizeGripEnabled(true);
+  dialog.setAcceptMode(shape.Mode);
+  // AnyFile accepts a typed name of a file that does not exist, without asking.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(shape.FilterName + QStringLiteral(" (") + shape.Patterns.join(u' ') +
+                       QStringLiteral(")"));
+  // Patterns match in any letter case, so "*.WLD" lists "quorix4.wld" too.
+  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+  startFrom(dialog);
+
+  if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return std::nullopt;
+  return QFileInfo(chosen.first()).absoluteFilePath();
+}
+
+}  // namespace ui
