@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Read, Update and Save: the only places where the blocks meet the file.
+#include "forms/FileTexts.h"
 #include "forms/Unit1.h"
 #include "ui/BusyWait.h"
 #include "ui/CheckListBox.h"
@@ -8,11 +9,13 @@
 
 namespace {
 
-QString ReadFailureText(const loadout::FileResult& result) {
+QString ReadFailureText(const QString& path, const loadout::FileResult& result) {
   QString text =
       TForm1::tr("Error reading file quorix4.wld\nSelect quorix4.wld and click Read button");
   // A file that could not be opened keeps the classic two lines; any other refusal says why.
-  if (result.Status != loadout::FileStatus::CannotOpen)
+  if (const QString refusal = RefusalText(path, result.Status, result.Detail); !refusal.isEmpty())
+    text += "\n" + refusal;
+  else if (result.Status != loadout::FileStatus::CannotOpen)
     text += "\n" + QString::fromLocal8Bit(result.Reason);
   return text;
 }
@@ -35,7 +38,7 @@ void TForm1::ReadBlocks() {
   }
   const std::string failed = document_.FileName();
   const int thisRead = readsStarted_;
-  ui::ShowMessageBox(ReadFailureText(result), tr("ERROR"));
+  ui::ShowMessageBox(ReadFailureText(FromNativePath(failed), result), tr("ERROR"));
   // The window kept working under the box. Another file chosen needs no retry, nor does a Read
   // started meanwhile: it has read the file, or has asked for another one itself.
   if (document_.FileName() == failed && readsStarted_ == thisRead) ChooseFile();

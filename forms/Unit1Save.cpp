@@ -3,6 +3,7 @@
 // the original, and never losing changes on Read or close without asking.
 #include <QCoreApplication>
 
+#include "forms/FileTexts.h"
 #include "forms/Questions.h"
 #include "forms/Shown.h"
 #include "forms/Unit1.h"
