@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Sources.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 #include "loadout/Backup.h"
+#include "loadout/FileLayer.h"
+#include "loadout/FileSniff.h"
 #include "loadout/LoadFileHandle.h"
 #include "loadout/LoadoutFile.h"
 #include "loadout/LoadoutInput.h"
+#include "loadout/SpanBlocks.h"
 #include "loadout/TextSniff.h"
 
 namespace cli {
@@ -21,8 +20,8 @@ constexpr const char* StandardInput = "-";
 using loadout::MostLoadoutBytes;
 using loadout::ReadUpTo;
 
-Trouble SystemTrouble(const std::string& path, int error) {
-  return {ShownPath(path), std::strerror(error), std::nullopt};
+Trouble SystemTrouble(const std::string& path, const loadout::SystemError& error) {
+  return {ShownPath(path), std::strerror(error.Number), std::nullopt};
 }
 
 Trouble TooLarge(const std::string& path) {
@@ -30,28 +29,28 @@ Trouble TooLarge(const std::string& path) {
 }
 
 // A load-out, up to MostLoadoutBytes, from `fd`, after the `text` already read from it.
-std::optional<Trouble> ReadRest(const std::string& path, int fd, std::string& text) {
-  if (const int error = ReadUpTo(fd, MostLoadoutBytes, text); error != 0)
+std::optional<Trouble> ReadRest(const std::string& path, const loadout::FileHandle& file,
+                                std::string& text) {
+  if (loadout::SystemError error = ReadUpTo(file, MostLoadoutBytes, text); error.Failed())
     return SystemTrouble(path, error);
   if (text.size() > MostLoadoutBytes) return TooLarge(path);
   return std::nullopt;
 }
 
 // Any kind of file will do, a pipe too, so that "<(command)" can hand over a load-out. On
-// success `fd` is open on it, with `text` holding its first `first` bytes (all when 0).
-std::optional<Trouble> OpenAndRead(const std::string& path, std::size_t first, int& fd,
-                                   std::string& text) {
-  fd = path == StandardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return SystemTrouble(path, errno);
-  if (first == 0) return ReadRest(path, fd, text);
-  if (const int error = ReadUpTo(fd, first - 1, text); error != 0)
+// success `file` is open on it, with `text` holding its first `first` bytes (all when 0).
+// Everything wanted is read before it closes; a failing close of a file only read loses
+// nothing.
+std::optional<Trouble> OpenAndRead(const std::string& path, std::size_t first,
+                                   loadout::FileHandle& file, std::string& text) {
+  if (path == StandardInput)
+    file = loadout::FileHandle::StandardInput();
+  else if (loadout::SystemError error = loadout::OpenStream(path, file); error.Failed())
+    return SystemTrouble(path, error);
+  if (first == 0) return ReadRest(path, file, text);
+  if (loadout::SystemError error = ReadUpTo(file, first - 1, text); error.Failed())
     return SystemTrouble(path, error);
   return std::nullopt;
-}
-
-// Everything has been read; a failing close of a file only read loses nothing.
-void CloseRead(int fd) {
-  if (fd > STDIN_FILENO) static_cast<void>(::close(fd));
 }
 
 std::optional<Trouble> ParseInto(const std::string& path, const std::string& text,
@@ -65,7 +64,9 @@ std::optional<Trouble> ParseInto(const std::string& path, const std::string& tex
 // Standard input cannot be read again or locked: its start is taken once, as a file's would be.
 std::optional<Trouble> ReadLoadFileFromInput(loadout::BlockSet& blocks) {
   std::string start;
-  if (const int error = ReadUpTo(STDIN_FILENO, loadout::SniffBytes - 1, start); error != 0)
+  if (loadout::SystemError error =
+          ReadUpTo(loadout::FileHandle::StandardInput(), loadout::SniffBytes - 1, start);
+      error.Failed())
     return SystemTrouble(StandardInput, error);
   loadout::SpanBytes span{};
   const loadout::FileResult result = loadout::SpanOfFileStart(
@@ -88,18 +89,20 @@ std::optional<Trouble> ReadLoadFile(const std::string& path, bool writable,
   return ReadTrouble(path, result);
 }
 
-// The refusal of a text file names it already.
+// The refusal of a text file, or of a read-only one, names it already.
 Trouble ReadTrouble(const std::string& path, const loadout::FileResult& result) {
-  if (result.Status == loadout::FileStatus::NotLoadData) return {{}, result.Reason, std::nullopt};
+  if (result.Status == loadout::FileStatus::NotLoadData ||
+      result.Status == loadout::FileStatus::ReadOnly)
+    return {{}, result.Reason, std::nullopt};
   return {path, result.Reason, std::nullopt};
 }
 
 std::optional<Trouble> ReadLoadoutFile(const std::string& path,
                                        std::vector<loadout::GroupLoadout>& groups) {
   std::string text;
-  int fd = -1;
-  std::optional<Trouble> trouble = OpenAndRead(path, 0, fd, text);
-  CloseRead(fd);
+  loadout::FileHandle file;
+  std::optional<Trouble> trouble = OpenAndRead(path, 0, file, text);
+  static_cast<void>(file.Close());
   if (trouble) return trouble;
   return ParseInto(path, text, groups);
 }
@@ -109,12 +112,12 @@ std::optional<Trouble> ReadLoadoutFile(const std::string& path,
 std::optional<Trouble> ReadGroupsFrom(const std::string& path,
                                       std::vector<loadout::GroupLoadout>& groups) {
   std::string text;
-  int fd = -1;
+  loadout::FileHandle file;
   const std::size_t first = path == StandardInput ? 0 : loadout::SniffBytes;
-  std::optional<Trouble> trouble = OpenAndRead(path, first, fd, text);
+  std::optional<Trouble> trouble = OpenAndRead(path, first, file, text);
   const bool asText = !trouble && (path == StandardInput || loadout::LooksLikeText(text));
-  if (asText && first != 0) trouble = ReadRest(path, fd, text);
-  CloseRead(fd);
+  if (asText && first != 0) trouble = ReadRest(path, file, text);
+  static_cast<void>(file.Close());
   if (trouble) return trouble;
   if (asText) return ParseInto(path, text, groups);
   loadout::BlockSet blocks{};
@@ -123,13 +126,12 @@ std::optional<Trouble> ReadGroupsFrom(const std::string& path,
   return std::nullopt;
 }
 
+// Only a regular file is looked at: a pipe there would keep the command waiting for a writer,
+// and swallow what it wrote.
 bool IsLoadoutFile(const std::string& path) {
   if (path == StandardInput) return false;
-  std::string text;
-  int fd = -1;
-  const std::optional<Trouble> trouble = OpenAndRead(path, loadout::SniffBytes, fd, text);
-  CloseRead(fd);
-  return !trouble && loadout::LooksLikeText(text);
+  loadout::FileSniff sniff;
+  return !loadout::SniffFile(path, loadout::Links::Follow, sniff).Failed() && sniff.Text;
 }
 
 Trouble SaveTrouble(const std::string& path, const loadout::SaveResult& result,
@@ -141,7 +143,9 @@ Trouble SaveTrouble(const std::string& path, const loadout::SaveResult& result,
       return {path, "No backup could be made: " + result.Reason, std::nullopt};
     case FileStatus::OverSizeLimit:
       return {path, "cannot be saved: " + result.Reason, std::nullopt};
-    case FileStatus::NotLoadData: return {{}, result.Reason, std::nullopt};
+    case FileStatus::NotLoadData:
+    case FileStatus::NotABackup:
+    case FileStatus::ReadOnly: return {{}, result.Reason, std::nullopt};
     default: break;
   }
   if (result.File == loadout::FileNow::Unsure && result.Holds != blocks)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Read, Update and Save: the only places where the blocks meet the file.
 #include "forms/Notices.h"
+#include "forms/FileTexts.h"
 #include "forms/Unit1.h"
 #include "ui/CheckListBox.h"
 #include "ui/MessageBox.h"
@@ -8,11 +9,13 @@
 
 namespace {
 
-QString ReadFailureText(const loadout::FileResult& result) {
+QString ReadFailureText(const QString& path, const loadout::FileResult& result) {
   QString text =
       TForm1::tr("Error reading file quorix4.wld\nSelect quorix4.wld and click Read button");
   // A file that could not be opened keeps the classic two lines; any other refusal says why.
-  if (result.Status != loadout::FileStatus::CannotOpen)
+  if (const QString refusal = RefusalText(path, result.Status, result.Detail); !refusal.isEmpty())
+    text += "\n" + refusal;
+  else if (result.Status != loadout::FileStatus::CannotOpen)
     text += "\n" + QString::fromLocal8Bit(result.Reason);
   return text;
 }
@@ -33,7 +36,7 @@ void TForm1::ReadBlocks() {
     Tell(Notices::Read(path, document_.Blocks()));
     return;
   }
-  ui::ShowMessageBox(ReadFailureText(result), tr("ERROR"));
+  ui::ShowMessageBox(ReadFailureText(FromNativePath(document_.FileName()), result), tr("ERROR"));
   ChooseFile();
 }
 

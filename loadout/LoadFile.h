@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "FileLayer.h"
+#include "FileResult.h"
 #include "PylonBlock.h"
 #include "PylonGroups.h"
 
@@ -22,41 +24,6 @@ inline constexpr std::int64_t MinFileSize = BlockOffset.back() + std::int64_t{Bl
 /** the bytes from the first block's start to the last block's end: the blocks and their gaps */
 inline constexpr std::size_t SpanSize = static_cast<std::size_t>(MinFileSize - BlockOffset[0]);
 using SpanBytes = std::array<std::uint8_t, SpanSize>;
-
-enum class FileStatus {
-  Ok,
-  CannotOpen,   // missing, empty path, not writable, or not a regular file
-  TooShort,     // opened, but shorter than MinFileSize; nothing read
-  NotLoadData,  // its first KiB is text: "NAME is a text file, not a load data file"
-  IoError,      // a read, write, seek, sync or close failed after opening
-  // Only from a save (SaveResult tells what the file may hold after it):
-  ChangedOnDisk,      // the file's blocks are no longer those last read from or saved to it
-  BackupFailed,       // the copy of the original could not be made
-  Busy,               // another program held the file's save lock for longer than SaveLockWait
-  OverSizeLimit,      // the file-size limit is below what the save must write
-  WriteFailed,        // the one write of the blocks failed or came up short
-  ChangedDuringSave,  // the file's size changed while the save had it: another program wrote
-  // Only from a document's save:
-  NotRead,  // nothing has been read, so there is no file to save into
-};
-
-struct [[nodiscard]] FileResult {
-  FileStatus Status = FileStatus::Ok;
-  std::string Reason;  // for the user: the system's error text, or why the file was refused
-
-  bool Ok() const { return Status == FileStatus::Ok; }
-};
-
-/** which file a name leads to, whatever the name: the same for every link to it */
-struct FileIdentity {
-  std::uint64_t Device = 0;
-  std::uint64_t Inode = 0;
-
-  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-
-/** the file `path` leads to now, following symbolic links; nothing when there is none */
-std::optional<FileIdentity> IdentityOf(const std::string& path);
 
 /**
  * Reads the five blocks. All or nothing: on any failure `blocks` is left as it was. A file

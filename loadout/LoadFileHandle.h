@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "loadout/FileLayer.h"
 #include "loadout/LoadFile.h"
 #include "loadout/SaveResult.h"
 
@@ -20,7 +21,7 @@ using LockWaiting = std::function<void()>;
 
 /**
  * An existing regular load data file, open for reading and writing, so that a save can read
- * the blocks back, copy the file and write it through one descriptor. Closed on every path.
+ * the blocks back, copy the file and write it through one handle. Closed on every path.
  */
 class LoadFileHandle {
  public:
@@ -31,9 +32,16 @@ class LoadFileHandle {
 
   enum class Access { ReadWrite, ReadOnly };
 
-  /** CannotOpen when missing, not writable (unless opened ReadOnly), or not a regular file */
-  FileResult Open(const std::string& path, Access access = Access::ReadWrite);
-  int Descriptor() const { return fd_; }
+  /**
+   * CannotOpen when missing, not writable (unless opened ReadOnly), or not a regular file;
+   * ReadOnly ("PATH is read-only (mode 0444): make it writable to save into it") for ReadWrite
+   * on a file without any write permission bit, whoever asks. With DoNotFollow a symbolic link
+   * is refused.
+   */
+  FileResult Open(const std::string& path, Access access = Access::ReadWrite,
+                  Links links = Links::Follow);
+  /** the open file, for a copy of it */
+  const FileHandle& Handle() const { return file_; }
   /** the file's size when it was opened */
   std::int64_t Size() const { return size_; }
   /** the file that was opened, whatever name led to it */
@@ -68,7 +76,7 @@ class LoadFileHandle {
   FileResult Close();
 
  private:
-  int fd_ = -1;
+  FileHandle file_;
   std::int64_t size_ = 0;
   FileIdentity identity_;
   std::string path_;
@@ -84,11 +92,5 @@ FileResult SystemFailure(FileStatus status, int error);
  */
 FileResult SpanOfFileStart(std::string_view start, std::int64_t size, const std::string& name,
                            SpanBytes& span);
-
-/** `span`'s five blocks */
-BlockSet BlocksOf(const SpanBytes& span);
-
-/** `span` with the five blocks in place of its own; its gap bytes kept */
-SpanBytes WithBlocks(const SpanBytes& span, const BlockSet& blocks);
 
 }  // namespace loadout

@@ -248,13 +248,16 @@ void Commands::readOnlyFileIsRefused() {
   editor.ClickRead();
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{2});
   QCOMPARE(editor.Answers().Boxes().back().Caption, QString("ERROR"));
-  QCOMPARE(editor.Answers().Boxes().back().Text, ReadFailure);
+  // Its mode says why, as root too.
+  const QString readOnlyText =
+      Q(file.Path()) + " is read-only (mode 0444): make it writable to save into it";
+  QCOMPARE(editor.Answers().Boxes().back().Text, ReadFailure + "\n" + readOnlyText);
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
 
   // Save cannot write either, and says so; once the file is writable again it can.
   editor.Answers().Clear();
   editor.ClickSave();
-  VerifyErrorBox(editor, WriteFailure(file.Path(), EACCES));
+  VerifyErrorBox(editor, readOnlyText);
   readOnly.Restore();
   QVERIFY(file.Bytes() == file.Original());
   editor.ClickSave();
