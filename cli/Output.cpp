@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Output.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
 #include "cli/Usage.h"
+#include "loadout/FileLayer.h"
 #include "loadout/Quoted.h"
-#include "loadout/WriteAll.h"
 
 namespace cli {
 namespace {
@@ -17,7 +15,7 @@ using loadout::Escaped;
 
 // Nothing is left to tell the user when standard error itself fails.
 void Tell(const std::string& message) {
-  static_cast<void>(loadout::WriteAll(STDERR_FILENO, message));
+  static_cast<void>(loadout::WriteAll(loadout::FileHandle::StandardError(), message));
 }
 
 }  // namespace
@@ -45,8 +43,10 @@ void ReportUsage(const std::string& problem) {
 }
 
 int Emit(std::string_view text, int code) {
-  if (const int error = loadout::WriteAll(STDOUT_FILENO, text); error != 0) {
-    Report({"standard output", std::strerror(error), std::nullopt});
+  if (const loadout::SystemError error =
+          loadout::WriteAll(loadout::FileHandle::StandardOutput(), text);
+      error.Failed()) {
+    Report({"standard output", std::strerror(error.Number), std::nullopt});
     return ExitTrouble;
   }
   return code;

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Sources.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 #include "loadout/Backup.h"
+#include "loadout/FileLayer.h"
 #include "loadout/LoadoutFile.h"
 #include "loadout/LoadoutInput.h"
 #include "loadout/TextSniff.h"
@@ -20,8 +17,8 @@ constexpr const char* StandardInput = "-";
 using loadout::MostLoadoutBytes;
 using loadout::ReadUpTo;
 
-Trouble SystemTrouble(const std::string& path, int error) {
-  return {ShownPath(path), std::strerror(error), std::nullopt};
+Trouble SystemTrouble(const std::string& path, const loadout::SystemError& error) {
+  return {ShownPath(path), std::strerror(error.Number), std::nullopt};
 }
 
 Trouble TooLarge(const std::string& path) {
@@ -29,28 +26,28 @@ Trouble TooLarge(const std::string& path) {
 }
 
 // A load-out, up to MostLoadoutBytes, from `fd`, after the `text` already read from it.
-std::optional<Trouble> ReadRest(const std::string& path, int fd, std::string& text) {
-  if (const int error = ReadUpTo(fd, MostLoadoutBytes, text); error != 0)
+std::optional<Trouble> ReadRest(const std::string& path, const loadout::FileHandle& file,
+                                std::string& text) {
+  if (loadout::SystemError error = ReadUpTo(file, MostLoadoutBytes, text); error.Failed())
     return SystemTrouble(path, error);
   if (text.size() > MostLoadoutBytes) return TooLarge(path);
   return std::nullopt;
 }
 
 // Any kind of file will do, a pipe too, so that "<(command)" can hand over a load-out. On
-// success `fd` is open on it, with `text` holding its first `first` bytes (all when 0).
-std::optional<Trouble> OpenAndRead(const std::string& path, std::size_t first, int& fd,
-                                   std::string& text) {
-  fd = path == StandardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return SystemTrouble(path, errno);
-  if (first == 0) return ReadRest(path, fd, text);
-  if (const int error = ReadUpTo(fd, first - 1, text); error != 0)
+// success `file` is open on it, with `text` holding its first `first` bytes (all when 0).
+// Everything wanted is read before it closes; a failing close of a file only read loses
+// nothing.
+std::optional<Trouble> OpenAndRead(const std::string& path, std::size_t first,
+                                   loadout::FileHandle& file, std::string& text) {
+  if (path == StandardInput)
+    file = loadout::FileHandle::StandardInput();
+  else if (loadout::SystemError error = loadout::OpenStream(path, file); error.Failed())
+    return SystemTrouble(path, error);
+  if (first == 0) return ReadRest(path, file, text);
+  if (loadout::SystemError error = ReadUpTo(file, first - 1, text); error.Failed())
     return SystemTrouble(path, error);
   return std::nullopt;
-}
-
-// Everything has been read; a failing close of a file only read loses nothing.
-void CloseRead(int fd) {
-  if (fd > STDIN_FILENO) static_cast<void>(::close(fd));
 }
 
 std::optional<Trouble> ParseInto(const std::string& path, const std::string& text,
@@ -82,9 +79,9 @@ Trouble ReadTrouble(const std::string& path, const loadout::FileResult& result) 
 std::optional<Trouble> ReadLoadoutFile(const std::string& path,
                                        std::vector<loadout::GroupLoadout>& groups) {
   std::string text;
-  int fd = -1;
-  std::optional<Trouble> trouble = OpenAndRead(path, 0, fd, text);
-  CloseRead(fd);
+  loadout::FileHandle file;
+  std::optional<Trouble> trouble = OpenAndRead(path, 0, file, text);
+  static_cast<void>(file.Close());
   if (trouble) return trouble;
   return ParseInto(path, text, groups);
 }
@@ -94,12 +91,12 @@ std::optional<Trouble> ReadLoadoutFile(const std::string& path,
 std::optional<Trouble> ReadGroupsFrom(const std::string& path,
                                       std::vector<loadout::GroupLoadout>& groups) {
   std::string text;
-  int fd = -1;
+  loadout::FileHandle file;
   const std::size_t first = path == StandardInput ? 0 : loadout::SniffBytes;
-  std::optional<Trouble> trouble = OpenAndRead(path, first, fd, text);
+  std::optional<Trouble> trouble = OpenAndRead(path, first, file, text);
   const bool asText = !trouble && (path == StandardInput || loadout::LooksLikeText(text));
-  if (asText && first != 0) trouble = ReadRest(path, fd, text);
-  CloseRead(fd);
+  if (asText && first != 0) trouble = ReadRest(path, file, text);
+  static_cast<void>(file.Close());
   if (trouble) return trouble;
   if (asText) return ParseInto(path, text, groups);
   loadout::BlockSet blocks{};
@@ -111,9 +108,9 @@ std::optional<Trouble> ReadGroupsFrom(const std::string& path,
 bool IsLoadoutFile(const std::string& path) {
   if (path == StandardInput) return false;
   std::string text;
-  int fd = -1;
-  const std::optional<Trouble> trouble = OpenAndRead(path, loadout::SniffBytes, fd, text);
-  CloseRead(fd);
+  loadout::FileHandle file;
+  const std::optional<Trouble> trouble = OpenAndRead(path, loadout::SniffBytes, file, text);
+  static_cast<void>(file.Close());
   return !trouble && loadout::LooksLikeText(text);
 }
 

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quorix-loadout: the load-outs of a load data file as text, for scripts and version control.
-#include <unistd.h>
-
 #include <new>
 #include <string>
 #include <vector>
@@ -10,8 +8,8 @@
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "cli/Usage.h"
+#include "loadout/FileLayer.h"
 #include "loadout/FileSizeLimit.h"
-#include "loadout/WriteAll.h"
 
 namespace {
 
@@ -42,13 +40,15 @@ int RunCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
   // A write past the file-size limit fails then, and is told, instead of killing us.
   if (!loadout::SurviveFileSizeLimit()) {
-    static_cast<void>(loadout::WriteAll(STDERR_FILENO, "quorix-loadout: cannot set up signals\n"));
+    static_cast<void>(loadout::WriteAll(loadout::FileHandle::StandardError(),
+                                        "quorix-loadout: cannot set up signals\n"));
     return cli::ExitTrouble;
   }
   try {
     return RunCommandLine(argc, argv);
   } catch (const std::bad_alloc&) {
-    static_cast<void>(loadout::WriteAll(STDERR_FILENO, "quorix-loadout: out of memory\n"));
+    static_cast<void>(
+        loadout::WriteAll(loadout::FileHandle::StandardError(), "quorix-loadout: out of memory\n"));
     return cli::ExitTrouble;
   }
 }

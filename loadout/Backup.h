@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "loadout/FileLayer.h"
 #include "loadout/LoadFile.h"
 
 namespace loadout {
@@ -11,7 +12,7 @@ namespace loadout {
 std::string BackupPath(const std::string& path);
 
 /**
- * Copies the file at `path`, read through `source` (a descriptor open for reading on it; a
+ * Copies the file at `path`, read through `source` (a handle open for reading on it; a
  * save calls this under its lock), whole to BackupPath(path), with its permission bits and,
  * where the user may give it, its group, unless a regular file of that name exists already:
  * it holds the oldest original and is never replaced. Anything else of that name (a folder, a
@@ -23,6 +24,6 @@ std::string BackupPath(const std::string& path);
  * removed. OverSizeLimit, with nothing made, when the file-size limit is below the copy's
  * size; Ok when a backup exists afterwards; otherwise BackupFailed with the reason.
  */
-FileResult MakeBackupOnce(const std::string& path, int source);
+FileResult MakeBackupOnce(const std::string& path, const FileHandle& source);
 
 }  // namespace loadout

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loadout/Document.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -81,9 +78,10 @@ std::optional<std::string> Document::OriginalPath() const {
 FileResult Document::ReadOriginal(BlockSet& blocks) const {
   const std::optional<std::string> path = OriginalPath();
   if (!path) return NotReadYet();
-  struct stat status {};
-  if (::lstat(path->c_str(), &status) != 0) return {FileStatus::CannotOpen, std::strerror(errno)};
-  if (!S_ISREG(status.st_mode)) return {FileStatus::CannotOpen, "not a regular file"};
+  FileInfo info;
+  if (SystemError error = ExamineName(*path, Links::DoNotFollow, info); error.Failed())
+    return {FileStatus::CannotOpen, std::strerror(error.Number)};
+  if (!info.Regular()) return {FileStatus::CannotOpen, "not a regular file"};
   return ViewLoadout(*path, blocks);
 }
 

@@ -16,12 +16,4 @@ namespace loadout {
  */
 FileResult WithinFileSizeLimit(std::int64_t end, const std::string& what);
 
-/**
- * For a program's start: a write past the file-size limit then fails with EFBIG, which a save
- * undoes, instead of ending the process by SIGXFSZ. A handler that does nothing rather than
- * SIG_IGN, so that programs started from ours get the default again. False if it could not be
- * set.
- */
-bool SurviveFileSizeLimit();
-
 }  // namespace loadout

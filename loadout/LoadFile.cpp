@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loadout/LoadFile.h"
 
-#include <sys/stat.h>
-
 #include "loadout/LoadFileHandle.h"
 
 namespace loadout {
@@ -21,13 +19,6 @@ FileResult ReadBlocks(const std::string& path, BlockSet& blocks, LoadFileHandle:
 }
 
 }  // namespace
-
-std::optional<FileIdentity> IdentityOf(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-  return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
-                      static_cast<std::uint64_t>(status.st_ino)};
-}
 
 FileResult ReadLoadout(const std::string& path, BlockSet& blocks, FileIdentity* identity) {
   return ReadBlocks(path, blocks, LoadFileHandle::Access::ReadWrite, identity);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "FileLayer.h"
 #include "PylonBlock.h"
 #include "PylonGroups.h"
 
@@ -46,17 +47,6 @@ struct [[nodiscard]] FileResult {
 
   bool Ok() const { return Status == FileStatus::Ok; }
 };
-
-/** which file a name leads to, whatever the name: the same for every link to it */
-struct FileIdentity {
-  std::uint64_t Device = 0;
-  std::uint64_t Inode = 0;
-
-  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-
-/** the file `path` leads to now, following symbolic links; nothing when there is none */
-std::optional<FileIdentity> IdentityOf(const std::string& path);
 
 /**
  * Reads the five blocks. All or nothing: on any failure `blocks` is left as it was. A file

@@ -1,14 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loadout/LoadFileHandle.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <thread>
 
@@ -16,68 +9,6 @@
 
 namespace loadout {
 namespace {
-
-struct FileKind {
-  bool Regular = false;
-  std::int64_t Size = 0;
-  FileIdentity Identity;
-};
-
-// Asks for the type and size only: asking for timestamps too makes the kernel stamp the next
-// write with a fine-grained time, which costs a save about a fifth of its time. fstat remains
-// for kernels or file systems that cannot answer.
-int Examine(int fd, FileKind& kind) {
-  constexpr unsigned Wanted = STATX_TYPE | STATX_SIZE | STATX_INO;
-  struct statx status {};
-  if (::statx(fd, "", AT_EMPTY_PATH, Wanted, &status) == 0 &&
-      (status.stx_mask & Wanted) == Wanted) {
-    kind = {S_ISREG(status.stx_mode),
-            static_cast<std::int64_t>(status.stx_size),
-            {static_cast<std::uint64_t>(makedev(status.stx_dev_major, status.stx_dev_minor)),
-             status.stx_ino}};
-    return 0;
-  }
-  struct stat fallback {};
-  if (::fstat(fd, &fallback) != 0) return errno;
-  kind = {
-      S_ISREG(fallback.st_mode),
-      fallback.st_size,
-      {static_cast<std::uint64_t>(fallback.st_dev), static_cast<std::uint64_t>(fallback.st_ino)}};
-  return 0;
-}
-
-// 0 when the lock is ours, EWOULDBLOCK while another save holds it, or another errno. A kernel
-// without open-file-description locks gets flock, which is just as tied to the descriptor.
-int TryLock(int fd) {
-  struct flock lock {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;  // from 0 to the end, however far the file grows
-  for (;;) {
-    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return 0;
-    if (errno == EINTR) continue;
-    if (errno == EAGAIN || errno == EACCES) return EWOULDBLOCK;
-    if (errno != EINVAL) return errno;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
-    if (errno != EINTR) return errno;
-  }
-}
-
-// pwrite of all `count` bytes, going on after short writes; 0 or the errno.
-int WriteFully(int fd, const std::uint8_t* bytes, std::size_t count, std::int64_t offset) {
-  while (count > 0) {
-    const ssize_t n = ::pwrite(fd, bytes, count, static_cast<off_t>(offset));
-    if (n > 0) {
-      bytes += n;
-      count -= static_cast<std::size_t>(n);
-      offset += n;
-    } else if (n == 0) {
-      return EIO;
-    } else if (errno != EINTR) {
-      return errno;
-    }
-  }
-  return 0;
-}
 
 FileResult TooShort(std::int64_t size) {
   return {FileStatus::TooShort, "the file holds " + std::to_string(size) + " bytes and at least " +
@@ -107,24 +38,19 @@ SpanBytes WithBlocks(const SpanBytes& span, const BlockSet& blocks) {
   return next;
 }
 
-LoadFileHandle::~LoadFileHandle() {
-  if (fd_ >= 0) ::close(fd_);
-}
+LoadFileHandle::~LoadFileHandle() = default;
 
-// O_NONBLOCK keeps the open of a FIFO or device from hanging before it can be refused; it
-// means nothing for a regular file.
 FileResult LoadFileHandle::Open(const std::string& path, Access access) {
-  const int mode = access == Access::ReadOnly ? O_RDONLY : O_RDWR;
-  const int fd = ::open(path.c_str(), mode | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return SystemFailure(FileStatus::CannotOpen, errno);
-  fd_ = fd;
-
-  FileKind kind;
-  if (const int error = Examine(fd, kind); error != 0)
-    return SystemFailure(FileStatus::CannotOpen, error);
-  if (!kind.Regular) return {FileStatus::CannotOpen, "not a regular file"};
-  size_ = kind.Size;
-  identity_ = kind.Identity;
+  FileInfo info;
+  const loadout::Access how =
+      access == Access::ReadOnly ? loadout::Access::ReadOnly : loadout::Access::ReadWrite;
+  if (SystemError error = OpenRegular(path, how, Links::Follow, file_, info); error.Failed()) {
+    if (error.Why == SystemError::Cause::NotRegular)
+      return {FileStatus::CannotOpen, "not a regular file"};
+    return SystemFailure(FileStatus::CannotOpen, error.Number);
+  }
+  size_ = info.Size;
+  identity_ = info.Identity;
   path_ = path;
   return {};
 }
@@ -136,9 +62,10 @@ FileResult LoadFileHandle::Lock(const LockWaiting& whileWaiting) const {
   // from its program; so the wait polls, ever less often.
   std::chrono::milliseconds pause{1};
   for (;;) {
-    const int error = TryLock(fd_);
-    if (error == 0) return {};
-    if (error != EWOULDBLOCK) return SystemFailure(FileStatus::IoError, error);
+    bool taken = false;
+    if (SystemError error = TryLock(file_, taken); error.Failed())
+      return SystemFailure(FileStatus::IoError, error.Number);
+    if (taken) return {};
     const Clock::time_point now = Clock::now();
     if (now >= deadline) return {FileStatus::Busy, "the file is being saved by another program"};
     if (whileWaiting) whileWaiting();
@@ -151,26 +78,17 @@ FileResult LoadFileHandle::Lock(const LockWaiting& whileWaiting) const {
 // its bytes can be taken for blocks.
 FileResult LoadFileHandle::ReadSpan(SpanBytes& span) const {
   if (size_ < MinFileSize) return TooShort(size_);
-  std::array<char, std::max<std::size_t>(SniffBytes, MinFileSize)> head{};
+  std::array<std::uint8_t, std::max<std::size_t>(SniffBytes, MinFileSize)> head{};
   std::size_t done = 0;
-  while (done < head.size()) {
-    const ssize_t n =
-        ::pread(fd_, head.data() + done, head.size() - done, static_cast<off_t>(done));
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      return SystemFailure(FileStatus::IoError, errno);
-    }
-  }
+  if (SystemError error = ReadAt(file_, 0, head, done); error.Failed())
+    return SystemFailure(FileStatus::IoError, error.Number);
   if (done < static_cast<std::size_t>(MinFileSize))
     return {FileStatus::TooShort, "the file ended before all blocks were read"};
-  if (LooksLikeText(std::string_view(head.data(), std::min(done, SniffBytes))))
+  if (LooksLikeText(
+          std::string_view(reinterpret_cast<const char*>(head.data()), std::min(done, SniffBytes))))
     return {FileStatus::NotLoadData, path_ + " is a text file, not a load data file"};
   const auto first = head.begin() + BlockOffset[0];
-  std::transform(first, first + static_cast<std::ptrdiff_t>(span.size()), span.begin(),
-                 [](char c) { return static_cast<std::uint8_t>(c); });
+  std::copy(first, first + static_cast<std::ptrdiff_t>(span.size()), span.begin());
   return {};
 }
 
@@ -187,28 +105,29 @@ FileResult LoadFileHandle::ReadBlocks(BlockSet& blocks) const {
 // after it, never inside, and the file holds all groups old or all new. A write that fails
 // or comes up short is not continued but undone, for the same reason.
 SaveResult LoadFileHandle::WriteSpan(const SpanBytes& next, const SpanBytes& previous) const {
-  ssize_t n = -1;
-  do {
-    n = ::pwrite(fd_, next.data(), next.size(), static_cast<off_t>(BlockOffset[0]));
-  } while (n < 0 && errno == EINTR);
-  if (n == static_cast<ssize_t>(next.size())) {
-    if (::fdatasync(fd_) != 0)
-      return {FileStatus::IoError, std::strerror(errno), FileNow::Unsure, {}, identity_};
+  std::size_t written = 0;
+  const SystemError wrote = WriteOnceAt(file_, BlockOffset[0], next, written);
+  if (!wrote.Failed() && written == next.size()) {
+    if (SystemError synced = SyncData(file_); synced.Failed())
+      return {FileStatus::IoError, std::strerror(synced.Number), FileNow::Unsure, {}, identity_};
     return {FileStatus::Ok, {}, FileNow::SavedOnDisk, {}, identity_};
   }
 
-  const std::size_t written = n > 0 ? static_cast<std::size_t>(n) : 0;
-  int error = n < 0 ? errno : 0;
+  int error = wrote.Failed() ? wrote.Number : 0;
   if (error == 0) {
     // Why it came up short: one byte of the old span, where the write stopped, changes nothing
     // and meets the same limit.
     const std::int64_t at = BlockOffset[0] + static_cast<std::int64_t>(written);
-    if (::pwrite(fd_, previous.data() + written, 1, static_cast<off_t>(at)) < 0) error = errno;
+    std::size_t one = 0;
+    if (SystemError again = WriteOnceAt(file_, at, std::span(previous).subspan(written, 1), one);
+        again.Failed())
+      error = again.Number;
   }
   // Undone before any message is built, which needs memory that may be lacking.
   const bool restored =
       written == 0 ||
-      (WriteFully(fd_, previous.data(), written, BlockOffset[0]) == 0 && ::fdatasync(fd_) == 0);
+      (!WriteAll(file_, std::span(previous).first(written), BlockOffset[0]).Failed() &&
+       !SyncData(file_).Failed());
   const FileNow now = restored ? FileNow::AsBefore : FileNow::Unsure;
   if (error != 0) return {FileStatus::WriteFailed, std::strerror(error), now, {}, identity_};
   return {FileStatus::WriteFailed,
@@ -221,24 +140,24 @@ SaveResult LoadFileHandle::WriteSpan(const SpanBytes& next, const SpanBytes& pre
 
 // A save the user was told about must survive a crash that follows it.
 FileResult LoadFileHandle::Sync() const {
-  if (::fdatasync(fd_) != 0) return SystemFailure(FileStatus::IoError, errno);
+  if (SystemError error = SyncData(file_); error.Failed())
+    return SystemFailure(FileStatus::IoError, error.Number);
   return {};
 }
 
 FileResult LoadFileHandle::CheckSizeUnchanged() const {
-  FileKind kind;
-  if (const int error = Examine(fd_, kind); error != 0)
-    return SystemFailure(FileStatus::IoError, error);
-  if (kind.Size == size_) return {};
+  FileInfo info;
+  if (SystemError error = Examine(file_, info); error.Failed())
+    return SystemFailure(FileStatus::IoError, error.Number);
+  if (info.Size == size_) return {};
   return {FileStatus::ChangedDuringSave,
           "another program changed the file's size during the save, from " + std::to_string(size_) +
-              " to " + std::to_string(kind.Size) + " bytes"};
+              " to " + std::to_string(info.Size) + " bytes"};
 }
 
 FileResult LoadFileHandle::Close() {
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) return SystemFailure(FileStatus::IoError, errno);
+  if (SystemError error = file_.Close(); error.Failed())
+    return SystemFailure(FileStatus::IoError, error.Number);
   return {};
 }
 

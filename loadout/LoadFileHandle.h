@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "loadout/FileLayer.h"
 #include "loadout/LoadFile.h"
 #include "loadout/SaveResult.h"
 
@@ -19,7 +20,7 @@ using LockWaiting = std::function<void()>;
 
 /**
  * An existing regular load data file, open for reading and writing, so that a save can read
- * the blocks back, copy the file and write it through one descriptor. Closed on every path.
+ * the blocks back, copy the file and write it through one handle. Closed on every path.
  */
 class LoadFileHandle {
  public:
@@ -32,7 +33,8 @@ class LoadFileHandle {
 
   /** CannotOpen when missing, not writable (unless opened ReadOnly), or not a regular file */
   FileResult Open(const std::string& path, Access access = Access::ReadWrite);
-  int Descriptor() const { return fd_; }
+  /** the open file, for a copy of it */
+  const FileHandle& Handle() const { return file_; }
   /** the file's size when it was opened */
   std::int64_t Size() const { return size_; }
   /** the file that was opened, whatever name led to it */
@@ -67,7 +69,7 @@ class LoadFileHandle {
   FileResult Close();
 
  private:
-  int fd_ = -1;
+  FileHandle file_;
   std::int64_t size_ = 0;
   FileIdentity identity_;
   std::string path_;

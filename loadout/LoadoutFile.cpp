@@ -1,66 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loadout/LoadoutFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
+#include <array>
 #include <cstring>
+
+#include "loadout/FileLayer.h"
 
 namespace loadout {
 
 namespace {
 
-// Beside the errno values: the file is a folder, a pipe or a device.
-constexpr int NotRegular = -1;
-
-std::string ErrorText(int error) {
-  return error == NotRegular ? "not a regular file" : std::strerror(error);
+std::string ErrorText(const SystemError& error) {
+  return error.Why == SystemError::Cause::NotRegular ? "not a regular file"
+                                                     : std::strerror(error.Number);
 }
 
 // Only a regular file: a pipe or a device could keep the window waiting for ever. Opened
 // without waiting, so that a pipe with no writer is refused instead of waited for.
 // Everything wanted has been read; a failing close of a file only read loses nothing.
-int ReadFile(const std::string& path, std::size_t limit, std::string& text) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno;
-  struct stat status {};
-  int error = ::fstat(fd, &status) != 0 ? errno : 0;
-  if (error == 0 && !S_ISREG(status.st_mode)) error = NotRegular;
-  if (error == 0) error = ReadUpTo(fd, limit, text);
-  static_cast<void>(::close(fd));
-  return error;
+SystemError ReadFile(const std::string& path, std::size_t limit, std::string& text) {
+  FileHandle file;
+  FileInfo info;
+  if (SystemError error = OpenRegular(path, Access::ReadOnly, Links::Follow, file, info);
+      error.Failed())
+    return error;
+  return ReadUpTo(file, limit, text);
 }
 
 }  // namespace
 
-int ReadUpTo(int fd, std::size_t limit, std::string& text) {
-  char buffer[65536];
+SystemError ReadUpTo(const FileHandle& file, std::size_t limit, std::string& text) {
+  std::array<char, 65536> buffer{};
   while (text.size() <= limit) {
-    const std::size_t wanted = std::min(sizeof buffer, limit + 1 - text.size());
-    const ssize_t n = ::read(fd, buffer, wanted);
-    if (n > 0)
-      text.append(buffer, static_cast<std::size_t>(n));
-    else if (n == 0)
-      return 0;
-    else if (errno != EINTR)
-      return errno;
+    const std::size_t wanted = std::min(buffer.size(), limit + 1 - text.size());
+    std::size_t n = 0;
+    if (SystemError error = ReadSome(file, std::span(buffer.data(), wanted), n); error.Failed())
+      return error;
+    if (n == 0) return {};
+    text.append(buffer.data(), n);
   }
-  return 0;
+  return {};
 }
 
 bool ReadFileStart(const std::string& path, std::string& head) {
   std::string read;
-  if (ReadFile(path, SniffBytes - 1, read) != 0) return false;
+  if (ReadFile(path, SniffBytes - 1, read).Failed()) return false;
   head = std::move(read);
   return true;
 }
 
 FileResult ReadLoadoutFile(const std::string& path, std::string& text) {
   std::string read;
-  if (const int error = ReadFile(path, MostLoadoutBytes, read); error != 0)
+  if (SystemError error = ReadFile(path, MostLoadoutBytes, read); error.Failed())
     return {FileStatus::CannotOpen, ErrorText(error)};
   if (read.size() > MostLoadoutBytes)
     return {FileStatus::CannotOpen, "too large for a load-out (more than 1 MiB)"};

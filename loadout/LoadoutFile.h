@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "FileLayer.h"
 #include "LoadFile.h"
 #include "TextSniff.h"
 
@@ -16,11 +17,8 @@ namespace loadout {
  */
 inline constexpr std::size_t MostLoadoutBytes = std::size_t{1} << 20;
 
-/**
- * Appends what `fd` holds until its end or until `text` holds more than `limit` bytes. 0, or
- * the errno of the read that failed.
- */
-int ReadUpTo(int fd, std::size_t limit, std::string& text);
+/** Appends what `file` holds until its end or until `text` holds more than `limit` bytes. */
+SystemError ReadUpTo(const FileHandle& file, std::size_t limit, std::string& text);
 
 /** the first SniffBytes of the file (fewer when it is shorter); false when it cannot be read */
 bool ReadFileStart(const std::string& path, std::string& head);

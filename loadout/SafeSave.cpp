@@ -27,7 +27,7 @@ SaveResult BackUpAndWrite(const std::string& path, LoadFileHandle& file, const S
                           const BlockSet& blocks) {
   if (FileResult within = WithinFileSizeLimit(MinFileSize, "the end of the load-out"); !within.Ok())
     return SaveResult::Nothing(std::move(within));
-  if (FileResult backup = MakeBackupOnce(path, file.Descriptor()); !backup.Ok())
+  if (FileResult backup = MakeBackupOnce(path, file.Handle()); !backup.Ok())
     return SaveResult::Nothing(std::move(backup));
   if (SaveResult written = file.WriteSpan(WithBlocks(span, blocks), span); !written.Ok())
     return Known(file, std::move(written));

@@ -21,9 +21,9 @@
 #include <string_view>
 #include <vector>
 
+#include "loadout/FileLayer.h"
 #include "loadout/LoadFile.h"
 #include "loadout/PylonBlock.h"
-#include "loadout/WriteAll.h"
 
 namespace {
 
@@ -103,8 +103,10 @@ std::string SystemError(const char* what, const std::string& path) {
 
 std::optional<std::string> WriteFile(int fd, const std::vector<std::uint8_t>& bytes,
                                      const std::string& path) {
-  if (const int error = loadout::WriteAll(fd, bytes.data(), bytes.size()); error != 0)
-    return "cannot write " + path + ": " + std::strerror(error);
+  if (const loadout::SystemError error =
+          loadout::WriteAll(loadout::FileHandle::Borrow(fd), std::span(bytes.data(), bytes.size()));
+      error.Failed())
+    return "cannot write " + path + ": " + std::strerror(error.Number);
   return std::nullopt;
 }
 

@@ -56,7 +56,7 @@ FileResult WriteLoadout(const std::string& path, const loadout::BlockSet& blocks
 FileResult MakeBackupOnce(const std::string& path) {
   const int source = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (source < 0) return Failure(FileStatus::BackupFailed, errno);
-  FileResult result = loadout::MakeBackupOnce(path, source);
+  FileResult result = loadout::MakeBackupOnce(path, loadout::FileHandle::Borrow(source));
   if (::close(source) != 0 && result.Ok()) return Failure(FileStatus::BackupFailed, errno);
   return result;
 }

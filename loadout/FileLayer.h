@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace loadout {
+
+/** which file a name leads to, whatever the name: the same for every link to it */
+struct FileIdentity {
+  std::uint64_t Device = 0;
+  std::uint64_t Inode = 0;
+
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+/** the call of the system that failed; None when nothing did */
+enum class SystemCall {
+  None,
+  Open,
+  Examine,
+  Read,
+  Write,
+  Sync,
+  Lock,
+  Close,
+  Create,
+  Link,
+  Rename,
+  Remove,
+  Resolve,
+  Permissions,
+};
+
+/** why a call of the file layer failed, as a value: the wording is the caller's */
+struct [[nodiscard]] SystemError {
+  enum class Cause {
+    None,
+    System,       // the system said no: Number holds its error number
+    NotRegular,   // a folder, pipe, device or socket where a regular file must be
+    SizeChanged,  // the file's size changed while it was copied
+  };
+  Cause Why = Cause::None;
+  SystemCall Call = SystemCall::None;
+  int Number = 0;  // the system's error number, as errno; 0 unless Why is System
+
+  bool Failed() const { return Why != Cause::None; }
+  static SystemError Of(SystemCall call, int number) { return {Cause::System, call, number}; }
+};
+
+/** The system's error numbers that callers tell apart. */
+namespace errors {
+bool IsExists(int number);    // the name is taken
+bool IsNotFound(int number);  // no such file
+bool IsLoop(int number);      // a symbolic link where none may be followed
+}  // namespace errors
+
+enum class FileKind { Regular, Folder, Link, Other };
+
+/** what the system tells of a file */
+struct FileInfo {
+  FileKind Kind = FileKind::Other;
+  std::int64_t Size = 0;
+  FileIdentity Identity;
+  std::uint32_t Permissions = 0;  // as 0644, with the set-id and sticky bits
+
+  bool Regular() const { return Kind == FileKind::Regular; }
+  /** whether any write permission bit is set, whoever asks: root is told no for 0444 too */
+  bool Writable() const { return (Permissions & 0222U) != 0; }
+};
+
+/**
+ * An open file of the system, closed when it goes unless borrowed. Holds the system's own
+ * handle as a number; only the file layer looks inside.
+ */
+class FileHandle {
+ public:
+  FileHandle() = default;
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  FileHandle(FileHandle&& other) noexcept;
+  FileHandle& operator=(FileHandle&& other) noexcept;
+  ~FileHandle();
+
+  /** a handle the program got elsewhere (a standard stream); never closed by this */
+  static FileHandle Borrow(std::intptr_t native);
+  static FileHandle StandardInput();
+  static FileHandle StandardOutput();
+  static FileHandle StandardError();
+
+  bool IsOpen() const { return native_ != Closed; }
+  std::intptr_t Native() const { return native_; }
+  /** a handle of the layer's making takes ownership of `native` */
+  void Own(std::intptr_t native) {
+    native_ = native;
+    owned_ = true;
+  }
+  /** gives the handle up; closes it when owned; the close's error, which loses nothing read */
+  SystemError Close();
+
+  static constexpr std::intptr_t Closed = -1;
+
+ private:
+  std::intptr_t native_ = Closed;
+  bool owned_ = false;
+};
+
+enum class Access { ReadOnly, ReadWrite };
+enum class Links { Follow, DoNotFollow };
+
+/**
+ * Opens an existing file without waiting (a FIFO or device cannot hang the open) and asks the
+ * opened handle what it is before a byte is read: anything but a regular file is refused
+ * (NotRegular) and closed again. With DoNotFollow a symbolic link is refused (a System error
+ * for which errors::IsLoop holds). `info` gets what the handle tells of the file.
+ */
+SystemError OpenRegular(const std::string& path, Access access, Links links, FileHandle& file,
+                        FileInfo& info);
+
+/** Opens any existing file for reading, waiting as the file does: for a pipe's writer. */
+SystemError OpenStream(const std::string& path, FileHandle& file);
+
+/** what the open file is now */
+SystemError Examine(const FileHandle& file, FileInfo& info);
+
+/** what the name leads to, following symbolic links or not */
+SystemError ExamineName(const std::string& path, Links links, FileInfo& info);
+
+/** the file `path` leads to now, following symbolic links; nothing when there is none */
+std::optional<FileIdentity> IdentityOf(const std::string& path);
+
+/**
+ * Reads into `bytes` from `offset` until it is full or the file ends; `done` tells how many
+ * arrived. Interrupted reads go on.
+ */
+SystemError ReadAt(const FileHandle& file, std::int64_t offset, std::span<std::uint8_t> bytes,
+                   std::size_t& done);
+
+/** reads on from where the last read ended; `done` 0 at the end */
+SystemError ReadSome(const FileHandle& file, std::span<char> bytes, std::size_t& done);
+
+/**
+ * One write at `offset`, not continued when it comes up short: `done` tells how many bytes the
+ * file took, as one step it takes them in.
+ */
+SystemError WriteOnceAt(const FileHandle& file, std::int64_t offset,
+                        std::span<const std::uint8_t> bytes, std::size_t& done);
+
+/**
+ * All of `bytes` at `offset`, or from where the last write ended when `offset` is empty,
+ * going on after short writes; a write that takes no byte at all fails as EIO would.
+ */
+SystemError WriteAll(const FileHandle& file, std::span<const std::uint8_t> bytes,
+                     std::optional<std::int64_t> offset = std::nullopt);
+SystemError WriteAll(const FileHandle& file, std::string_view text);
+
+/** makes the file's data durable (its size too, not its times) */
+SystemError SyncData(const FileHandle& file);
+
+/**
+ * Tries once to take the exclusive save lock on the whole file, held until the handle closes;
+ * `taken` false while another holds it. Advisory: it keeps our saves apart.
+ */
+SystemError TryLock(const FileHandle& file, bool& taken);
+
+/**
+ * Makes a copy of the `info.Size` bytes `source` holds, with its permissions and, where the
+ * user may give it, its group, and names it `target` once complete and durable; it never
+ * replaces what has that name (a System error for which errors::IsExists holds). Made without
+ * a name where the file system can, else as a named temporary beside `target`, removed again
+ * on every failure. SizeChanged when the source's size changed meanwhile.
+ */
+SystemError CopyToNewName(const FileHandle& source, const FileInfo& info,
+                          const std::string& target);
+
+/**
+ * Makes `bytes` the whole content of `target` by a temporary beside it, made durable and
+ * renamed over it, then the folder synced. `permissions` for the new file, else the usual.
+ */
+SystemError ReplaceWhole(const std::string& target, std::string_view bytes,
+                         std::optional<std::uint32_t> permissions);
+
+/** removes the name; a file it names goes once no one has it open */
+SystemError RemoveName(const std::string& path);
+
+/** the folder that holds `path`: "." for a bare name */
+std::string FolderOf(const std::string& path);
+
+/** makes the folder's names durable: a new or renamed name in it survives a crash */
+SystemError SyncFolderOf(const std::string& path);
+
+/** the real file's path that `path` leads to, symbolic links followed */
+SystemError ResolveName(const std::string& path, std::string& real);
+
+/** the most bytes a write may reach into a file; nothing when there is no limit */
+std::optional<std::uint64_t> FileSizeLimitNow();
+
+/**
+ * For a program's start: a write past the file-size limit then fails, which a save undoes,
+ * instead of ending the process. False if that could not be arranged.
+ */
+bool SurviveFileSizeLimit();
+
+}  // namespace loadout

@@ -1,0 +1,481 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file layer on POSIX systems (Linux): every call of the system the core makes on files.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "loadout/FileLayer.h"
+
+namespace loadout {
+namespace {
+
+SystemError Fail(SystemCall call, int number = errno) { return SystemError::Of(call, number); }
+
+SystemError NotRegular() { return {SystemError::Cause::NotRegular, SystemCall::Open, 0}; }
+
+int Fd(const FileHandle& file) { return static_cast<int>(file.Native()); }
+
+FileKind KindOf(mode_t mode) {
+  if (S_ISREG(mode)) return FileKind::Regular;
+  if (S_ISDIR(mode)) return FileKind::Folder;
+  if (S_ISLNK(mode)) return FileKind::Link;
+  return FileKind::Other;
+}
+
+constexpr mode_t PermissionBits = S_IRWXU | S_IRWXG | S_IRWXO;
+constexpr mode_t ModeBits = PermissionBits | S_ISUID | S_ISGID | S_ISVTX;
+
+FileInfo InfoOf(const struct stat& status) {
+  return {KindOf(status.st_mode),
+          status.st_size,
+          {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
+          static_cast<std::uint32_t>(status.st_mode & ModeBits)};
+}
+
+extern "C" void IgnoreSignal(int /*signal*/) {}
+
+// The copy's descriptor, closed on every path; a named temporary's name goes with it unless it
+// became the target's.
+class Copy {
+ public:
+  Copy() = default;
+  Copy(const Copy&) = delete;
+  Copy& operator=(const Copy&) = delete;
+  ~Copy() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temporaryName_.empty()) ::unlink(temporaryName_.c_str());
+  }
+
+  /** a file without a name in the target's folder; 0 or the errno of the failed open */
+  int CreateUnnamed(const std::string& target) {
+    fd_ = ::open(FolderOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    return fd_ >= 0 ? 0 : errno;
+  }
+
+  /** a file named TARGET.XXXXXX, for file systems that cannot make one without a name */
+  int CreateNamed(const std::string& target) {
+    std::string pattern = target + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd_ < 0) return errno;
+    temporaryName_ = name.data();
+    return 0;
+  }
+
+  int Descriptor() const { return fd_; }
+  bool Named() const { return !temporaryName_.empty(); }
+
+  /**
+   * Gives the complete copy the target's name; never replaces what has that name by now
+   * (EEXIST then). 0 or the errno.
+   */
+  int Link(const std::string& target) {
+    if (Named()) {
+      if (::renameat2(AT_FDCWD, temporaryName_.c_str(), AT_FDCWD, target.c_str(),
+                      RENAME_NOREPLACE) == 0) {
+        temporaryName_.clear();
+        return 0;
+      }
+      if (errno != EINVAL && errno != ENOSYS) return errno;
+      // A file system that cannot rename without replacing can still link, which never does.
+      return ::link(temporaryName_.c_str(), target.c_str()) == 0 ? 0 : errno;
+    }
+    // Through /proc, since linking the descriptor itself needs a privilege users lack.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return 0;
+    if (errno != ENOENT) return errno;
+    return ::linkat(fd_, "", AT_FDCWD, target.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+  }
+
+  /** 0 or the errno of a failed close; the descriptor is gone either way */
+  int Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_ = -1;
+  std::string temporaryName_;
+};
+
+constexpr std::size_t CopyChunk = std::size_t{64} * 1024;
+
+// Exactly the `size` bytes the file held when the copy began; a file that ends earlier has
+// been cut meanwhile. Reads through pread so the caller's descriptor keeps its offset.
+SystemError CopyContent(const FileHandle& source, int target, std::int64_t size) {
+  std::vector<std::uint8_t> buffer(CopyChunk);
+  std::int64_t offset = 0;
+  const FileHandle out = FileHandle::Borrow(target);
+  while (offset < size) {
+    const auto wanted = static_cast<std::size_t>(
+        std::min<std::int64_t>(size - offset, static_cast<std::int64_t>(CopyChunk)));
+    const ssize_t n = ::pread(Fd(source), buffer.data(), wanted, static_cast<off_t>(offset));
+    if (n == 0) return {SystemError::Cause::SizeChanged, SystemCall::Read, 0};
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Fail(SystemCall::Read);
+    }
+    if (SystemError error = WriteAll(out, std::span(buffer.data(), static_cast<std::size_t>(n)));
+        error.Failed())
+      return error;
+    offset += n;
+  }
+  return {};
+}
+
+// The group first: changing it may clear the set-group-id bit that the mode then restores.
+// A group the user is no member of cannot be given; the copy keeps the user's own then.
+SystemError FillCopy(const FileHandle& source, const FileInfo& info, int target) {
+  struct stat original {};
+  if (::fstat(Fd(source), &original) != 0) return Fail(SystemCall::Examine);
+  if (::fchown(target, static_cast<uid_t>(-1), original.st_gid) != 0 && errno != EPERM)
+    return Fail(SystemCall::Permissions);
+  if (::fchmod(target, original.st_mode & PermissionBits) != 0)
+    return Fail(SystemCall::Permissions);
+  if (SystemError error = CopyContent(source, target, info.Size); error.Failed()) return error;
+  if (::fsync(target) != 0) return Fail(SystemCall::Sync);
+  // Checked last, so that a change while the copy was made durable counts too.
+  struct stat after {};
+  if (::fstat(Fd(source), &after) != 0) return Fail(SystemCall::Examine);
+  if (after.st_size != info.Size) return {SystemError::Cause::SizeChanged, SystemCall::Examine, 0};
+  return {};
+}
+
+// A file system without files that have no name says so in one of these ways.
+bool CannotBeUnnamed(int error) {
+  return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOENT;
+}
+
+// A temporary beside the target, created with O_EXCL so that nothing another program put
+// under its name is ever written through; removed again unless it was renamed into place.
+class Temporary {
+ public:
+  explicit Temporary(std::string target) : target_(std::move(target)) {}
+  Temporary(const Temporary&) = delete;
+  Temporary& operator=(const Temporary&) = delete;
+  ~Temporary() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!name_.empty()) ::unlink(name_.c_str());
+  }
+
+  /** 0 or the errno of the failed creation; the kernel applies the umask to the mode */
+  int Create() {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const std::string name =
+          target_ + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+      fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      if (fd_ >= 0) {
+        name_ = name;
+        return 0;
+      }
+      if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
+  }
+  int Descriptor() const { return fd_; }
+
+  /** 0 or the errno of a failed close; the descriptor is gone either way */
+  int Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 ? 0 : errno;
+  }
+  /** 0 or the errno of the failed rename; after success the name is the target's */
+  int Place() {
+    if (::rename(name_.c_str(), target_.c_str()) != 0) return errno;
+    name_.clear();
+    return 0;
+  }
+
+ private:
+  std::string target_;
+  std::string name_;
+  int fd_ = -1;
+};
+
+}  // namespace
+
+namespace errors {
+bool IsExists(int number) { return number == EEXIST; }
+bool IsNotFound(int number) { return number == ENOENT; }
+bool IsLoop(int number) { return number == ELOOP; }
+}  // namespace errors
+
+FileHandle::FileHandle(FileHandle&& other) noexcept
+    : native_(std::exchange(other.native_, Closed)), owned_(std::exchange(other.owned_, false)) {}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+  if (this != &other) {
+    static_cast<void>(Close());
+    native_ = std::exchange(other.native_, Closed);
+    owned_ = std::exchange(other.owned_, false);
+  }
+  return *this;
+}
+
+FileHandle::~FileHandle() { static_cast<void>(Close()); }
+
+FileHandle FileHandle::Borrow(std::intptr_t native) {
+  FileHandle handle;
+  handle.native_ = native;
+  return handle;
+}
+
+FileHandle FileHandle::StandardInput() { return Borrow(STDIN_FILENO); }
+FileHandle FileHandle::StandardOutput() { return Borrow(STDOUT_FILENO); }
+FileHandle FileHandle::StandardError() { return Borrow(STDERR_FILENO); }
+
+SystemError FileHandle::Close() {
+  const std::intptr_t native = std::exchange(native_, Closed);
+  const bool owned = std::exchange(owned_, false);
+  if (!owned || native == Closed) return {};
+  if (::close(static_cast<int>(native)) != 0) return Fail(SystemCall::Close);
+  return {};
+}
+
+// O_NONBLOCK keeps the open of a FIFO or device from hanging before it can be refused; it
+// means nothing for a regular file.
+SystemError OpenRegular(const std::string& path, Access access, Links links, FileHandle& file,
+                        FileInfo& info) {
+  int flags = (access == Access::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
+  if (links == Links::DoNotFollow) flags |= O_NOFOLLOW;
+  const int fd = ::open(path.c_str(), flags);
+  if (fd < 0) return Fail(SystemCall::Open);
+  FileHandle opened;
+  opened.Own(fd);
+  if (SystemError error = Examine(opened, info); error.Failed()) return error;
+  if (!info.Regular()) return NotRegular();
+  file = std::move(opened);
+  return {};
+}
+
+SystemError OpenStream(const std::string& path, FileHandle& file) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Fail(SystemCall::Open);
+  file.Own(fd);
+  return {};
+}
+
+// Asks for the type, mode, size and identity only: asking for timestamps too makes the kernel
+// stamp the next write with a fine-grained time, which costs a save about a fifth of its time.
+// fstat remains for kernels or file systems that cannot answer.
+SystemError Examine(const FileHandle& file, FileInfo& info) {
+  constexpr unsigned Wanted = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_INO;
+  struct statx status {};
+  if (::statx(Fd(file), "", AT_EMPTY_PATH, Wanted, &status) == 0 &&
+      (status.stx_mask & Wanted) == Wanted) {
+    info = {KindOf(status.stx_mode),
+            static_cast<std::int64_t>(status.stx_size),
+            {static_cast<std::uint64_t>(makedev(status.stx_dev_major, status.stx_dev_minor)),
+             status.stx_ino},
+            static_cast<std::uint32_t>(status.stx_mode & ModeBits)};
+    return {};
+  }
+  struct stat fallback {};
+  if (::fstat(Fd(file), &fallback) != 0) return Fail(SystemCall::Examine);
+  info = InfoOf(fallback);
+  return {};
+}
+
+SystemError ExamineName(const std::string& path, Links links, FileInfo& info) {
+  struct stat status {};
+  const int result =
+      links == Links::Follow ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
+  if (result != 0) return Fail(SystemCall::Examine);
+  info = InfoOf(status);
+  return {};
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+  FileInfo info;
+  if (ExamineName(path, Links::Follow, info).Failed()) return std::nullopt;
+  return info.Identity;
+}
+
+SystemError ReadAt(const FileHandle& file, std::int64_t offset, std::span<std::uint8_t> bytes,
+                   std::size_t& done) {
+  done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pread(Fd(file), bytes.data() + done, bytes.size() - done,
+                              static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      return Fail(SystemCall::Read);
+    }
+  }
+  return {};
+}
+
+SystemError ReadSome(const FileHandle& file, std::span<char> bytes, std::size_t& done) {
+  done = 0;
+  for (;;) {
+    const ssize_t n = ::read(Fd(file), bytes.data(), bytes.size());
+    if (n >= 0) {
+      done = static_cast<std::size_t>(n);
+      return {};
+    }
+    if (errno != EINTR) return Fail(SystemCall::Read);
+  }
+}
+
+SystemError WriteOnceAt(const FileHandle& file, std::int64_t offset,
+                        std::span<const std::uint8_t> bytes, std::size_t& done) {
+  done = 0;
+  ssize_t n = -1;
+  do {
+    n = ::pwrite(Fd(file), bytes.data(), bytes.size(), static_cast<off_t>(offset));
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) return Fail(SystemCall::Write);
+  done = static_cast<std::size_t>(n);
+  return {};
+}
+
+SystemError WriteAll(const FileHandle& file, std::span<const std::uint8_t> bytes,
+                     std::optional<std::int64_t> offset) {
+  const std::uint8_t* next = bytes.data();
+  std::size_t count = bytes.size();
+  while (count > 0) {
+    const ssize_t n = offset ? ::pwrite(Fd(file), next, count, static_cast<off_t>(*offset))
+                             : ::write(Fd(file), next, count);
+    if (n > 0) {
+      next += n;
+      count -= static_cast<std::size_t>(n);
+      if (offset) *offset += n;
+    } else if (n == 0) {
+      return Fail(SystemCall::Write, EIO);
+    } else if (errno != EINTR) {
+      return Fail(SystemCall::Write);
+    }
+  }
+  return {};
+}
+
+SystemError WriteAll(const FileHandle& file, std::string_view text) {
+  return WriteAll(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+SystemError SyncData(const FileHandle& file) {
+  if (::fdatasync(Fd(file)) != 0) return Fail(SystemCall::Sync);
+  return {};
+}
+
+// An open-file-description lock; a kernel without them gets flock, which is just as tied to
+// the descriptor.
+SystemError TryLock(const FileHandle& file, bool& taken) {
+  taken = false;
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;  // from 0 to the end, however far the file grows
+  for (;;) {
+    if (::fcntl(Fd(file), F_OFD_SETLK, &lock) == 0) break;
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EACCES) return {};
+    if (errno != EINVAL) return Fail(SystemCall::Lock);
+    if (::flock(Fd(file), LOCK_EX | LOCK_NB) == 0) break;
+    if (errno == EWOULDBLOCK) return {};
+    if (errno != EINTR) return Fail(SystemCall::Lock);
+  }
+  taken = true;
+  return {};
+}
+
+SystemError CopyToNewName(const FileHandle& source, const FileInfo& info,
+                          const std::string& target) {
+  Copy unnamed;
+  if (const int error = unnamed.CreateUnnamed(target); error == 0) {
+    if (SystemError filled = FillCopy(source, info, unnamed.Descriptor()); filled.Failed())
+      return filled;
+    const int linked = unnamed.Link(target);
+    if (linked == 0) return {};
+    // Without /proc and the privilege to link a descriptor, no name can be given to it.
+    if (linked != ENOENT && linked != EPERM) return Fail(SystemCall::Link, linked);
+  } else if (!CannotBeUnnamed(error)) {
+    return Fail(SystemCall::Create, error);
+  }
+  // No file without a name here, or none that could be given one: a named temporary instead.
+  Copy named;
+  if (const int created = named.CreateNamed(target); created != 0)
+    return Fail(SystemCall::Create, created);
+  if (SystemError filled = FillCopy(source, info, named.Descriptor()); filled.Failed())
+    return filled;
+  if (const int closed = named.Close(); closed != 0) return Fail(SystemCall::Close, closed);
+  if (const int linked = named.Link(target); linked != 0) return Fail(SystemCall::Rename, linked);
+  return {};
+}
+
+SystemError ReplaceWhole(const std::string& target, std::string_view bytes,
+                         std::optional<std::uint32_t> permissions) {
+  Temporary temporary(target);
+  if (const int error = temporary.Create(); error != 0) return Fail(SystemCall::Create, error);
+  const int fd = temporary.Descriptor();
+  if (permissions && ::fchmod(fd, static_cast<mode_t>(*permissions)) != 0)
+    return Fail(SystemCall::Permissions);
+  if (SystemError error = WriteAll(FileHandle::Borrow(fd), bytes); error.Failed()) return error;
+  if (::fsync(fd) != 0) return Fail(SystemCall::Sync);
+  if (const int error = temporary.Close(); error != 0) return Fail(SystemCall::Close, error);
+  if (const int error = temporary.Place(); error != 0) return Fail(SystemCall::Rename, error);
+  return SyncFolderOf(target);
+}
+
+SystemError RemoveName(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) return Fail(SystemCall::Remove);
+  return {};
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+SystemError SyncFolderOf(const std::string& path) {
+  const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Fail(SystemCall::Open);
+  SystemError error = ::fsync(fd) == 0 ? SystemError{} : Fail(SystemCall::Sync);
+  if (::close(fd) != 0 && !error.Failed()) error = Fail(SystemCall::Close);
+  return error;
+}
+
+SystemError ResolveName(const std::string& path, std::string& real) {
+  char resolved[PATH_MAX];
+  if (::realpath(path.c_str(), resolved) == nullptr) return Fail(SystemCall::Resolve);
+  real = resolved;
+  return {};
+}
+
+std::optional<std::uint64_t> FileSizeLimitNow() {
+  rlimit limit{};
+  // A limit that cannot be asked for is checked by the write itself, which then fails.
+  if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+    return std::nullopt;
+  return static_cast<std::uint64_t>(limit.rlim_cur);
+}
+
+// A handler that does nothing rather than SIG_IGN, so that programs started from ours get the
+// default again; a write past the limit then fails with EFBIG instead of a SIGXFSZ ending us.
+bool SurviveFileSizeLimit() {
+  struct sigaction action {};
+  action.sa_handler = IgnoreSignal;
+  action.sa_flags = SA_RESTART;
+  if (::sigemptyset(&action.sa_mask) != 0) return false;
+  return ::sigaction(SIGXFSZ, &action, nullptr) == 0;
+}
+
+}  // namespace loadout
