@@ -4,13 +4,17 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
+#include "loadout/FileLayer.h"
 #include "loadout/FileSizeLimit.h"
 #include "ui/Application.h"
+#ifndef _WIN32
 #include "ui/FontConfigAhead.h"
+#endif
 #include "ui/Translations.h"
 
 namespace {
@@ -48,11 +52,15 @@ int Edit(char* program, const CommandLine& line) {
   // Qt sees no argument of ours, so it takes no file name for one of its own options.
   int qtArgc = 1;
   char* qtArgv[] = {program, nullptr};
+#ifndef _WIN32
   // The font configuration loads on a second core while the application connects to the
-  // display; the windows' fonts need it at once.
+  // display; the windows' fonts need it at once. Windows has none to load.
   ui::FontConfigAhead fonts;
+#endif
   ui::Application application(qtArgc, qtArgv);
+#ifndef _WIN32
   fonts.Wait();
+#endif
   try {
     TForm1 Form1;
     TForm2 Form2;
@@ -71,7 +79,10 @@ int Edit(char* program, const CommandLine& line) {
 
 // The command line is read before any window is built, and without a display.
 int main(int argc, char** argv) {
-  const CommandLine line = ParseCommandLine(argc, argv);
+  const std::vector<std::string> arguments = loadout::ProgramArguments(argc, argv);
+  std::vector<const char*> words;
+  for (const std::string& argument : arguments) words.push_back(argument.c_str());
+  const CommandLine line = ParseCommandLine(static_cast<int>(words.size()), words.data());
   static char programName[] = "quorix-weapon-loader";
   char* program = argc > 0 ? argv[0] : programName;
   switch (line.Todo) {

@@ -6,6 +6,8 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -572,5 +574,16 @@ SystemError ResolveName(const std::string& path, std::string& real) {
 // Windows has no per-process limit on a file's size.
 std::optional<std::uint64_t> FileSizeLimitNow() { return std::nullopt; }
 bool SurviveFileSizeLimit() { return true; }
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  int count = 0;
+  LPWSTR* words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  if (words == nullptr) return {argv, argv + std::max(argc, 0)};
+  std::vector<std::string> arguments;
+  arguments.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) arguments.push_back(Narrow(words[i]));
+  ::LocalFree(words);
+  return arguments;
+}
 
 }  // namespace loadout

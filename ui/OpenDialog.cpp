@@ -26,7 +26,13 @@ bool OpenDialog::Execute() {
   QFileDialog dialog(nullptr, title_);
   // Tests find the dialog among the top-level widgets by the name its window gave us.
   dialog.setObjectName(objectName());
+#ifdef _WIN32
+  // Windows' own dialog, its filter shown as the name alone, as Windows programs show it: the
+  // patterns are in the list it makes, not in the name.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+#else
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+#endif
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.setSizeGripEnabled(true);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -29,7 +29,9 @@ bool SaveDialog::Execute() {
   QFileDialog dialog(nullptr, title_);
   // Tests find the dialog among the top-level widgets by the name its window gave us.
   dialog.setObjectName(objectName());
+#ifndef _WIN32
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+#endif
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.setSizeGripEnabled(true);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
