@@ -5,6 +5,7 @@
 
 #include "loadout/Backup.h"
 #include "loadout/FileLayer.h"
+#include "loadout/FileSniff.h"
 #include "loadout/LoadoutFile.h"
 #include "loadout/LoadoutInput.h"
 #include "loadout/TextSniff.h"
@@ -70,9 +71,11 @@ std::optional<Trouble> ReadLoadFile(const std::string& path, bool writable,
   return ReadTrouble(path, result);
 }
 
-// The refusal of a text file names it already.
+// The refusal of a text file, or of a read-only one, names it already.
 Trouble ReadTrouble(const std::string& path, const loadout::FileResult& result) {
-  if (result.Status == loadout::FileStatus::NotLoadData) return {{}, result.Reason, std::nullopt};
+  if (result.Status == loadout::FileStatus::NotLoadData ||
+      result.Status == loadout::FileStatus::ReadOnly)
+    return {{}, result.Reason, std::nullopt};
   return {path, result.Reason, std::nullopt};
 }
 
@@ -105,13 +108,12 @@ std::optional<Trouble> ReadGroupsFrom(const std::string& path,
   return std::nullopt;
 }
 
+// Only a regular file is looked at: a pipe there would keep the command waiting for a writer,
+// and swallow what it wrote.
 bool IsLoadoutFile(const std::string& path) {
   if (path == StandardInput) return false;
-  std::string text;
-  loadout::FileHandle file;
-  const std::optional<Trouble> trouble = OpenAndRead(path, loadout::SniffBytes, file, text);
-  static_cast<void>(file.Close());
-  return !trouble && loadout::LooksLikeText(text);
+  loadout::FileSniff sniff;
+  return !loadout::SniffFile(path, loadout::Links::Follow, sniff).Failed() && sniff.Text;
 }
 
 Trouble SaveTrouble(const std::string& path, const loadout::SaveResult& result,
@@ -123,7 +125,9 @@ Trouble SaveTrouble(const std::string& path, const loadout::SaveResult& result,
       return {path, "No backup could be made: " + result.Reason, std::nullopt};
     case FileStatus::OverSizeLimit:
       return {path, "cannot be saved: " + result.Reason, std::nullopt};
-    case FileStatus::NotLoadData: return {{}, result.Reason, std::nullopt};
+    case FileStatus::NotLoadData:
+    case FileStatus::NotABackup:
+    case FileStatus::ReadOnly: return {{}, result.Reason, std::nullopt};
     default: break;
   }
   if (result.File == loadout::FileNow::Unsure && result.Holds != blocks)

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <bitset>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,7 +114,7 @@ class TForm1 : public QWidget {
   bool SaveBlocks();
   /** Save or Overwrite of the document, showing any wait for another program's lock */
   loadout::SaveResult WaitingSave(
-      loadout::SaveResult (loadout::Document::*save)(const loadout::LockWaiting&));
+      const std::function<loadout::SaveResult(const loadout::LockWaiting&)>& save);
   /** true when nothing unsaved would be lost by `pending`, or the user saved or discarded it */
   bool MayDiscardChanges(PendingAction pending);
 

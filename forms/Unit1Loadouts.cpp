@@ -11,6 +11,8 @@
 #include "forms/CommandKeys.h"
 #include "forms/Shown.h"
 #include "forms/Unit1.h"
+#include "loadout/ExportTarget.h"
+#include "loadout/FileSniff.h"
 #include "loadout/LoadoutFile.h"
 #include "loadout/LoadoutInput.h"
 #include "loadout/LoadoutText.h"
@@ -24,6 +26,20 @@ namespace {
 
 QString ImportFailure(const QString& path, const QString& reason) {
   return TForm1::tr("Cannot import %1\n%2").arg(Shown(path), reason);
+}
+
+QString ExportFailure(const QString& path, const loadout::FileResult& result) {
+  switch (result.Status) {
+    case loadout::FileStatus::LoadDataTarget:
+      return TForm1::tr("%1 is a load data file: a load-out is never written over one")
+          .arg(Shown(path));
+    case loadout::FileStatus::DanglingLink:
+      return TForm1::tr("%1 is a symbolic link to nothing: choose the file itself or another name")
+          .arg(Shown(path));
+    default: break;
+  }
+  return TForm1::tr("Error writing file %1\n%2")
+      .arg(Shown(path), Shown(QString::fromLocal8Bit(result.Reason)));
 }
 
 }  // namespace
@@ -61,12 +77,15 @@ void TForm1::ExportLoadout() {
       file.isEmpty() ? QString() : data.dir().filePath(data.completeBaseName() + ".txt"));
   if (!exportDialog_->Execute()) return;
   const QString path = exportDialog_->FileName();
-  const std::string text = loadout::LoadoutText(loadout::GroupsOf(document_.Blocks()));
-  const loadout::FileResult written = loadout::ReplaceFile(ToNativePath(path), text);
+  const std::string target = ToNativePath(path);
+  // Whatever the dialog asked about replacing: no text goes over a load data file.
+  loadout::FileResult written = loadout::CheckExportTarget(target, document_.ReadFrom());
+  if (written.Ok()) {
+    const std::string text = loadout::LoadoutText(loadout::GroupsOf(document_.Blocks()));
+    written = loadout::ReplaceFile(target, text);
+  }
   if (written.Ok()) return;
-  ui::ShowMessageBox(tr("Error writing file %1\n%2")
-                         .arg(Shown(path), Shown(QString::fromLocal8Bit(written.Reason))),
-                     tr("ERROR"));
+  ui::ShowMessageBox(ExportFailure(path, written), tr("ERROR"));
 }
 
 void TForm1::ImportLoadout() {
@@ -107,8 +126,8 @@ void TForm1::ImportLoadoutFile(const std::string& path) {
 // Told apart by content, as the command-line tool tells them: a load-out is plain text. A
 // file that cannot even be looked at takes Read's way, which says why.
 void TForm1::OpenDroppedFile(const std::string& path) {
-  std::string head;
-  if (loadout::ReadFileStart(path, head) && loadout::LooksLikeText(head))
+  loadout::FileSniff sniff;
+  if (!loadout::SniffFile(path, loadout::Links::Follow, sniff).Failed() && sniff.Text)
     ImportLoadoutFile(path);
   else
     ReadFile(path);

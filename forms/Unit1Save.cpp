@@ -6,6 +6,7 @@
 #include "forms/Questions.h"
 #include "forms/Shown.h"
 #include "forms/Unit1.h"
+#include "loadout/Backup.h"
 #include "ui/BusyWait.h"
 #include "ui/MessageBox.h"
 #include "ui/NativePath.h"
@@ -26,42 +27,63 @@ QString SaveFailureText(const QString& path, const loadout::SaveResult& result,
       return failed + TForm1::tr("No backup could be made: %1").arg(reason);
     case loadout::FileStatus::OverSizeLimit:
       return TForm1::tr("%1 cannot be saved: %2\nNothing was written.").arg(file, reason);
+    case loadout::FileStatus::NotABackup:
+      return TForm1::tr(
+                 "%1 is not a backup of a load data file (%n bytes): move it away and "
+                 "save again to make a new one",
+                 nullptr, static_cast<int>(result.Detail.Size))
+          .arg(Shown(FromNativePath(result.Detail.Path)));
+    case loadout::FileStatus::ReadOnly:
+      return TForm1::tr("%1 is read-only (mode %2): make it writable to save into it")
+          .arg(file, QStringLiteral("%1").arg(result.Detail.Mode & 07777U, 4, 8, QChar('0')));
     default: break;
   }
   // A write that may be there in part: the original is still kept.
   if (result.File == loadout::FileNow::Unsure && result.Holds != blocks)
     return failed + reason + "\n" +
            TForm1::tr("The file may now hold part of the new load-out; its original is in %1")
-               .arg(file + ".bak");
+               .arg(Shown(FromNativePath(loadout::BackupPath(ToNativePath(path)))));
   return failed + reason;
 }
 
 }  // namespace
 
-// Writes into the file the blocks were read from, which the caller has made sure of.
+// Writes into the file the blocks were read from, which the caller has made sure of. Every
+// way out redraws the unsaved marker: a refused save leaves it as it was, one that may have
+// written sets it.
 bool TForm1::SaveBlocks() {
   const QString path = FromNativePath(document_.ReadFrom().value_or(std::string()));
-  loadout::SaveResult result = WaitingSave(&loadout::Document::Save);
-  if (result.Status == loadout::FileStatus::ChangedOnDisk) {
+  loadout::SaveResult result =
+      WaitingSave([this](const loadout::LockWaiting& waiting) { return document_.Save(waiting); });
+  // Overwrite writes only over what the question showed: a third write since asks again.
+  while (result.Status == loadout::FileStatus::ChangedOnDisk) {
     loadout::BlockSet now{};
     const bool readNow = document_.ReadFileNow(now).Ok();
     const OtherWriterChanges changes{&document_.KnownOnDisk(), readNow ? &now : nullptr,
                                      &document_.Blocks()};
-    if (!AskOverwriteOtherWriter(this, path, changes)) return false;
-    result = WaitingSave(&loadout::Document::Overwrite);
+    if (!AskOverwriteOtherWriter(this, path, changes)) {
+      ShowEdit();
+      return false;
+    }
+    const std::optional<loadout::BlockSet> seen =
+        readNow ? std::optional<loadout::BlockSet>(now) : std::nullopt;
+    result = WaitingSave([this, &seen](const loadout::LockWaiting& waiting) {
+      return document_.Overwrite(seen, waiting);
+    });
   }
   ShowEdit();
   if (result.Ok()) return true;
   ui::ShowMessageBox(SaveFailureText(path, result, document_.Blocks()), tr("ERROR"));
+  ShowEdit();
   return false;
 }
 
 // Another program's save may keep the lock for seconds: meanwhile the window shows it is busy
 // and keeps painting, and takes no commands.
 loadout::SaveResult TForm1::WaitingSave(
-    loadout::SaveResult (loadout::Document::*save)(const loadout::LockWaiting&)) {
+    const std::function<loadout::SaveResult(const loadout::LockWaiting&)>& save) {
   ui::BusyWait wait;
-  return (document_.*save)([&wait] { wait.Tick(); });
+  return save([&wait] { wait.Tick(); });
 }
 
 bool TForm1::MayDiscardChanges(PendingAction pending) {

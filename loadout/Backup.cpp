@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loadout/Backup.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "loadout/FileSizeLimit.h"
+#include "loadout/FileSniff.h"
 
 namespace loadout {
 namespace {
@@ -14,41 +16,55 @@ FileResult Failure(const SystemError& error) {
   return {FileStatus::BackupFailed, std::strerror(error.Number)};
 }
 
-enum class Occupant { Nothing, Backup, Other };
-
-// Only a regular file of that name, not a link to one, is a backup. Anything else is not ours
-// to replace, and no backup either.
-SystemError WhatHasTheName(const std::string& backup, Occupant& occupant) {
-  FileInfo info;
-  if (SystemError error = ExamineName(backup, Links::DoNotFollow, info); error.Failed()) {
-    occupant = Occupant::Nothing;
-    return errors::IsNotFound(error.Number) ? SystemError{} : error;
-  }
-  occupant = info.Regular() ? Occupant::Backup : Occupant::Other;
-  return {};
-}
-
-FileResult NotABackup(const std::string& backup) {
-  return {FileStatus::BackupFailed, backup + " exists and is not a regular file"};
-}
-
 // What arrived between our check and our link stays as it is; it may still be no backup.
 FileResult TheirBackup(const std::string& backup) {
-  Occupant occupant = Occupant::Nothing;
-  if (SystemError error = WhatHasTheName(backup, occupant); error.Failed()) return Failure(error);
-  return occupant == Occupant::Backup ? FileResult{} : NotABackup(backup);
+  bool missing = false;
+  FileResult existing = CheckBackup(backup, missing);
+  // Gone again already: whoever took the name took it back.
+  if (missing) return Failure(SystemError::Of(SystemCall::Link, EEXIST));
+  return existing;
 }
 
 }  // namespace
 
-std::string BackupPath(const std::string& path) { return path + ".bak"; }
+// A name that is itself a link stands for the file it leads to; any other name leads to the
+// same folder as the real file's path does, so it serves as it is.
+std::string BackupPath(const std::string& path) {
+  FileInfo info;
+  std::string real;
+  if (!ExamineName(path, Links::DoNotFollow, info).Failed() && info.Kind == FileKind::Link &&
+      !ResolveName(path, real).Failed())
+    return real + ".bak";
+  return path + ".bak";
+}
+
+// Opened, not looked up by name first, so that nothing can take the name's place between the
+// look and the read. A link is no backup of its own, even to an original.
+FileResult CheckBackup(const std::string& backup, bool& missing) {
+  missing = false;
+  FileSniff sniff;
+  const SystemError error = SniffFile(backup, Links::DoNotFollow, sniff);
+  if (!error.Failed()) {
+    if (sniff.ReadsAsLoadData()) return {};
+    return {FileStatus::NotABackup,
+            backup + " is not a backup of a load data file (" + std::to_string(sniff.Size) +
+                " bytes): move it away and save again to make a new one",
+            {backup, sniff.Size, 0}};
+  }
+  if (error.Why == SystemError::Cause::NotRegular ||
+      (error.Why == SystemError::Cause::System && errors::IsLoop(error.Number)))
+    return {FileStatus::BackupFailed, backup + " exists and is not a regular file", {backup}};
+  if (error.Why == SystemError::Cause::System && errors::IsNotFound(error.Number)) {
+    missing = true;
+    return {};
+  }
+  return Failure(error);
+}
 
 FileResult MakeBackupOnce(const std::string& path, const FileHandle& source) {
   const std::string backup = BackupPath(path);
-  Occupant occupant = Occupant::Nothing;
-  if (SystemError error = WhatHasTheName(backup, occupant); error.Failed()) return Failure(error);
-  if (occupant == Occupant::Backup) return {};
-  if (occupant == Occupant::Other) return NotABackup(backup);
+  bool missing = false;
+  if (FileResult existing = CheckBackup(backup, missing); !missing) return existing;
 
   FileInfo original;
   if (SystemError error = Examine(source, original); error.Failed()) return Failure(error);

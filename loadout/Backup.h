@@ -8,15 +8,28 @@
 
 namespace loadout {
 
-/** where the copy of FILE's original is kept: FILE.bak beside it */
+/**
+ * Where the copy of FILE's original is kept: FILE.bak beside the real file, carrying its name,
+ * when FILE is a symbolic link; else FILE.bak beside the name, which is beside the file too.
+ */
 std::string BackupPath(const std::string& path);
+
+/**
+ * Whether `backup` holds an original: Ok for a regular file, not a link, that reads as a load
+ * data file (binary by its start, and all five blocks long). Ok with `missing` when nothing has
+ * the name. Otherwise NotABackup (a regular file of something else: "BACKUP is not a backup of
+ * a load data file (0 bytes): move it away and save again to make a new one"), BackupFailed
+ * for a link, folder or other kind ("BACKUP exists and is not a regular file"), or why it could
+ * not be looked at.
+ */
+FileResult CheckBackup(const std::string& backup, bool& missing);
 
 /**
  * Copies the file at `path`, read through `source` (a handle open for reading on it; a
  * save calls this under its lock), whole to BackupPath(path), with its permission bits and,
- * where the user may give it, its group, unless a regular file of that name exists already:
- * it holds the oldest original and is never replaced. Anything else of that name (a folder, a
- * symlink, even to a regular file) is refused: "BACKUP exists and is not a regular file". The
+ * where the user may give it, its group, unless an original is there already (CheckBackup):
+ * it holds the oldest original and is never replaced. Anything else of that name is refused as
+ * CheckBackup says, and never changed. The
  * copy holds exactly the bytes the file held when the copy began, or fails when the file's
  * size changed meanwhile. It is made without a name and linked to BACKUP once complete and
  * synced, so a kill leaves nothing behind; where the file system cannot make a file without a

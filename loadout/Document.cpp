@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loadout/Document.h"
 
-#include <cstring>
 #include <utility>
 
 #include "loadout/Backup.h"
@@ -41,9 +40,10 @@ SaveResult Document::Save(const LockWaiting& whileWaiting) {
   return AfterSave(SaveLoadout(*readFrom_, loadout_.Blocks, onDisk_, identity_, whileWaiting));
 }
 
-SaveResult Document::Overwrite(const LockWaiting& whileWaiting) {
+SaveResult Document::Overwrite(const std::optional<BlockSet>& seen,
+                               const LockWaiting& whileWaiting) {
   if (!readFrom_) return NothingRead();
-  return AfterSave(OverwriteLoadout(*readFrom_, loadout_.Blocks, whileWaiting));
+  return AfterSave(OverwriteLoadout(*readFrom_, loadout_.Blocks, seen, whileWaiting));
 }
 
 SaveResult Document::ConfirmSaved() {
@@ -51,8 +51,9 @@ SaveResult Document::ConfirmSaved() {
   return AfterSave(ConfirmLoadout(*readFrom_, onDisk_, identity_));
 }
 
-// The result says what the file holds; a failed save leaves it unsettled, whatever it holds,
-// until a save completes.
+// The result says what the file holds. A save that wrote nothing, or put back all it wrote and
+// synced that, leaves the file as it was known; one that may have written leaves it
+// unsettled, whatever it holds, until a save completes.
 SaveResult Document::AfterSave(SaveResult result) {
   if (result.Ok()) {
     onDisk_ = loadout_.Blocks;
@@ -60,6 +61,7 @@ SaveResult Document::AfterSave(SaveResult result) {
     settled_ = true;
     return result;
   }
+  if (result.File == FileNow::AsBefore) return result;
   settled_ = false;
   if (result.File == FileNow::Unsure && result.Holds) onDisk_ = *result.Holds;
   return result;
@@ -78,11 +80,13 @@ std::optional<std::string> Document::OriginalPath() const {
 FileResult Document::ReadOriginal(BlockSet& blocks) const {
   const std::optional<std::string> path = OriginalPath();
   if (!path) return NotReadYet();
-  FileInfo info;
-  if (SystemError error = ExamineName(*path, Links::DoNotFollow, info); error.Failed())
-    return {FileStatus::CannotOpen, std::strerror(error.Number)};
-  if (!info.Regular()) return {FileStatus::CannotOpen, "not a regular file"};
-  return ViewLoadout(*path, blocks);
+  // Opened as the save looks at it: not through a link, and only a load data file.
+  LoadFileHandle original;
+  if (FileResult opened =
+          original.Open(*path, LoadFileHandle::Access::ReadOnly, Links::DoNotFollow);
+      !opened.Ok())
+    return opened;
+  return original.ReadBlocks(blocks);
 }
 
 AddOutcome Document::AddWeapon(int g, int id) {

@@ -44,12 +44,16 @@ class Document {
    * it waits for another save's lock, `whileWaiting` runs between tries.
    */
   SaveResult Save(const LockWaiting& whileWaiting = {});
-  /** Save without asking whether another program wrote the file since */
-  SaveResult Overwrite(const LockWaiting& whileWaiting = {});
+  /**
+   * Save over another program's load-out: when `seen` is given (the blocks the user was shown
+   * the file holds), only while the file still holds them; else ChangedOnDisk again.
+   */
+  SaveResult Overwrite(const std::optional<BlockSet>& seen = std::nullopt,
+                       const LockWaiting& whileWaiting = {});
   /**
    * With nothing unsaved: makes sure the disk has what the file is known to hold, since a
-   * failed save may have left it in the cache only. Writes nothing; ChangedOnDisk when another
-   * program has written the load-out since.
+   * failed save may have left it in the cache only; the blocks go again, unchanged
+   * (ConfirmLoadout). ChangedOnDisk when another program has written the load-out since.
    */
   SaveResult ConfirmSaved();
 
@@ -95,10 +99,15 @@ class Document {
 
   /**
    * true when the blocks differ from what the file holds, or what it holds is not known to be
-   * on disk: after any failed save until a save completes. False before the first Read: there
-   * is nothing to lose yet.
+   * on disk: after a save that may have written, until a save completes. A save refused before
+   * it wrote (FileNow::AsBefore) leaves this as it was. False before the first Read: there is
+   * nothing to lose yet.
    */
-  bool HasUnsavedChanges() const { return readFrom_ && (!settled_ || loadout_.Blocks != onDisk_); }
+  bool HasUnsavedChanges() const { return DiffersFromFile() || FileStateUnknown(); }
+  /** the blocks differ from what the file is known to hold */
+  bool DiffersFromFile() const { return readFrom_ && loadout_.Blocks != onDisk_; }
+  /** what the file holds may not be on disk: a save that may have written did not complete */
+  bool FileStateUnknown() const { return readFrom_ && !settled_; }
 
  private:
   void Record(std::string label, const BlockSet& before);
@@ -110,7 +119,7 @@ class Document {
   std::optional<std::string> readFrom_;
   std::optional<FileIdentity> identity_;  // the file readFrom_ led to when read or saved
   BlockSet onDisk_{};     // what readFrom_ is known to hold: others there mean another writer
-  bool settled_ = false;  // no save failed since onDisk_ was known to be on disk
+  bool settled_ = false;  // no save that may have written failed since onDisk_ was on disk
   History history_;
 };
 

@@ -58,6 +58,7 @@ namespace errors {
 bool IsExists(int number);    // the name is taken
 bool IsNotFound(int number);  // no such file
 bool IsLoop(int number);      // a symbolic link where none may be followed
+bool IsDenied(int number);    // no permission
 }  // namespace errors
 
 enum class FileKind { Regular, Folder, Link, Other };

@@ -2,6 +2,7 @@
 #include "loadout/LoadFileHandle.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -40,14 +41,42 @@ SpanBytes WithBlocks(const SpanBytes& span, const BlockSet& blocks) {
 
 LoadFileHandle::~LoadFileHandle() = default;
 
-FileResult LoadFileHandle::Open(const std::string& path, Access access) {
+namespace {
+
+FileResult ReadOnlyFile(const std::string& path, std::uint32_t mode) {
+  char octal[8];
+  std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(mode & 07777U));
+  return {FileStatus::ReadOnly,
+          path + " is read-only (mode " + octal + "): make it writable to save into it",
+          {path, 0, mode}};
+}
+
+// A file the user may not write, as the system says, is read-only when its mode says so too.
+FileResult Refusal(const std::string& path, const SystemError& error, Links links) {
+  // A link where none may be followed is not the regular file wanted either.
+  if (error.Why == SystemError::Cause::NotRegular ||
+      (links == Links::DoNotFollow && errors::IsLoop(error.Number)))
+    return {FileStatus::CannotOpen, "not a regular file"};
+  FileInfo info;
+  if (errors::IsDenied(error.Number) && !ExamineName(path, Links::Follow, info).Failed() &&
+      info.Regular() && !info.Writable())
+    return ReadOnlyFile(path, info.Permissions);
+  return SystemFailure(FileStatus::CannotOpen, error.Number);
+}
+
+}  // namespace
+
+// A file without any write permission bit stays as it is, even for root, whom the system would
+// let write: its owner made it read-only.
+FileResult LoadFileHandle::Open(const std::string& path, Access access, Links links) {
   FileInfo info;
   const loadout::Access how =
       access == Access::ReadOnly ? loadout::Access::ReadOnly : loadout::Access::ReadWrite;
-  if (SystemError error = OpenRegular(path, how, Links::Follow, file_, info); error.Failed()) {
-    if (error.Why == SystemError::Cause::NotRegular)
-      return {FileStatus::CannotOpen, "not a regular file"};
-    return SystemFailure(FileStatus::CannotOpen, error.Number);
+  if (SystemError error = OpenRegular(path, how, links, file_, info); error.Failed())
+    return Refusal(path, error, links);
+  if (access == Access::ReadWrite && !info.Writable()) {
+    static_cast<void>(file_.Close());
+    return ReadOnlyFile(path, info.Permissions);
   }
   size_ = info.Size;
   identity_ = info.Identity;

@@ -31,8 +31,14 @@ class LoadFileHandle {
 
   enum class Access { ReadWrite, ReadOnly };
 
-  /** CannotOpen when missing, not writable (unless opened ReadOnly), or not a regular file */
-  FileResult Open(const std::string& path, Access access = Access::ReadWrite);
+  /**
+   * CannotOpen when missing, not writable (unless opened ReadOnly), or not a regular file;
+   * ReadOnly ("PATH is read-only (mode 0444): make it writable to save into it") for ReadWrite
+   * on a file without any write permission bit, whoever asks. With DoNotFollow a symbolic link
+   * is refused.
+   */
+  FileResult Open(const std::string& path, Access access = Access::ReadWrite,
+                  Links links = Links::Follow);
   /** the open file, for a copy of it */
   const FileHandle& Handle() const { return file_; }
   /** the file's size when it was opened */

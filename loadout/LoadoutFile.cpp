@@ -43,13 +43,6 @@ SystemError ReadUpTo(const FileHandle& file, std::size_t limit, std::string& tex
   return {};
 }
 
-bool ReadFileStart(const std::string& path, std::string& head) {
-  std::string read;
-  if (ReadFile(path, SniffBytes - 1, read).Failed()) return false;
-  head = std::move(read);
-  return true;
-}
-
 FileResult ReadLoadoutFile(const std::string& path, std::string& text) {
   std::string read;
   if (SystemError error = ReadFile(path, MostLoadoutBytes, read); error.Failed())

@@ -20,9 +20,6 @@ inline constexpr std::size_t MostLoadoutBytes = std::size_t{1} << 20;
 /** Appends what `file` holds until its end or until `text` holds more than `limit` bytes. */
 SystemError ReadUpTo(const FileHandle& file, std::size_t limit, std::string& text);
 
-/** the first SniffBytes of the file (fewer when it is shorter); false when it cannot be read */
-bool ReadFileStart(const std::string& path, std::string& head);
-
 /**
  * The whole of a load-out file, up to MostLoadoutBytes. Past that the reason is "too large for
  * a load-out (more than 1 MiB)"; otherwise the system's error text.

@@ -23,6 +23,13 @@ std::string Target(const std::string& path) {
 }  // namespace
 
 FileResult ReplaceFile(const std::string& path, std::string_view bytes) {
+  // A link that leads nowhere would be replaced by a file of its own: refused, not guessed at.
+  FileInfo name;
+  if (!ExamineName(path, Links::DoNotFollow, name).Failed() && name.Kind == FileKind::Link &&
+      !IdentityOf(path))
+    return {FileStatus::DanglingLink,
+            path + " is a symbolic link to nothing: choose the file itself or another name",
+            {path}};
   const std::string target = Target(path);
   FileInfo existing;
   std::optional<std::uint32_t> mode;

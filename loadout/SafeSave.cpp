@@ -73,13 +73,13 @@ SaveResult SaveLoadout(const std::string& path, const BlockSet& blocks, const Bl
 }
 
 SaveResult OverwriteLoadout(const std::string& path, const BlockSet& blocks,
-                            const LockWaiting& whileWaiting) {
+                            const std::optional<BlockSet>& seen, const LockWaiting& whileWaiting) {
   LoadFileHandle file;
   if (FileResult locked = OpenLocked(path, file, whileWaiting); !locked.Ok())
     return SaveResult::Nothing(std::move(locked));
   SpanBytes span{};
-  if (FileResult back = file.ReadSpan(span); !back.Ok())
-    return SaveResult::Nothing(std::move(back));
+  FileResult back = seen ? ReadBack(file, *seen, std::nullopt, span) : file.ReadSpan(span);
+  if (!back.Ok()) return SaveResult::Nothing(std::move(back));
   return BackUpAndWrite(path, file, span, blocks);
 }
 
@@ -91,9 +91,14 @@ SaveResult ConfirmLoadout(const std::string& path, const BlockSet& blocks,
   SpanBytes span{};
   if (FileResult back = ReadBack(file, blocks, read, span); !back.Ok())
     return SaveResult::Nothing(std::move(back));
-  // Nothing written here; but the blocks the file holds are known to be ours.
-  if (FileResult synced = file.Sync(); !synced.Ok())
-    return {synced.Status, std::move(synced.Reason), FileNow::Unsure, blocks, file.Identity()};
+  // The blocks the file holds are ours, but a failed writeback may have left the cache's pages
+  // marked clean, so that a sync alone would write nothing: the span goes again, as it is.
+  if (FileResult within = WithinFileSizeLimit(MinFileSize, "the end of the load-out"); !within.Ok())
+    return SaveResult::Nothing(std::move(within));
+  if (SaveResult written = file.WriteSpan(span, span); !written.Ok()) {
+    written.Holds = blocks;
+    return written;
+  }
   if (FileResult closed = file.Close(); !closed.Ok())
     return {closed.Status, std::move(closed.Reason), FileNow::Unsure, blocks, file.Identity()};
   return {FileStatus::Ok, {}, FileNow::SavedOnDisk, {}, file.Identity()};

@@ -27,14 +27,21 @@ SaveResult SaveLoadout(const std::string& path, const BlockSet& blocks, const Bl
                        const std::optional<FileIdentity>& read = std::nullopt,
                        const LockWaiting& whileWaiting = {});
 
-/** the same without comparing: the user has chosen to replace the other program's load-out */
+/**
+ * The same over the other program's load-out, which the user has chosen to replace: compared
+ * with `seen`, the blocks the user was shown, so that a third write since is not overwritten
+ * unseen (ChangedOnDisk). Without `seen`, nothing is compared.
+ */
 SaveResult OverwriteLoadout(const std::string& path, const BlockSet& blocks,
+                            const std::optional<BlockSet>& seen = std::nullopt,
                             const LockWaiting& whileWaiting = {});
 
 /**
  * For a file that holds `blocks` already: makes sure the disk has them too, since a failed
- * save may have left them in the cache only. Under the save lock; ChangedOnDisk when the file
- * holds other blocks or is another file than `read`. Writes nothing.
+ * save may have left them in the cache only, and a failed writeback may leave the pages marked
+ * clean: the blocks and gaps are written again, as they are, and synced. Under the save lock;
+ * ChangedOnDisk when the file holds other blocks or is another file than `read`. No byte
+ * changes its value, and no backup is made.
  */
 SaveResult ConfirmLoadout(const std::string& path, const BlockSet& blocks,
                           const std::optional<FileIdentity>& read = std::nullopt);

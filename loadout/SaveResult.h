@@ -24,10 +24,12 @@ struct [[nodiscard]] SaveResult {
   std::optional<BlockSet> Holds;
   // The file the save opened, once it has opened one.
   std::optional<FileIdentity> Identity;
+  FailureDetail Detail = {};
 
   bool Ok() const { return Status == FileStatus::Ok; }
   static SaveResult Nothing(FileResult failure) {
-    return {failure.Status, std::move(failure.Reason), FileNow::AsBefore, {}, {}};
+    return {failure.Status,           std::move(failure.Reason), FileNow::AsBefore, {}, {},
+            std::move(failure.Detail)};
   }
 };
 

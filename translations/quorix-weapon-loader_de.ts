@@ -467,6 +467,25 @@ Nothing was written.</source>
         <translation>%1 kann nicht gespeichert werden: %2
 Es wurde nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>%1 is a load data file: a load-out is never written over one</source>
+        <translation>%1 ist eine Ladedatei: eine Beladung wird nie über eine solche geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to nothing: choose the file itself or another name</source>
+        <translation>%1 ist ein symbolischer Link ins Leere: wählen Sie die Datei selbst oder einen anderen Namen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is not a backup of a load data file (%n bytes): move it away and save again to make a new one</source>
+        <translation>
+            <numerusform>%1 ist keine Sicherungskopie einer Ladedatei (%n Byte): verschieben Sie sie und speichern Sie erneut, um eine neue anzulegen</numerusform>
+            <numerusform>%1 ist keine Sicherungskopie einer Ladedatei (%n Bytes): verschieben Sie sie und speichern Sie erneut, um eine neue anzulegen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is read-only (mode %2): make it writable to save into it</source>
+        <translation>%1 ist schreibgeschützt (Modus %2): machen Sie sie beschreibbar, um darin zu speichern</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

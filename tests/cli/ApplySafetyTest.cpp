@@ -97,7 +97,9 @@ TEST_P(ApplyUnderTheLimit, WritesNothingSaysWhyAndCompletesLater) {
   const BlockSet old = testsupport::RandomBlocks(40);
   const testsupport::TempLoadFile file(1024, old, 41);
   if (c.BackupThere) {
-    ASSERT_TRUE(testsupport::StoreFile(file.Path() + ".bak", "kept"));
+    // An original kept by an earlier save: a copy of the file as it is.
+    ASSERT_TRUE(testsupport::StoreFile(
+        file.Path() + ".bak", std::string(file.Original().begin(), file.Original().end())));
   }
   const std::vector<std::string> before = testsupport::FolderEntries(file.Directory());
   std::string all;

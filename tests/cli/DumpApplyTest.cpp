@@ -114,20 +114,16 @@ TEST(Cli, ApplyReplacesTheNamedGroupsWholeAndKeepsTheOthers) {
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
 }
 
-TEST(Cli, ApplyOfWhatTheFileHoldsWritesNothing) {
+// Its blocks go again, unchanged, since an earlier run's failed sync may have left them in the
+// cache only; no byte changes and no backup is made, as nothing differs from the original.
+TEST(Cli, ApplyOfWhatTheFileHoldsChangesNoByte) {
   const testsupport::TempLoadFile file(1000, testsupport::RandomBlocks(9), 3);
   const clitest::Run dumped = RunCli({"dump", file.Path()});
-  ::chmod(file.Path().c_str(), 0600);
-  struct stat before {};
-  ASSERT_EQ(::stat(file.Path().c_str(), &before), 0);
 
   const clitest::Run run = RunCli({"apply", file.Path(), "-"}, {.Input = dumped.Out});
 
   EXPECT_EQ(run.Exit, 0) << run.Err;
-  struct stat after {};
-  ASSERT_EQ(::stat(file.Path().c_str(), &after), 0);
-  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(file.Bytes(), file.Original());
   EXPECT_FALSE(Exists(loadout::BackupPath(file.Path())));
 }
 
@@ -263,7 +259,8 @@ TEST(Cli, LookingNeedsNoWriteAccessButApplyDoes) {
   EXPECT_EQ(RunCli({"diff", file.Path(), file.Path()}, nobody).Exit, 0);
   const clitest::Run applied = RunCli({"apply", file.Path(), "-"}, nobody);
   EXPECT_EQ(applied.Exit, 2);
-  EXPECT_EQ(applied.Err, "quorix-loadout: " + file.Path() + ": Permission denied\n");
+  EXPECT_EQ(applied.Err, "quorix-loadout: " + file.Path() +
+                             " is read-only (mode 0444): make it writable to save into it\n");
   EXPECT_EQ(file.Bytes(), file.Original());
 }
 

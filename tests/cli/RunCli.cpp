@@ -127,6 +127,10 @@ Run RunCli(const std::vector<std::string>& args, const RunOptions& options) {
   }
   if (options.DataLimit) program = QWL_PLAIN_CLI_PATH;
   std::vector<std::string> words = Words(program, args);
+  if (!options.Under.empty()) {
+    words.insert(words.begin(), options.Under.begin(), options.Under.end());
+    program = options.Under.front();
+  }
   std::vector<std::string> environment = EnvironmentWith(options.Environment);
   std::vector<char*> argv = Pointers(words);
   std::vector<char*> envp = Pointers(environment);

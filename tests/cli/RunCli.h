@@ -27,6 +27,9 @@ struct RunOptions {
   // A limit on the size of the files the program writes (RLIMIT_FSIZE, which binds root too),
   // as prlimit sets it; SIGXFSZ is left at its default, as a shell starts the program.
   std::optional<std::size_t> FileSizeLimit{};
+  // A command the program runs under, as a user types it before the program's name: strace
+  // with its fault injection, prlimit. Its first word is the full path of that command.
+  std::vector<std::string> Under{};
 };
 
 /** runs the built quorix-loadout with these arguments and waits for it */

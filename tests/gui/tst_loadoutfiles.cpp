@@ -3,6 +3,7 @@
 // prints, Import reads either form as `apply` does, in one undoable step, and an error changes
 // nothing; a dropped load-out is imported, a dropped load data file read; every dialog starts
 // in the load data file's folder.
+#include <unistd.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -121,6 +122,8 @@ class LoadoutFilesTest : public QObject {
  private slots:
   void exportThenImportIntoAFreshWindowGivesTheSameBytes();
   void exportReplacesAnExistingFileOnlyWhole();
+  void exportNeverWritesOverALoadDataFile_data();
+  void exportNeverWritesOverALoadDataFile();
   void importErrorsLeaveTheLoadoutAsItWas_data();
   void importErrorsLeaveTheLoadoutAsItWas();
   void droppedFileIsImportedOrReadByItsContent_data();
@@ -228,6 +231,55 @@ void LoadoutFilesTest::exportReplacesAnExistingFileOnlyWhole() {
   QTRY_VERIFY(editor.Answers().AllUsed());
   QCOMPARE(yes.Seen(), 1);
   QCOMPARE(Text(FileBytes(target)), text);
+}
+
+void LoadoutFilesTest::exportNeverWritesOverALoadDataFile_data() {
+  QTest::addColumn<QString>("target");   // "open", "backup", "other", "dangling"
+  QTest::addColumn<QString>("message");  // after the target's path
+  const QString loadData = " is a load data file: a load-out is never written over one";
+  QTest::newRow("the open file") << "open" << loadData;
+  QTest::newRow("its backup") << "backup" << loadData;
+  QTest::newRow("another load data file") << "other" << loadData;
+  QTest::newRow("a link to nothing")
+      << "dangling"
+      << " is a symbolic link to nothing: choose the file itself or another name";
+}
+
+// Whatever Qt's own replace question was answered, text never lands on a load data file.
+void LoadoutFilesTest::exportNeverWritesOverALoadDataFile() {
+  QFETCH(QString, target);
+  QFETCH(QString, message);
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 24);
+  testsupport::TempLoadFile other(1280, OtherBlocks(), 25);
+  QVERIFY(file.Made() && other.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  editor.ClickPylonLabel(4);
+  editor.ClickMark(11);
+  editor.ClickSave();  // the backup now exists
+  QVERIFY(editor.Answers().Boxes().empty());
+  const std::vector<std::uint8_t> saved = file.Bytes();
+  std::string path = file.Path();
+  if (target == "backup") path = file.Path() + ".bak";
+  if (target == "other") path = other.Path();
+  if (target == "dangling") {
+    path = file.Directory() + "/gone.txt";
+    QCOMPARE(::symlink("nowhere.txt", path.c_str()), 0);
+  }
+  const std::vector<std::uint8_t> before = FileBytes(path);
+
+  {
+    ReplaceQuestion yes("&Yes", false);
+    editor.Answers().ChooseFile(Q(path));
+    PressExport(editor);
+    QTRY_VERIFY(editor.Answers().AllUsed());
+  }
+
+  testsupport::VerifyOnlyBox(editor.Answers(), "ERROR", Q(path) + message);
+  QCOMPARE(FileBytes(path), before);
+  QCOMPARE(file.Bytes(), saved);
+  QCOMPARE(FileBytes(file.Path() + ".bak"), file.Original());
+  QCOMPARE(other.Bytes(), other.Original());
 }
 
 void LoadoutFilesTest::importErrorsLeaveTheLoadoutAsItWas_data() {

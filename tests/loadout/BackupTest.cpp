@@ -68,12 +68,13 @@ TEST(Backup, KeepsTheOldestOriginalWhenTheFileChangesAndIsBackedUpAgain) {
 }
 
 // Whatever already has the backup's name was put there by the user or an earlier save. Only a
-// regular file of its own counts as the backup.
+// regular file of its own that reads as a load data file counts as the backup; nothing else
+// there is ever changed.
 enum class Occupant { OtherFile, Folder, DanglingLink, LinkToAFile };
 
 class BackupNameTaken : public ::testing::TestWithParam<Occupant> {};
 
-TEST_P(BackupNameTaken, LeavesWhatHasTheNameAndSucceedsOnlyForARegularFile) {
+TEST_P(BackupNameTaken, LeavesWhatHasTheNameAndSucceedsOnlyForAnOriginal) {
   TempLoadFile file(1024, RandomBlocks(6), 7);
   ASSERT_TRUE(file.Made());
   const std::string backup = file.Path() + ".bak";
@@ -87,7 +88,10 @@ TEST_P(BackupNameTaken, LeavesWhatHasTheNameAndSucceedsOnlyForARegularFile) {
   const FileResult result = testsupport::MakeBackupOnce(file.Path());
 
   if (GetParam() == Occupant::OtherFile) {
-    EXPECT_TRUE(result.Ok()) << result.Reason;
+    EXPECT_EQ(result.Status, loadout::FileStatus::NotABackup);
+    EXPECT_EQ(result.Reason, backup +
+                                 " is not a backup of a load data file (10 bytes): move it away "
+                                 "and save again to make a new one");
   } else {
     EXPECT_EQ(result.Status, loadout::FileStatus::BackupFailed);
     EXPECT_EQ(result.Reason, backup + " exists and is not a regular file");

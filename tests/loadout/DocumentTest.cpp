@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The document's rules, with no window: what is saved where, what asks first, and what one
 // step of the history is.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include "tests/support/Blocks.h"
 #include "tests/support/DataSyncFault.h"
 #include "tests/support/FolderContents.h"
+#include "tests/support/PlainWrite.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/SaveSteps.h"
 #include "tests/support/TempDir.h"
@@ -154,7 +154,13 @@ TEST_P(FailedWrite, LeavesTheEditsUnsavedThenASaveCompletes) {
   EXPECT_FALSE(failed.Ok());
   EXPECT_EQ(failed.File, GetParam().Left);
   EXPECT_TRUE(s.Edited.HasUnsavedChanges());
-  while (s.Edited.Undo()) EXPECT_TRUE(s.Edited.HasUnsavedChanges());
+  // A write put back whole and synced leaves the file as it was known: undoing every edit then
+  // leaves nothing unsaved. One that may be there in part leaves the file's state unknown.
+  const bool unknown = GetParam().Left != loadout::FileNow::AsBefore;
+  EXPECT_EQ(s.Edited.FileStateUnknown(), unknown);
+  while (s.Edited.Undo()) {
+    EXPECT_EQ(s.Edited.HasUnsavedChanges(), unknown || s.Edited.CanUndo());
+  }
   while (s.Edited.Redo()) EXPECT_TRUE(s.Edited.HasUnsavedChanges());
 
   const loadout::SaveResult next = s.Edited.Save();
@@ -174,8 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // As apply runs again after a failed sync: the file holds the load-out already, in the cache at
-// least, so nothing is written, yet the disk must confirm it.
-TEST(Document, NothingToSaveAfterAFailedSyncIsStillSynced) {
+// least; but the failed writeback may have marked its pages clean, so they are written again,
+// unchanged, and synced.
+TEST(Document, NothingToSaveAfterAFailedSyncIsWrittenAgainAndSynced) {
   ReadFile s(13);
   ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
   s.Edited.ReplaceGroup(1, Block({{0, 5, 3}}));
@@ -189,10 +196,12 @@ TEST(Document, NothingToSaveAfterAFailedSyncIsStillSynced) {
   ASSERT_FALSE(again.HasUnsavedChanges());
   const std::vector<std::uint8_t> before = s.File.Bytes();
 
+  const testsupport::AtSaveStep write(testsupport::SaveStep::Write, [] {});
   const testsupport::AtSaveStep sync(testsupport::SaveStep::Sync, [] {});
   const loadout::SaveResult confirmed = again.ConfirmSaved();
 
   EXPECT_TRUE(confirmed.Ok()) << confirmed.Reason;
+  EXPECT_TRUE(write.Reached());
   EXPECT_TRUE(sync.Reached());
   EXPECT_EQ(s.File.Bytes(), before);
 }
@@ -540,6 +549,77 @@ TEST(Document, ReadRefusesATextFile) {
   EXPECT_EQ(read.Reason, path + " is a text file, not a load data file");
   EXPECT_FALSE(document.ReadFrom().has_value());
   EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"README.md"});
+}
+
+}  // namespace
+
+namespace {
+
+// A save refused before it wrote a byte changes nothing the document knows of the file: with
+// nothing edited nothing is unsaved afterwards, and with an edit only the edit is.
+struct RefusalCase {
+  const char* Name;
+  FileStatus Status;
+  std::function<void(const TempLoadFile&)> Arrange;
+};
+
+class RefusedSave : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedSave, ChangesNothingTheDocumentKnows) {
+  for (const bool edited : {false, true}) {
+    ReadFile s(30);
+    ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+    if (edited) s.Edited.ReplaceGroup(2, Block({{0, 5, 3}}));
+    GetParam().Arrange(s.File);
+    const std::vector<std::uint8_t> arranged = s.File.Bytes();
+
+    const loadout::SaveResult saved =
+        edited ? s.Edited.Save() : s.Edited.Overwrite(s.Edited.KnownOnDisk());
+
+    EXPECT_EQ(saved.Status, GetParam().Status) << saved.Reason;
+    EXPECT_EQ(saved.File, loadout::FileNow::AsBefore);
+    EXPECT_EQ(s.Edited.DiffersFromFile(), edited);
+    EXPECT_FALSE(s.Edited.FileStateUnknown());
+    EXPECT_EQ(s.Edited.HasUnsavedChanges(), edited);
+    EXPECT_EQ(s.File.Bytes(), arranged);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedSave,
+    ::testing::Values(
+        RefusalCase{"BackupIsAFolder", FileStatus::BackupFailed,
+                    [](const TempLoadFile& f) { ::mkdir((f.Path() + ".bak").c_str(), 0755); }},
+        RefusalCase{"BackupIsEmpty", FileStatus::NotABackup,
+                    [](const TempLoadFile& f) { std::ofstream(f.Path() + ".bak"); }},
+        RefusalCase{"FileMadeReadOnly", FileStatus::ReadOnly,
+                    [](const TempLoadFile& f) { ::chmod(f.Path().c_str(), 0444); }},
+        RefusalCase{"AnotherWriter", FileStatus::ChangedOnDisk,
+                    [](const TempLoadFile& f) {
+                      ASSERT_TRUE(testsupport::WriteLoadout(f.Path(), RandomBlocks(31)).Ok());
+                    }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The other-writer question shows the file as it was when asked; a third write before the
+// click is not overwritten unseen: Overwrite asks for what the user saw.
+TEST(Document, OverwriteWritesOnlyOverWhatTheUserSaw) {
+  ReadFile s(32);
+  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  s.Edited.ReplaceGroup(0, Block({{1, 7, 2}}));
+  ASSERT_TRUE(testsupport::WriteLoadout(s.File.Path(), RandomBlocks(33)).Ok());
+  ASSERT_EQ(s.Edited.Save().Status, FileStatus::ChangedOnDisk);
+  BlockSet seen{};
+  ASSERT_TRUE(s.Edited.ReadFileNow(seen).Ok());
+  ASSERT_TRUE(testsupport::WriteLoadout(s.File.Path(), RandomBlocks(34)).Ok());
+
+  EXPECT_EQ(s.Edited.Overwrite(seen).Status, FileStatus::ChangedOnDisk);
+  EXPECT_EQ(s.File.Blocks(), RandomBlocks(34));
+
+  ASSERT_TRUE(s.Edited.ReadFileNow(seen).Ok());
+  const loadout::SaveResult overwritten = s.Edited.Overwrite(seen);
+  ASSERT_TRUE(overwritten.Ok()) << overwritten.Reason;
+  EXPECT_EQ(s.File.Blocks(), s.Edited.Blocks());
+  EXPECT_FALSE(s.Edited.HasUnsavedChanges());
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ struct ModeCase {
   const char* Name;
   mode_t Mode;
   bool MayOpen;
+  FileStatus Refusal = FileStatus::CannotOpen;  // when it may not: the system's EACCES, or the
+                                                // mode's own word for a file nobody may write
   // The mode refuses only users other than the owner, so the test must be able to become one.
   bool NeedsAnotherUser = false;
 };
@@ -100,9 +102,11 @@ TEST_P(FileModeForOtherUser, DecidesWhetherReadAndWriteMayOpen) {
     const FileResult read = loadout::ReadLoadout(file.Path(), blocks);
     const FileResult write = testsupport::WriteLoadout(file.Path(), RandomBlocks(43));
     const bool asExpected =
-        c.MayOpen ? read.Ok() && blocks == stored && write.Ok()
-                  : read.Status == FileStatus::CannotOpen && read.Reason == std::strerror(EACCES) &&
-                        blocks == before && write.Status == FileStatus::CannotOpen;
+        c.MayOpen
+            ? read.Ok() && blocks == stored && write.Ok()
+            : read.Status == c.Refusal &&
+                  (c.Refusal != FileStatus::CannotOpen || read.Reason == std::strerror(EACCES)) &&
+                  blocks == before && write.Status == FileStatus::CannotOpen;
     return asExpected ? Passed : WrongOutcome;
   });
 
@@ -115,7 +119,8 @@ TEST_P(FileModeForOtherUser, DecidesWhetherReadAndWriteMayOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, FileModeForOtherUser,
                          ::testing::Values(ModeCase{"ReadOnlyForOthers", 0644, false, true},
-                                           ModeCase{"ReadOnlyForAll", 0444, false},
+                                           ModeCase{"ReadOnlyForAll", 0444, false,
+                                                    FileStatus::ReadOnly},
                                            ModeCase{"WritableForAll", 0666, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -289,24 +290,72 @@ INSTANTIATE_TEST_SUITE_P(Occupants, OddBackup,
                                          OddCase{"a link to another file", Odd::LinkToAFile}),
                          testsupport::ByName());
 
-TEST(SaveFaults, ABackupThatAppearsBeforeTheRenameIsKept) {
+// The backup's copy goes to FILE.bak by one of two ways: made without a name and linked, or,
+// where the file system refuses either, as a named temporary renamed without replacing. What
+// arrives at FILE.bak just before that last step is kept, whichever way; it counts as the
+// backup only when it is an original.
+struct LateBackupCase {
+  const char* Name;
+  int UnnamedRefused;  // the errno the O_TMPFILE open fails with; 0 for none
+  int LinkRefused;     // the errno the first link fails with; 0 for none
+  bool Appears;        // something arrives at FILE.bak at the step that names the copy
+  bool AppearsOriginal;
+};
+
+class LateBackup : public testing::TestWithParam<LateBackupCase> {};
+
+TEST_P(LateBackup, NeverReplacesWhatHasTheName) {
+  const LateBackupCase& c = GetParam();
   const BlockSet stored = RandomBlocks(60);
   TempLoadFile file(1024, stored, 61);
   ASSERT_TRUE(file.Made());
   const std::string backup = loadout::BackupPath(file.Path());
+  const std::string theirs =
+      c.AppearsOriginal ? std::string(1000, '\x01') + std::string(24, '\x7f') : "theirs";
   SaveResult result;
+  bool appeared = false;
   {
-    const testsupport::AtSaveStep appear(SaveStep::Place,
-                                         [&] { std::ofstream(backup) << "theirs"; });
+    std::optional<testsupport::SaveStepFault> noUnnamed;
+    if (c.UnnamedRefused != 0) noUnnamed.emplace(SaveStep::Unnamed, c.UnnamedRefused);
+    std::optional<testsupport::SaveStepFault> noLink;
+    if (c.LinkRefused != 0) noLink.emplace(SaveStep::Place, c.LinkRefused, 1);
+    // A refused link is the first call at the step; the rename that follows it the second.
+    std::optional<testsupport::AtSaveStep> appear;
+    if (c.Appears)
+      appear.emplace(
+          SaveStep::Place, [&] { std::ofstream(backup, std::ios::binary) << theirs; },
+          c.LinkRefused != 0 ? 2 : 1);
     result = loadout::SaveLoadout(file.Path(), RandomBlocks(62), stored);
-    EXPECT_TRUE(appear.Reached());
+    appeared = appear && appear->Reached();
   }
-  ASSERT_TRUE(result.Ok()) << result.Reason;
-  EXPECT_EQ(file.Blocks(), RandomBlocks(62));
-  const std::vector<std::uint8_t> theirs{'t', 'h', 'e', 'i', 'r', 's'};
-  EXPECT_EQ(FileBytes(backup), theirs);
+  EXPECT_EQ(appeared, c.Appears);
   EXPECT_EQ(FolderEntries(file.Directory()), FileAndBackup);
+  if (!c.Appears) {
+    ASSERT_TRUE(result.Ok()) << result.Reason;
+    EXPECT_EQ(FileBytes(backup), file.Original());
+    return;
+  }
+  EXPECT_EQ(FileBytes(backup), std::vector<std::uint8_t>(theirs.begin(), theirs.end()));
+  if (c.AppearsOriginal) {
+    ASSERT_TRUE(result.Ok()) << result.Reason;
+    EXPECT_EQ(file.Blocks(), RandomBlocks(62));
+  } else {
+    EXPECT_EQ(result.Status, FileStatus::NotABackup);
+    EXPECT_EQ(file.Bytes(), file.Original());
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LateBackup,
+    testing::Values(
+        LateBackupCase{"unnamed, an original appears", 0, 0, true, true},
+        LateBackupCase{"unnamed, text appears", 0, 0, true, false},
+        LateBackupCase{"no unnamed files", EOPNOTSUPP, 0, false, false},
+        LateBackupCase{"no unnamed files, an original appears", EOPNOTSUPP, 0, true, true},
+        LateBackupCase{"no unnamed files, text appears", EOPNOTSUPP, 0, true, false},
+        LateBackupCase{"unnamed cannot be linked", 0, EPERM, false, false},
+        LateBackupCase{"unnamed cannot be linked, an original appears", 0, EPERM, true, true}),
+    testsupport::ByName());
 
 TEST(SaveFaults, AFolderThatAppearsBeforeTheRenameStopsTheSave) {
   TempLoadFile file(1024, RandomBlocks(63), 64);

@@ -13,18 +13,22 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 
 #include "tests/support/DataSyncFault.h"
 
 namespace {
 
-constexpr std::size_t StepCount = 5;
+constexpr std::size_t StepCount = 6;
 
 struct StepSeam {
   std::function<void()> Action;
+  int ActAt = 1;  // the call that runs the action
+  int Calls = 0;
   bool Reached = false;
   int FailWith = 0;
+  int FailTimes = -1;  // how many calls fail; -1 all
   int Failed = 0;
 };
 
@@ -44,11 +48,12 @@ std::size_t& ShortBy() {
 // 0 to go on to the kernel, or the errno to fail with.
 int Enter(testsupport::SaveStep step) {
   StepSeam& seam = SeamOf(step);
-  if (seam.Action && !seam.Reached) {
+  ++seam.Calls;
+  if (seam.Action && !seam.Reached && seam.Calls >= seam.ActAt) {
     seam.Reached = true;
     seam.Action();
   }
-  if (seam.FailWith != 0) {
+  if (seam.FailWith != 0 && (seam.FailTimes < 0 || seam.Failed < seam.FailTimes)) {
     ++seam.Failed;
     return seam.FailWith;
   }
@@ -61,6 +66,24 @@ bool IsFolder(int fd) {
 }
 
 }  // namespace
+
+// Only the copy without a name is stepped into; every other open goes straight on.
+extern "C" int open(const char* path, int flags, ...) {
+  mode_t mode = 0;
+  if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+    va_list arguments;
+    va_start(arguments, flags);
+    mode = static_cast<mode_t>(va_arg(arguments, unsigned int));
+    va_end(arguments);
+  }
+  if ((flags & O_TMPFILE) == O_TMPFILE) {
+    if (const int error = Enter(testsupport::SaveStep::Unnamed); error != 0) {
+      errno = error;
+      return -1;
+    }
+  }
+  return static_cast<int>(::syscall(SYS_openat, AT_FDCWD, path, flags, mode));
+}
 
 extern "C" int fsync(int fd) {
   const int error =
@@ -115,9 +138,13 @@ extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* t
 
 namespace testsupport {
 
-AtSaveStep::AtSaveStep(SaveStep step, std::function<void()> action) : step_(step) {
-  SeamOf(step) = {};
-  SeamOf(step).Action = std::move(action);
+// A fault at the same step stays as it is: the two may be combined.
+AtSaveStep::AtSaveStep(SaveStep step, std::function<void()> action, int call) : step_(step) {
+  StepSeam& seam = SeamOf(step);
+  seam.Action = std::move(action);
+  seam.ActAt = call;
+  seam.Calls = 0;
+  seam.Reached = false;
 }
 
 AtSaveStep::~AtSaveStep() { SeamOf(step_).Action = nullptr; }
@@ -128,8 +155,9 @@ ShortWrite::ShortWrite(std::size_t bytes) { ShortBy() = bytes; }
 
 ShortWrite::~ShortWrite() { ShortBy() = 0; }
 
-SaveStepFault::SaveStepFault(SaveStep step, int error) : step_(step) {
+SaveStepFault::SaveStepFault(SaveStep step, int error, int times) : step_(step) {
   SeamOf(step).FailWith = error;
+  SeamOf(step).FailTimes = times;
   SeamOf(step).Failed = 0;
 }
 

@@ -8,6 +8,7 @@ namespace testsupport {
 
 /** The system calls of a save where a test can step in, in the order a save makes them. */
 enum class SaveStep {
+  Unnamed,     // open with O_TMPFILE of the backup's copy without a name
   Backup,      // fsync of the backup's temporary copy, once its bytes are written
   Place,       // linkat (or, for a named temporary, renameat2) of the copy to FILE.bak
   FolderSync,  // fsync of the folder, for the backup's new name
@@ -16,15 +17,15 @@ enum class SaveStep {
 };
 
 /**
- * While one lives, the first call at `step` in this process runs `action` before it goes on
- * to the kernel. A test binary linked with save_steps gets its own fsync, fdatasync, pwrite,
- * linkat and renameat2, which pass through to the kernel otherwise, as DataSyncFault's
- * fdatasync.
+ * While one lives, the `call`th call at `step` in this process (the first unless told)
+ * runs `action` before it goes on to the kernel. A test binary linked with save_steps gets its
+ * own open, fsync, fdatasync, pwrite, linkat and renameat2, which pass through to the kernel
+ * otherwise, as DataSyncFault's fdatasync.
  * The action may stop the process for a SIGKILL, create or cut files, or sleep.
  */
 class AtSaveStep {
  public:
-  AtSaveStep(SaveStep step, std::function<void()> action);
+  AtSaveStep(SaveStep step, std::function<void()> action, int call = 1);
   ~AtSaveStep();
   AtSaveStep(const AtSaveStep&) = delete;
   AtSaveStep& operator=(const AtSaveStep&) = delete;
@@ -36,10 +37,13 @@ class AtSaveStep {
   SaveStep step_;
 };
 
-/** While one lives, every call at `step` fails with `error` without reaching the kernel. */
+/**
+ * While one lives, every call at `step` fails with `error` without reaching the kernel; with
+ * `times`, only that many first calls.
+ */
 class SaveStepFault {
  public:
-  SaveStepFault(SaveStep step, int error);
+  SaveStepFault(SaveStep step, int error, int times = -1);
   ~SaveStepFault();
   SaveStepFault(const SaveStepFault&) = delete;
   SaveStepFault& operator=(const SaveStepFault&) = delete;

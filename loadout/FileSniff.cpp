@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "loadout/FileSniff.h"
+
+#include <array>
+#include <string_view>
+
+#include "loadout/LoadFile.h"
+#include "loadout/TextSniff.h"
+
+namespace loadout {
+
+bool FileSniff::ReadsAsLoadData() const { return !Text && Size >= MinFileSize; }
+
+// Everything wanted has been read; a failing close of a file only read loses nothing.
+SystemError SniffFile(const std::string& path, Links links, FileSniff& sniff) {
+  FileHandle file;
+  FileInfo info;
+  if (SystemError error = OpenRegular(path, Access::ReadOnly, links, file, info); error.Failed())
+    return error;
+  std::array<std::uint8_t, SniffBytes> head{};
+  std::size_t done = 0;
+  if (SystemError error = ReadAt(file, 0, head, done); error.Failed()) return error;
+  sniff.Text = LooksLikeText(std::string_view(reinterpret_cast<const char*>(head.data()), done));
+  sniff.Size = info.Size;
+  static_cast<void>(file.Close());
+  return {};
+}
+
+}  // namespace loadout
