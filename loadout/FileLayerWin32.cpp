@@ -278,6 +278,7 @@ namespace errors {
 bool IsExists(int number) { return number == EEXIST; }
 bool IsNotFound(int number) { return number == ENOENT; }
 bool IsLoop(int number) { return number == ELOOP; }
+bool IsDenied(int number) { return number == EACCES || number == EPERM; }
 }  // namespace errors
 
 FileHandle::FileHandle(FileHandle&& other) noexcept
