@@ -104,6 +104,18 @@ void BM_SaveLoadout(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveLoadout);
 
+// After a failed or unsure save the file may hold the blocks already, in the cache only: the
+// next save writes them again and syncs, as a first save does, and must cost no more.
+void BM_SaveAfterFailedSync(benchmark::State& state) {
+  loadout::BlockSet blocks{};
+  if (!loadout::ReadLoadout(FilePath(), blocks).Ok()) state.SkipWithError("read failed");
+  for (auto _ : state) {
+    const loadout::SaveResult saved = loadout::ConfirmLoadout(FilePath(), blocks);
+    if (!saved.Ok()) state.SkipWithError(saved.Reason.c_str());
+  }
+}
+BENCHMARK(BM_SaveAfterFailedSync);
+
 // Every group's 32 slots taken by the ids 1..32, so searches run to the last slot.
 TLoadout Model(bool full) {
   TLoadout model;

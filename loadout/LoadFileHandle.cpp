@@ -6,6 +6,7 @@
 #include <cstring>
 #include <thread>
 
+#include "loadout/SpanBlocks.h"
 #include "loadout/TextSniff.h"
 
 namespace loadout {
@@ -19,25 +20,6 @@ FileResult TooShort(std::int64_t size) {
 }  // namespace
 
 FileResult SystemFailure(FileStatus status, int error) { return {status, std::strerror(error)}; }
-
-BlockSet BlocksOf(const SpanBytes& span) {
-  BlockSet blocks{};
-  for (std::size_t g = 0; g < blocks.size(); ++g) {
-    const auto at = static_cast<std::size_t>(BlockOffset[g] - BlockOffset[0]);
-    blocks[g] = DecodeBlock(std::span<const std::uint8_t, BlockSize>(span.data() + at, BlockSize));
-  }
-  return blocks;
-}
-
-SpanBytes WithBlocks(const SpanBytes& span, const BlockSet& blocks) {
-  SpanBytes next = span;
-  for (std::size_t g = 0; g < blocks.size(); ++g) {
-    const BlockBytes bytes = EncodeBlock(blocks[g]);
-    std::copy(bytes.begin(), bytes.end(),
-              next.begin() + static_cast<std::ptrdiff_t>(BlockOffset[g] - BlockOffset[0]));
-  }
-  return next;
-}
 
 LoadFileHandle::~LoadFileHandle() = default;
 

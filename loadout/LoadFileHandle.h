@@ -84,10 +84,4 @@ class LoadFileHandle {
 /** the system's text for an errno value, as a failure of the given kind */
 FileResult SystemFailure(FileStatus status, int error);
 
-/** `span`'s five blocks */
-BlockSet BlocksOf(const SpanBytes& span);
-
-/** `span` with the five blocks in place of its own; its gap bytes kept */
-SpanBytes WithBlocks(const SpanBytes& span, const BlockSet& blocks);
-
 }  // namespace loadout

@@ -4,6 +4,7 @@
 #include "loadout/Backup.h"
 #include "loadout/FileSizeLimit.h"
 #include "loadout/LoadFileHandle.h"
+#include "loadout/SpanBlocks.h"
 
 namespace loadout {
 namespace {

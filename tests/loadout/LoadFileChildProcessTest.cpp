@@ -70,10 +70,10 @@ struct ModeCase {
   const char* Name;
   mode_t Mode;
   bool MayOpen;
-  FileStatus Refusal = FileStatus::CannotOpen;  // when it may not: the system's EACCES, or the
-                                                // mode's own word for a file nobody may write
   // The mode refuses only users other than the owner, so the test must be able to become one.
   bool NeedsAnotherUser = false;
+  // When it may not: the system's EACCES, or the mode's own word for a file nobody may write.
+  FileStatus Refusal = FileStatus::CannotOpen;
 };
 
 class FileModeForOtherUser : public ::testing::TestWithParam<ModeCase> {};
@@ -119,7 +119,7 @@ TEST_P(FileModeForOtherUser, DecidesWhetherReadAndWriteMayOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, FileModeForOtherUser,
                          ::testing::Values(ModeCase{"ReadOnlyForOthers", 0644, false, true},
-                                           ModeCase{"ReadOnlyForAll", 0444, false,
+                                           ModeCase{"ReadOnlyForAll", 0444, false, false,
                                                     FileStatus::ReadOnly},
                                            ModeCase{"WritableForAll", 0666, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
