@@ -7,7 +7,8 @@ JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_BUILD  = cmake --build $(1) --parallel $(JOBS)
 
-.PHONY: all build run test tidy bench fuzz fuzz-text screenshot package install deps clean translations
+.PHONY: all build run test tidy bench fuzz fuzz-text screenshot package install deps clean translations \
+  windows test-windows
 
 all: build
 
@@ -64,8 +65,19 @@ package: build
 install: build
 	cmake --install build
 
+# The two programs for 64-bit Windows and their zip, against a static Qt built once from
+# Debian's source into a cache outside the tree (scripts/windows-qt says where).
+windows: deps
+	@scripts/install-deps windows
+	@scripts/windows-build $(JOBS)
+
+# The real .exe under Wine on a private X server, driven by keys, and quorix-loadout.exe
+# against the Linux program. Not part of make test: the Qt build does not fit CI's time.
+test-windows: windows build
+	@scripts/windows-smoke build-windows build
+
 clean:
-	rm -rf build build-test build-bench build-fuzz build-tidy
+	rm -rf build build-test build-bench build-fuzz build-tidy build-windows
 
 # Brings translations/*.ts in step with the texts of the code; NEW_LANGUAGE=fr starts a new one.
 translations: deps

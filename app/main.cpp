@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
+#include "loadout/FileLayer.h"
 #include "loadout/FileSizeLimit.h"
 #include "ui/Application.h"
 #include "ui/Translations.h"
@@ -66,7 +68,10 @@ int Edit(char* program, const CommandLine& line) {
 
 // The command line is read before any window is built, and without a display.
 int main(int argc, char** argv) {
-  const CommandLine line = ParseCommandLine(argc, argv);
+  const std::vector<std::string> arguments = loadout::ProgramArguments(argc, argv);
+  std::vector<const char*> words;
+  for (const std::string& argument : arguments) words.push_back(argument.c_str());
+  const CommandLine line = ParseCommandLine(static_cast<int>(words.size()), words.data());
   static char programName[] = "quorix-weapon-loader";
   char* program = argc > 0 ? argv[0] : programName;
   switch (line.Todo) {

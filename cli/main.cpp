@@ -23,7 +23,8 @@ int Run(const cli::Arguments& args) {
 }
 
 int RunCommandLine(int argc, char** argv) {
-  const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::vector<std::string> words = loadout::ProgramArguments(argc, argv);
+  if (!words.empty()) words.erase(words.begin());
   const cli::ArgumentsParse parse = cli::ParseArguments(words);
   if (!parse.Problem.empty()) {
     cli::ReportUsage(parse.Problem);

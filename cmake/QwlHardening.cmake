@@ -5,11 +5,28 @@
 # added by hand: fortified functions, a strong stack protector, stack clash protection,
 # control-flow protection, PIE, and a read-only relocation table bound at start.
 # Debug, sanitizer and fuzzing builds stay as they are: their checks need none of this.
+# Windows programs get the PE linker's equivalents instead (below).
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
 set(qwl_release_types Release RelWithDebInfo MinSizeRel)
 if(NOT CMAKE_BUILD_TYPE IN_LIST qwl_release_types OR QWL_SANITIZE OR QWL_FUZZ)
+  return()
+endif()
+
+# Windows programs (PE files) get Windows' own: address-space randomisation with high entropy,
+# a non-executable stack and heap, and the strong stack protector, its runtime linked in so the
+# program still needs only Windows' DLLs. Debian's flags are for ELF: the PE linker refuses
+# -z relro and -z now, and MinGW's fortified functions would need libssp-0.dll beside the
+# program, so there are none here.
+if(WIN32)
+  check_cxx_compiler_flag(-fstack-protector-strong QWL_HAS_fstack_protector_strong)
+  if(QWL_HAS_fstack_protector_strong)
+    add_compile_options(-fstack-protector-strong)
+    add_link_options(-fstack-protector-strong -static)
+  endif()
+  add_link_options(-Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va)
+  message(STATUS "Hardening: -fstack-protector-strong, dynamicbase, nxcompat, high-entropy-va")
   return()
 endif()
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Read, Update and Save: the only places where the blocks meet the file.
-#include "forms/Notices.h"
 #include "forms/FileTexts.h"
+#include "forms/Notices.h"
 #include "forms/Unit1.h"
 #include "ui/CheckListBox.h"
 #include "ui/MessageBox.h"

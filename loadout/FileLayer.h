@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace loadout {
 
@@ -205,5 +206,12 @@ std::optional<std::uint64_t> FileSizeLimitNow();
  * instead of ending the process. False if that could not be arranged.
  */
 bool SurviveFileSizeLimit();
+
+/**
+ * The program's arguments as UTF-8, the form the layer takes paths in: `argv` as it is on
+ * POSIX; on Windows, which hands main its arguments in the ANSI code page, the command line's
+ * UTF-16 words converted. The first is the program's name.
+ */
+std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 }  // namespace loadout

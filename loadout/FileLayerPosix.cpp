@@ -479,4 +479,8 @@ bool SurviveFileSizeLimit() {
   return ::sigaction(SIGXFSZ, &action, nullptr) == 0;
 }
 
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  return {argv, argv + std::max(argc, 0)};
+}
+
 }  // namespace loadout

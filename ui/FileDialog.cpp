@@ -12,7 +12,13 @@ std::optional<QString> RunFileDialog(const FileDialogShape& shape,
                                      const std::function<void(QFileDialog&)>& startFrom) {
   QFileDialog dialog(nullptr, shape.Title);
   dialog.setObjectName(shape.Name);
+#ifdef _WIN32
+  // Windows' own dialog, its filter shown as the name alone, as Windows programs show it: the
+  // patterns are in the list it makes, not in the name.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+#else
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+#endif
   dialog.setSizeGripEnabled(true);
   dialog.setAcceptMode(shape.Mode);
   // AnyFile accepts a typed name of a file that does not exist, without asking.

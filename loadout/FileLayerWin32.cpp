@@ -1,0 +1,590 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file layer on Windows: every call of the system the core makes on files. Paths arrive
+// as UTF-8 and go to the system as UTF-16; failures travel as the errno values the POSIX side
+// gives for the same cause, so that everything above words them alike.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <utility>
+#include <vector>
+
+#include "loadout/FileLayer.h"
+
+namespace loadout {
+namespace {
+
+int ErrnoOf(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_INVALID_DRIVE: return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_CANNOT_MAKE: return EACCES;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_DELETE_PENDING: return EBUSY;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return EEXIST;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY: return ENOMEM;
+    case ERROR_INVALID_HANDLE: return EBADF;
+    case ERROR_INVALID_PARAMETER:
+    case ERROR_INVALID_NAME:
+    case ERROR_NO_UNICODE_TRANSLATION: return EINVAL;
+    case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
+    case ERROR_DIRECTORY: return ENOTDIR;
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA: return EPIPE;
+    case ERROR_CANT_RESOLVE_FILENAME: return ELOOP;
+    case ERROR_NOT_SUPPORTED:
+    case ERROR_INVALID_FUNCTION: return ENOSYS;
+    default: return EIO;
+  }
+}
+
+SystemError Fail(SystemCall call, DWORD error = ::GetLastError()) {
+  return SystemError::Of(call, ErrnoOf(error));
+}
+
+HANDLE Handle(const FileHandle& file) { return reinterpret_cast<HANDLE>(file.Native()); }
+std::intptr_t NativeOf(HANDLE handle) { return reinterpret_cast<std::intptr_t>(handle); }
+
+// UTF-8 to UTF-16, made absolute, and long paths given the \\?\ form that lifts MAX_PATH.
+// False for a name that is no valid UTF-8 (or holds a NUL), with the error set.
+bool Wide(const std::string& path, std::wstring& wide) {
+  if (path.empty() || path.find('\0') != std::string::npos ||
+      path.size() > static_cast<std::size_t>(INT_MAX)) {
+    ::SetLastError(ERROR_INVALID_NAME);
+    return false;
+  }
+  const int size = static_cast<int>(path.size());
+  const int count =
+      ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, nullptr, 0);
+  if (count <= 0) return false;
+  std::wstring given(static_cast<std::size_t>(count), L'\0');
+  if (::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, given.data(),
+                            count) != count)
+    return false;
+  if (given.starts_with(L"\\\\?\\")) {
+    wide = std::move(given);
+    return true;
+  }
+  const DWORD needed = ::GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
+  if (needed == 0) return false;
+  std::wstring full(needed, L'\0');
+  const DWORD length = ::GetFullPathNameW(given.c_str(), needed, full.data(), nullptr);
+  if (length == 0 || length >= needed) return false;
+  full.resize(length);
+  // Below MAX_PATH less room for a temporary's suffix, a path stays as the user knows it.
+  constexpr std::size_t Short = MAX_PATH - 20;
+  if (full.size() < Short) {
+    wide = std::move(full);
+  } else if (full.starts_with(L"\\\\")) {
+    wide = L"\\\\?\\UNC\\" + full.substr(2);
+  } else {
+    wide = L"\\\\?\\" + full;
+  }
+  return true;
+}
+
+std::string Narrow(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  const int count =
+      ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  if (count <= 0) return {};
+  std::string narrow(static_cast<std::size_t>(count), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, narrow.data(), count, nullptr, nullptr);
+  return narrow;
+}
+
+// Every kind of sharing, as the Overview wants: others may read and write the file, even
+// rename or remove it, while we hold it open.
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Backup semantics let a folder be opened too, so that it is refused for what it is.
+HANDLE OpenExisting(const std::wstring& wide, DWORD access, Links links) {
+  DWORD flags = FILE_FLAG_BACKUP_SEMANTICS;
+  if (links == Links::DoNotFollow) flags |= FILE_FLAG_OPEN_REPARSE_POINT;
+  return ::CreateFileW(wide.c_str(), access, ShareAll, nullptr, OPEN_EXISTING, flags, nullptr);
+}
+
+// Windows has no mode bits: read-only by the attribute stands for 0444, else 0666 (0777 for
+// a folder), so that Writable tells what a write would meet.
+std::uint32_t PermissionsOf(DWORD attributes) {
+  const std::uint32_t all = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? 0777U : 0666U;
+  return (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? (all & ~0222U) : all;
+}
+
+FileKind KindOf(HANDLE handle, DWORD attributes) {
+  if (::GetFileType(handle) != FILE_TYPE_DISK) return FileKind::Other;
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return FileKind::Link;
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return FileKind::Folder;
+  if ((attributes & FILE_ATTRIBUTE_DEVICE) != 0) return FileKind::Other;
+  return FileKind::Regular;
+}
+
+// The most one ReadFile or WriteFile is asked to move.
+constexpr std::size_t Chunk = std::size_t{1} << 30;
+
+OVERLAPPED At(std::int64_t offset) {
+  OVERLAPPED at{};
+  const auto position = static_cast<std::uint64_t>(offset);
+  at.Offset = static_cast<DWORD>(position & 0xFFFFFFFFU);
+  at.OffsetHigh = static_cast<DWORD>(position >> 32U);
+  return at;
+}
+
+// One WriteFile at `offset` (or at the handle's position); `done` the bytes it took.
+bool WriteOnce(HANDLE handle, const std::uint8_t* bytes, std::size_t count,
+               std::optional<std::int64_t> offset, DWORD& done) {
+  done = 0;
+  const auto wanted = static_cast<DWORD>(std::min(count, Chunk));
+  if (!offset) return ::WriteFile(handle, bytes, wanted, &done, nullptr) != FALSE;
+  OVERLAPPED at = At(*offset);
+  return ::WriteFile(handle, bytes, wanted, &done, &at) != FALSE;
+}
+
+SystemError SetDeleteOnClose(HANDLE handle, bool remove) {
+  FILE_DISPOSITION_INFO disposition{};
+  disposition.DeleteFile = remove ? TRUE : FALSE;
+  if (::SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition) ==
+      FALSE)
+    return Fail(SystemCall::Remove);
+  return {};
+}
+
+// Renames the open file to `target` without replacing what has that name.
+SystemError RenameNoReplace(HANDLE handle, const std::wstring& target) {
+  const std::size_t bytes = target.size() * sizeof(wchar_t);
+  std::vector<std::uint8_t> buffer(sizeof(FILE_RENAME_INFO) + bytes);
+  auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  rename->ReplaceIfExists = FALSE;
+  rename->RootDirectory = nullptr;
+  rename->FileNameLength = static_cast<DWORD>(bytes);
+  std::copy(target.begin(), target.end(), rename->FileName);
+  if (::SetFileInformationByHandle(handle, FileRenameInfo, rename,
+                                   static_cast<DWORD>(buffer.size())) == FALSE)
+    return Fail(SystemCall::Link);
+  return {};
+}
+
+// A new file beside `target`, named TARGET.tmpPID-N, never one that exists already.
+SystemError CreateBeside(const std::wstring& target, DWORD access, HANDLE& handle,
+                         std::wstring& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = target + L".tmp" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+           std::to_wstring(attempt);
+    handle = ::CreateFileW(name.c_str(), access, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) return {};
+    const DWORD error = ::GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+      return Fail(SystemCall::Create, error);
+  }
+  return Fail(SystemCall::Create, ERROR_FILE_EXISTS);
+}
+
+constexpr std::size_t CopyChunk = std::size_t{64} * 1024;
+
+// Exactly the `size` bytes the file held when the copy began; a file that ends earlier has
+// been cut meanwhile.
+SystemError CopyContent(const FileHandle& source, HANDLE target, std::int64_t size) {
+  std::vector<std::uint8_t> buffer(CopyChunk);
+  const FileHandle out = FileHandle::Borrow(NativeOf(target));
+  std::int64_t offset = 0;
+  while (offset < size) {
+    const auto wanted = static_cast<std::size_t>(
+        std::min<std::int64_t>(size - offset, static_cast<std::int64_t>(CopyChunk)));
+    std::size_t done = 0;
+    if (SystemError error = ReadAt(source, offset, std::span(buffer.data(), wanted), done);
+        error.Failed())
+      return error;
+    if (done < wanted) return {SystemError::Cause::SizeChanged, SystemCall::Read, 0};
+    if (SystemError error = WriteAll(out, std::span(buffer.data(), done), offset); error.Failed())
+      return error;
+    offset += static_cast<std::int64_t>(done);
+  }
+  return {};
+}
+
+// The copy's handle, closed on every path, and removed with it unless it was given its name
+// and kept: it is marked for deletion from its creation on, so that a kill leaves nothing.
+class Copy {
+ public:
+  Copy() = default;
+  Copy(const Copy&) = delete;
+  Copy& operator=(const Copy&) = delete;
+  ~Copy() {
+    if (handle_ == INVALID_HANDLE_VALUE) return;
+    if (!kept_) static_cast<void>(SetDeleteOnClose(handle_, true));
+    ::CloseHandle(handle_);
+  }
+
+  SystemError Create(const std::wstring& target) {
+    std::wstring name;
+    if (SystemError error =
+            CreateBeside(target, GENERIC_READ | GENERIC_WRITE | DELETE, handle_, name);
+        error.Failed())
+      return error;
+    return SetDeleteOnClose(handle_, true);
+  }
+  HANDLE Handle() const { return handle_; }
+
+  /**
+   * Gives the complete copy the target's name, never replacing what has it, and keeps it.
+   * A file marked for deletion may not be renamed on every system; it is kept first there,
+   * and marked again when the rename fails.
+   */
+  SystemError Place(const std::wstring& target) {
+    if (RenameNoReplace(handle_, target).Failed()) {
+      if (SystemError error = SetDeleteOnClose(handle_, false); error.Failed()) return error;
+      if (SystemError error = RenameNoReplace(handle_, target); error.Failed()) {
+        static_cast<void>(SetDeleteOnClose(handle_, true));
+        return error;
+      }
+    }
+    if (SystemError error = SetDeleteOnClose(handle_, false); error.Failed()) return error;
+    kept_ = true;
+    return {};
+  }
+
+  SystemError Close() {
+    const HANDLE handle = std::exchange(handle_, INVALID_HANDLE_VALUE);
+    if (::CloseHandle(handle) == FALSE) return Fail(SystemCall::Close);
+    return {};
+  }
+
+ private:
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+  bool kept_ = false;
+};
+
+}  // namespace
+
+namespace errors {
+bool IsExists(int number) { return number == EEXIST; }
+bool IsNotFound(int number) { return number == ENOENT; }
+bool IsLoop(int number) { return number == ELOOP; }
+bool IsDenied(int number) { return number == EACCES || number == EPERM; }
+}  // namespace errors
+
+FileHandle::FileHandle(FileHandle&& other) noexcept
+    : native_(std::exchange(other.native_, Closed)), owned_(std::exchange(other.owned_, false)) {}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+  if (this != &other) {
+    static_cast<void>(Close());
+    native_ = std::exchange(other.native_, Closed);
+    owned_ = std::exchange(other.owned_, false);
+  }
+  return *this;
+}
+
+FileHandle::~FileHandle() { static_cast<void>(Close()); }
+
+FileHandle FileHandle::Borrow(std::intptr_t native) {
+  FileHandle handle;
+  handle.native_ = native;
+  return handle;
+}
+
+FileHandle FileHandle::StandardInput() {
+  return Borrow(NativeOf(::GetStdHandle(STD_INPUT_HANDLE)));
+}
+FileHandle FileHandle::StandardOutput() {
+  return Borrow(NativeOf(::GetStdHandle(STD_OUTPUT_HANDLE)));
+}
+FileHandle FileHandle::StandardError() {
+  return Borrow(NativeOf(::GetStdHandle(STD_ERROR_HANDLE)));
+}
+
+// The save lock goes with the handle; released first, since Windows frees it only some time
+// after the close.
+SystemError FileHandle::Close() {
+  const std::intptr_t native = std::exchange(native_, Closed);
+  const bool owned = std::exchange(owned_, false);
+  if (!owned || native == Closed) return {};
+  const auto handle = reinterpret_cast<HANDLE>(native);
+  OVERLAPPED whole{};
+  static_cast<void>(::UnlockFileEx(handle, 0, MAXDWORD, MAXDWORD, &whole));
+  if (::CloseHandle(handle) == FALSE) return Fail(SystemCall::Close);
+  return {};
+}
+
+SystemError OpenRegular(const std::string& path, Access access, Links links, FileHandle& file,
+                        FileInfo& info) {
+  std::wstring wide;
+  if (!Wide(path, wide)) return Fail(SystemCall::Open);
+  const DWORD wanted = access == Access::ReadOnly ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+  const HANDLE handle = OpenExisting(wide, wanted, links);
+  if (handle == INVALID_HANDLE_VALUE) return Fail(SystemCall::Open);
+  FileHandle opened;
+  opened.Own(NativeOf(handle));
+  if (SystemError error = Examine(opened, info); error.Failed()) return error;
+  if (info.Kind == FileKind::Link) return SystemError::Of(SystemCall::Open, ELOOP);
+  if (!info.Regular()) return {SystemError::Cause::NotRegular, SystemCall::Open, 0};
+  file = std::move(opened);
+  return {};
+}
+
+SystemError OpenStream(const std::string& path, FileHandle& file) {
+  std::wstring wide;
+  if (!Wide(path, wide)) return Fail(SystemCall::Open);
+  const HANDLE handle = ::CreateFileW(wide.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return Fail(SystemCall::Open);
+  file.Own(NativeOf(handle));
+  return {};
+}
+
+// Identity by the volume's serial number and the file's index, which every name of the file
+// shares.
+SystemError Examine(const FileHandle& file, FileInfo& info) {
+  BY_HANDLE_FILE_INFORMATION status{};
+  if (::GetFileInformationByHandle(Handle(file), &status) == FALSE) {
+    // A pipe or console answers no such question; it is no regular file either way.
+    if (::GetFileType(Handle(file)) != FILE_TYPE_DISK) {
+      info = FileInfo{};
+      return {};
+    }
+    return Fail(SystemCall::Examine);
+  }
+  info.Kind = KindOf(Handle(file), status.dwFileAttributes);
+  info.Size =
+      static_cast<std::int64_t>((std::uint64_t{status.nFileSizeHigh} << 32U) | status.nFileSizeLow);
+  info.Identity = {status.dwVolumeSerialNumber,
+                   (std::uint64_t{status.nFileIndexHigh} << 32U) | status.nFileIndexLow};
+  info.Permissions = PermissionsOf(status.dwFileAttributes);
+  return {};
+}
+
+SystemError ExamineName(const std::string& path, Links links, FileInfo& info) {
+  std::wstring wide;
+  if (!Wide(path, wide)) return Fail(SystemCall::Examine);
+  const HANDLE handle = OpenExisting(wide, FILE_READ_ATTRIBUTES, links);
+  if (handle == INVALID_HANDLE_VALUE) return Fail(SystemCall::Examine);
+  FileHandle opened;
+  opened.Own(NativeOf(handle));
+  return Examine(opened, info);
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+  FileInfo info;
+  if (ExamineName(path, Links::Follow, info).Failed()) return std::nullopt;
+  return info.Identity;
+}
+
+SystemError ReadAt(const FileHandle& file, std::int64_t offset, std::span<std::uint8_t> bytes,
+                   std::size_t& done) {
+  done = 0;
+  while (done < bytes.size()) {
+    OVERLAPPED at = At(offset + static_cast<std::int64_t>(done));
+    const auto wanted = static_cast<DWORD>(std::min(bytes.size() - done, Chunk));
+    DWORD n = 0;
+    if (::ReadFile(Handle(file), bytes.data() + done, wanted, &n, &at) == FALSE) {
+      if (::GetLastError() == ERROR_HANDLE_EOF) break;
+      return Fail(SystemCall::Read);
+    }
+    if (n == 0) break;
+    done += n;
+  }
+  return {};
+}
+
+// A pipe whose writer has gone has ended, as a POSIX read of 0 says.
+SystemError ReadSome(const FileHandle& file, std::span<char> bytes, std::size_t& done) {
+  done = 0;
+  DWORD n = 0;
+  const auto wanted = static_cast<DWORD>(std::min(bytes.size(), Chunk));
+  if (::ReadFile(Handle(file), bytes.data(), wanted, &n, nullptr) == FALSE) {
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return {};
+    return Fail(SystemCall::Read, error);
+  }
+  done = n;
+  return {};
+}
+
+SystemError WriteOnceAt(const FileHandle& file, std::int64_t offset,
+                        std::span<const std::uint8_t> bytes, std::size_t& done) {
+  DWORD n = 0;
+  const bool wrote = WriteOnce(Handle(file), bytes.data(), bytes.size(), offset, n);
+  done = n;
+  if (!wrote) return Fail(SystemCall::Write);
+  return {};
+}
+
+SystemError WriteAll(const FileHandle& file, std::span<const std::uint8_t> bytes,
+                     std::optional<std::int64_t> offset) {
+  const std::uint8_t* next = bytes.data();
+  std::size_t count = bytes.size();
+  while (count > 0) {
+    DWORD n = 0;
+    if (!WriteOnce(Handle(file), next, count, offset, n)) return Fail(SystemCall::Write);
+    if (n == 0) return SystemError::Of(SystemCall::Write, EIO);
+    next += n;
+    count -= n;
+    if (offset) *offset += n;
+  }
+  return {};
+}
+
+SystemError WriteAll(const FileHandle& file, std::string_view text) {
+  return WriteAll(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+SystemError SyncData(const FileHandle& file) {
+  if (::FlushFileBuffers(Handle(file)) == FALSE) return Fail(SystemCall::Sync);
+  return {};
+}
+
+// The whole file, exclusively, without waiting. Unlike POSIX's this lock is mandatory: while
+// it is held no other program, the simulator among them, reads or writes the file's bytes.
+SystemError TryLock(const FileHandle& file, bool& taken) {
+  taken = false;
+  OVERLAPPED whole{};
+  if (::LockFileEx(Handle(file), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                   MAXDWORD, &whole) != FALSE) {
+    taken = true;
+    return {};
+  }
+  const DWORD error = ::GetLastError();
+  if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) return {};
+  return Fail(SystemCall::Lock, error);
+}
+
+// The copy is marked for deletion while it is filled, so that a kill at any point leaves
+// nothing; it is renamed to `target` without replacing, and only then kept.
+SystemError CopyToNewName(const FileHandle& source, const FileInfo& info,
+                          const std::string& target) {
+  std::wstring wide;
+  if (!Wide(target, wide)) return Fail(SystemCall::Create);
+  Copy copy;
+  if (SystemError error = copy.Create(wide); error.Failed()) return error;
+  if (SystemError error = CopyContent(source, copy.Handle(), info.Size); error.Failed())
+    return error;
+  if (::FlushFileBuffers(copy.Handle()) == FALSE) return Fail(SystemCall::Sync);
+  FileInfo after;
+  if (SystemError error = Examine(source, after); error.Failed()) return error;
+  if (after.Size != info.Size) return {SystemError::Cause::SizeChanged, SystemCall::Examine, 0};
+  if (SystemError error = copy.Place(wide); error.Failed()) return error;
+  if (!info.Writable()) {
+    // The original's read-only attribute goes with the copy, as the mode bits do on POSIX.
+    FILE_BASIC_INFO basic{};
+    if (::GetFileInformationByHandleEx(copy.Handle(), FileBasicInfo, &basic, sizeof basic) !=
+        FALSE) {
+      basic.FileAttributes |= FILE_ATTRIBUTE_READONLY;
+      static_cast<void>(
+          ::SetFileInformationByHandle(copy.Handle(), FileBasicInfo, &basic, sizeof basic));
+    }
+  }
+  return copy.Close();
+}
+
+// A temporary beside the target, written, flushed and moved over it with write-through, so
+// the target is all old or all new; the temporary is removed on every failure.
+SystemError ReplaceWhole(const std::string& target, std::string_view bytes,
+                         std::optional<std::uint32_t> permissions) {
+  std::wstring wide;
+  if (!Wide(target, wide)) return Fail(SystemCall::Create);
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  std::wstring temporary;
+  if (SystemError error = CreateBeside(wide, GENERIC_WRITE, handle, temporary); error.Failed())
+    return error;
+  FileHandle out;
+  out.Own(NativeOf(handle));
+  const auto fail = [&](SystemError error) {
+    static_cast<void>(out.Close());
+    ::DeleteFileW(temporary.c_str());
+    return error;
+  };
+  if (SystemError error = WriteAll(out, bytes); error.Failed()) return fail(error);
+  if (::FlushFileBuffers(handle) == FALSE) return fail(Fail(SystemCall::Sync));
+  if (SystemError error = out.Close(); error.Failed()) return fail(error);
+  if (permissions && (*permissions & 0222U) == 0 &&
+      ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_READONLY) == FALSE)
+    return fail(Fail(SystemCall::Permissions));
+  if (::MoveFileExW(temporary.c_str(), wide.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == FALSE) {
+    const SystemError error = Fail(SystemCall::Rename);
+    ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
+    return fail(error);
+  }
+  return {};
+}
+
+SystemError RemoveName(const std::string& path) {
+  std::wstring wide;
+  if (!Wide(path, wide)) return Fail(SystemCall::Remove);
+  if (::DeleteFileW(wide.c_str()) == FALSE) return Fail(SystemCall::Remove);
+  return {};
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  if (slash == std::string::npos) {
+    // "C:name" lies in drive C's current folder.
+    return path.size() >= 2 && path[1] == ':' ? path.substr(0, 2) : ".";
+  }
+  // A drive's or the root's folder keeps its separator: "C:\", "\".
+  if (slash == 0 || (slash == 2 && path[1] == ':')) return path.substr(0, slash + 1);
+  return path.substr(0, slash);
+}
+
+// Windows keeps a folder's names durable itself (the file system's journal, and the renames
+// above are written through); there is no folder to sync.
+SystemError SyncFolderOf(const std::string& /*path*/) { return {}; }
+
+SystemError ResolveName(const std::string& path, std::string& real) {
+  std::wstring wide;
+  if (!Wide(path, wide)) return Fail(SystemCall::Resolve);
+  const HANDLE handle = OpenExisting(wide, FILE_READ_ATTRIBUTES, Links::Follow);
+  if (handle == INVALID_HANDLE_VALUE) return Fail(SystemCall::Resolve);
+  FileHandle opened;
+  opened.Own(NativeOf(handle));
+  const DWORD needed = ::GetFinalPathNameByHandleW(handle, nullptr, 0, VOLUME_NAME_DOS);
+  if (needed == 0) return Fail(SystemCall::Resolve);
+  std::wstring final(needed, L'\0');
+  const DWORD length = ::GetFinalPathNameByHandleW(handle, final.data(), needed, VOLUME_NAME_DOS);
+  if (length == 0 || length >= needed) return Fail(SystemCall::Resolve);
+  final.resize(length);
+  // The \\?\ form the system answers in, back to the one users know when it fits MAX_PATH.
+  if (final.size() < MAX_PATH) {
+    if (final.starts_with(L"\\\\?\\UNC\\"))
+      final = L"\\\\" + final.substr(8);
+    else if (final.starts_with(L"\\\\?\\"))
+      final = final.substr(4);
+  }
+  real = Narrow(final);
+  return {};
+}
+
+// Windows has no per-process limit on a file's size.
+std::optional<std::uint64_t> FileSizeLimitNow() { return std::nullopt; }
+bool SurviveFileSizeLimit() { return true; }
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  int count = 0;
+  LPWSTR* words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  if (words == nullptr) return {argv, argv + std::max(argc, 0)};
+  std::vector<std::string> arguments;
+  arguments.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) arguments.push_back(Narrow(words[i]));
+  ::LocalFree(words);
+  return arguments;
+}
+
+}  // namespace loadout

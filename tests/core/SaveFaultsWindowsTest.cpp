@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The safe save on Windows under the faults Windows can be made to give (through the test
+// program's import table): a failed or short write of the blocks, a failed flush of the file or
+// of the backup's copy. Afterwards the file holds all old blocks or all new, no byte outside
+// them has changed, and the result says which.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include "loadout/LoadFile.h"
+#include "loadout/SafeSave.h"
+#include "tests/support/ParamName.h"
+#include "tests/support/RandomBlocks.h"
+#include "tests/support/TempLoadFile.h"
+#include "tests/support/Win32Faults.h"
+
+namespace {
+
+using loadout::FileNow;
+using loadout::FileStatus;
+using testsupport::RandomBlocks;
+using testsupport::TempLoadFile;
+using testsupport::Win32Call;
+using testsupport::Win32Fault;
+
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct FaultCase {
+  std::string Name;
+  enum { FailedWrite, ShortWrite, FailedFlush } Fault;
+  bool BackupThere;  // FILE.bak exists before the save, so the save makes no copy
+  FileStatus Status;
+  FileNow Now;
+  bool NewBlocks;  // what the file holds afterwards
+  std::string Reason;
+};
+
+class WindowsSaveFault : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(WindowsSaveFault, LeavesTheFileAllOldOrAllNewAndSaysWhich) {
+  const FaultCase& c = GetParam();
+  TempLoadFile file(5000, RandomBlocks(1), 2);
+  ASSERT_TRUE(file.Made());
+  const std::string backup = file.Path() + ".bak";
+  if (c.BackupThere) std::filesystem::copy_file(file.Path(), backup);
+  const loadout::BlockSet old = file.Blocks();
+  const loadout::BlockSet next = RandomBlocks(7);
+
+  loadout::SaveResult result;
+  {
+    std::optional<Win32Fault> fault;
+    switch (c.Fault) {
+      case FaultCase::FailedWrite: fault.emplace(Win32Call::Write, ERROR_DISK_FULL); break;
+      case FaultCase::ShortWrite: fault.emplace(testsupport::ShortWriteTo{100}); break;
+      case FaultCase::FailedFlush: fault.emplace(Win32Call::Flush, ERROR_IO_DEVICE); break;
+    }
+    result = loadout::SaveLoadout(file.Path(), next, old);
+    EXPECT_GE(fault->Changed(), 1);
+  }
+  EXPECT_EQ(result.Status, c.Status) << result.Reason;
+  EXPECT_EQ(result.File, c.Now);
+  EXPECT_EQ(result.Reason, c.Reason);
+  EXPECT_EQ(file.Blocks(), c.NewBlocks ? next : old);
+  EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
+  // A copy that failed leaves nothing behind; one that was there stays.
+  const std::vector<std::string> expected =
+      c.BackupThere ? std::vector<std::string>{"quorix4.wld", "quorix4.wld.bak"}
+                    : std::vector<std::string>{"quorix4.wld"};
+  EXPECT_EQ(Names(file.Directory()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, WindowsSaveFault,
+    ::testing::Values(
+        FaultCase{"failed write", FaultCase::FailedWrite, true, FileStatus::WriteFailed,
+                  FileNow::AsBefore, false, "No space left on device"},
+        FaultCase{"short write", FaultCase::ShortWrite, true, FileStatus::WriteFailed,
+                  FileNow::AsBefore, false, "the file took only 100 of 544 bytes"},
+        FaultCase{"failed flush of the file", FaultCase::FailedFlush, true, FileStatus::IoError,
+                  FileNow::Unsure, true, "Input/output error"},
+        FaultCase{"failed flush of the backup", FaultCase::FailedFlush, false,
+                  FileStatus::BackupFailed, FileNow::AsBefore, false, "Input/output error"},
+        FaultCase{"failed write of the backup", FaultCase::FailedWrite, false,
+                  FileStatus::BackupFailed, FileNow::AsBefore, false, "No space left on device"}),
+    testsupport::ByName{});
+
+TEST(WindowsSave, SavesAndKeepsTheOriginalOnce) {
+  TempLoadFile file(5000, RandomBlocks(1), 2);
+  ASSERT_TRUE(file.Made());
+  const std::vector<std::uint8_t> original = file.Bytes();
+  const loadout::BlockSet next = RandomBlocks(7);
+  const loadout::SaveResult first = loadout::SaveLoadout(file.Path(), next, file.Blocks());
+  ASSERT_TRUE(first.Ok()) << first.Reason;
+  EXPECT_EQ(first.File, FileNow::SavedOnDisk);
+  EXPECT_EQ(file.Blocks(), next);
+  EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
+  const loadout::SaveResult second = loadout::SaveLoadout(file.Path(), RandomBlocks(9), next);
+  ASSERT_TRUE(second.Ok()) << second.Reason;
+  // The backup still holds the file as it was before the first save.
+  loadout::BlockSet kept{};
+  ASSERT_TRUE(loadout::ReadLoadout(file.Path() + ".bak", kept).Ok());
+  EXPECT_EQ(kept, RandomBlocks(1));
+  EXPECT_EQ(Names(file.Directory()), (std::vector<std::string>{"quorix4.wld", "quorix4.wld.bak"}));
+  EXPECT_EQ(std::filesystem::file_size(file.Path() + ".bak"), original.size());
+}
+
+}  // namespace
