@@ -15,6 +15,45 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>id %1</source>
+        <extracomment>a weapon id the catalogue does not have, as -2</extracomment>
+        <translation>id %1</translation>
+    </message>
+    <message>
+        <source>group %1 (%2)</source>
+        <extracomment>%1 is the group&apos;s number, %2 its pylons, as &quot;pylons 1 and 9&quot;</extracomment>
+        <translation>groupe %1 (%2)</translation>
+    </message>
+    <message>
+        <source>removed %1, racks %2</source>
+        <extracomment>%1 is a weapon, as &quot;05 MK-82&quot;; %2 the racks it had</extracomment>
+        <translation>retrait de %1, attaches %2</translation>
+    </message>
+    <message>
+        <source>changed %1, racks %2 -&gt; %3</source>
+        <extracomment>%1 is a weapon, as &quot;05 MK-82&quot;; its racks went from %2 to %3</extracomment>
+        <translation>modification de %1, attaches %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>added %1, racks %2</source>
+        <extracomment>%1 is a weapon, as &quot;05 MK-82&quot;; %2 the racks it has</extracomment>
+        <translation>ajout de %1, attaches %2</translation>
+    </message>
+    <message>
+        <source>changed empty slot %1, racks %2 -&gt; %3</source>
+        <extracomment>slot %1 holds no weapon; its rack count went from %2 to %3</extracomment>
+        <translation>modification de l&apos;emplacement vide %1, attaches %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>the same weapons in another slot order</source>
+        <translation>les mêmes armes dans un autre ordre des emplacements</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the group, as &quot;group 0 (pylons 1 and 9)&quot;; %2 what changed in it</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>ChangesWindow</name>
@@ -131,6 +170,117 @@ WWW&#xa0;: https://example.org/quorix-weapon-loader</translation>
     </message>
 </context>
 <context>
+    <name>Notices</name>
+    <message>
+        <source>pylon %1</source>
+        <extracomment>Part of a notice: &quot;MK-82 on pylon 5: 1 rack&quot;</extracomment>
+        <translation>le pylône %1</translation>
+    </message>
+    <message>
+        <source>pylons %1 and %2</source>
+        <extracomment>Part of a notice: &quot;MK-82 on pylons 3 and 7: 2 racks&quot;</extracomment>
+        <translation>les pylônes %1 et %2</translation>
+    </message>
+    <message>
+        <source>Read %1: no group holds weapons</source>
+        <translation>%1 lu&#xa0;: aucun groupe ne porte d&apos;armes</translation>
+    </message>
+    <message>
+        <source>Read %1: 1 group holds weapons</source>
+        <translation>%1 lu&#xa0;: 1 groupe porte des armes</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %1: %n groups hold weapons</source>
+        <translation>
+            <numerusform>%1 lu&#xa0;: %n groupe porte des armes</numerusform>
+            <numerusform>%1 lu&#xa0;: %n groupes portent des armes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>Saved %1; the original is in %2</source>
+        <translation>%1 enregistré&#xa0;; l&apos;original est dans %2</translation>
+    </message>
+    <message>
+        <source>Update changed nothing: %1 on %2 has 1 rack already</source>
+        <translation>Appliquer n&apos;a rien changé&#xa0;: %1 sur %2 a déjà 1 attache</translation>
+    </message>
+    <message numerus="yes">
+        <source>Update changed nothing: %1 on %2 has %n racks already</source>
+        <translation>
+            <numerusform>Appliquer n&apos;a rien changé&#xa0;: %1 sur %2 a déjà %n attache</numerusform>
+            <numerusform>Appliquer n&apos;a rien changé&#xa0;: %1 sur %2 a déjà %n attaches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 on %2: 1 rack</source>
+        <translation>%1 sur %2&#xa0;: 1 attache</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 on %2: %n racks</source>
+        <translation>
+            <numerusform>%1 sur %2&#xa0;: %n attache</numerusform>
+            <numerusform>%1 sur %2&#xa0;: %n attaches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Update changed nothing: %1 is not loaded on %2</source>
+        <translation>Appliquer n&apos;a rien changé&#xa0;: %1 n&apos;est pas chargé sur %2</translation>
+    </message>
+    <message>
+        <source>Update changed nothing: no weapon is selected</source>
+        <translation>Appliquer n&apos;a rien changé&#xa0;: aucune arme n&apos;est sélectionnée</translation>
+    </message>
+    <message>
+        <source>Import changed nothing: the load-out in %1 is the one loaded</source>
+        <translation>Importer n&apos;a rien changé&#xa0;: le chargement de %1 est déjà en place</translation>
+    </message>
+    <message>
+        <source>Imported %1: 1 group replaced</source>
+        <translation>%1 importé&#xa0;: 1 groupe remplacé</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %1: %n groups replaced</source>
+        <translation>
+            <numerusform>%1 importé&#xa0;: %n groupe remplacé</numerusform>
+            <numerusform>%1 importé&#xa0;: %n groupes remplacés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exported the load-out to %1</source>
+        <translation>Chargement exporté vers %1</translation>
+    </message>
+    <message>
+        <source>Restored the original from %1</source>
+        <translation>Original restauré depuis %1</translation>
+    </message>
+    <message>
+        <source>Copied the load-out of %1</source>
+        <translation>Chargement copié depuis %1</translation>
+    </message>
+    <message>
+        <source>Paste changed nothing: the same load-out is on %1</source>
+        <translation>Coller n&apos;a rien changé&#xa0;: le même chargement est déjà sur %1</translation>
+    </message>
+    <message>
+        <source>Pasted the load-out into %1</source>
+        <translation>Chargement collé sur %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
+        <translation>Annulé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
+        <translation>Rétabli&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>Quorix 4.0 - Weapon Loader</source>
@@ -231,6 +381,53 @@ Overwrite its load-out with yours?</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StepNames</name>
+    <message>
+        <source>Add weapon</source>
+        <translation>Ajout d&apos;une arme</translation>
+    </message>
+    <message>
+        <source>Remove weapon</source>
+        <translation>Retrait d&apos;une arme</translation>
+    </message>
+    <message>
+        <source>Update racks</source>
+        <translation>Mise à jour des attaches</translation>
+    </message>
+    <message>
+        <source>Replace group</source>
+        <translation>Remplacement du groupe</translation>
+    </message>
+    <message>
+        <source>Import load-out</source>
+        <translation>Importation d&apos;un chargement</translation>
+    </message>
+    <message>
+        <source>Restore original</source>
+        <translation>Restauration de l&apos;original</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>the command alone, with nothing to undo</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
+        <translation>Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>the command alone, with nothing to redo</extracomment>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
+        <translation>Rétablir&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -378,14 +575,6 @@ Cliquez sur Lire avant Enregistrer</translation>
         <translation>Ouvrir…</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
         <source>Copy group</source>
         <translation>Copier le groupe</translation>
     </message>
@@ -428,15 +617,6 @@ Rien n&apos;a été écrit.</translation>
         <translation>Le fichier peut maintenant contenir une partie du nouveau chargement&#xa0;; son original est dans %1</translation>
     </message>
     <message>
-        <source>Undo %1</source>
-        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
-        <translation>Annuler&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>Rétablir&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>You canot assign moer than 32 weapons pre pylon !</source>
         <translation>Impossible d&apos;affecter plus de 32 armes à un pylône&#xa0;!</translation>
     </message>
@@ -466,6 +646,25 @@ Rien n&apos;a été écrit.</translation>
             <numerusform>Pylônes %1 et %2&#xa0;: %n armes</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 is not a backup of a load data file (%n bytes): move it away and save again to make a new one</source>
+        <translation>
+            <numerusform>%1 n&apos;est pas une copie de sauvegarde d&apos;un fichier de chargement (%n octet)&#xa0;: déplacez-le et enregistrez à nouveau pour en faire une nouvelle</numerusform>
+            <numerusform>%1 n&apos;est pas une copie de sauvegarde d&apos;un fichier de chargement (%n octets)&#xa0;: déplacez-le et enregistrez à nouveau pour en faire une nouvelle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is read-only (mode %2): make it writable to save into it</source>
+        <translation>%1 est en lecture seule (mode %2)&#xa0;: rendez-le accessible en écriture pour y enregistrer</translation>
+    </message>
+    <message>
+        <source>%1 is a load data file: a load-out is never written over one</source>
+        <translation>%1 est un fichier de chargement&#xa0;: un chargement n&apos;est jamais écrit par-dessus</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to nothing: choose the file itself or another name</source>
+        <translation>%1 est un lien symbolique qui ne mène nulle part&#xa0;: choisissez le fichier lui-même ou un autre nom</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -483,30 +682,11 @@ Rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
-    <name>loadout::Document</name>
+    <name>ui::Accessibility</name>
     <message>
-        <source>Add weapon</source>
-        <translation>Ajout d&apos;une arme</translation>
-    </message>
-    <message>
-        <source>Remove weapon</source>
-        <translation>Retrait d&apos;une arme</translation>
-    </message>
-    <message>
-        <source>Update racks</source>
-        <translation>Mise à jour des attaches</translation>
-    </message>
-    <message>
-        <source>Replace group</source>
-        <translation>Remplacement du groupe</translation>
-    </message>
-    <message>
-        <source>Import load-out</source>
-        <translation>Import d&apos;un chargement</translation>
-    </message>
-    <message>
-        <source>Restore original</source>
-        <translation>Restauration de l&apos;original</translation>
+        <source>%1, unsaved changes</source>
+        <extracomment>A window&apos;s name for screen readers while it has unsaved changes; %1 is its title.</extracomment>
+        <translation>%1, modifications non enregistrées</translation>
     </message>
 </context>
 <context>

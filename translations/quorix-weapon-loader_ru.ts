@@ -15,6 +15,45 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>id %1</source>
+        <extracomment>a weapon id the catalogue does not have, as -2</extracomment>
+        <translation>ID %1</translation>
+    </message>
+    <message>
+        <source>group %1 (%2)</source>
+        <extracomment>%1 is the group&apos;s number, %2 its pylons, as &quot;pylons 1 and 9&quot;</extracomment>
+        <translation>группа %1 (%2)</translation>
+    </message>
+    <message>
+        <source>removed %1, racks %2</source>
+        <extracomment>%1 is a weapon, as &quot;05 MK-82&quot;; %2 the racks it had</extracomment>
+        <translation>удалено %1, держателей: %2</translation>
+    </message>
+    <message>
+        <source>changed %1, racks %2 -&gt; %3</source>
+        <extracomment>%1 is a weapon, as &quot;05 MK-82&quot;; its racks went from %2 to %3</extracomment>
+        <translation>изменено %1, держателей: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>added %1, racks %2</source>
+        <extracomment>%1 is a weapon, as &quot;05 MK-82&quot;; %2 the racks it has</extracomment>
+        <translation>добавлено %1, держателей: %2</translation>
+    </message>
+    <message>
+        <source>changed empty slot %1, racks %2 -&gt; %3</source>
+        <extracomment>slot %1 holds no weapon; its rack count went from %2 to %3</extracomment>
+        <translation>изменена пустая позиция %1, держателей: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>the same weapons in another slot order</source>
+        <translation>то же оружие в другом порядке позиций</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is the group, as &quot;group 0 (pylons 1 and 9)&quot;; %2 what changed in it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ChangesWindow</name>
@@ -131,6 +170,121 @@ WWW: https://example.org/quorix-weapon-loader</translation>
     </message>
 </context>
 <context>
+    <name>Notices</name>
+    <message>
+        <source>pylon %1</source>
+        <extracomment>Part of a notice: &quot;MK-82 on pylon 5: 1 rack&quot;</extracomment>
+        <translation>пилон %1</translation>
+    </message>
+    <message>
+        <source>pylons %1 and %2</source>
+        <extracomment>Part of a notice: &quot;MK-82 on pylons 3 and 7: 2 racks&quot;</extracomment>
+        <translation>пилоны %1 и %2</translation>
+    </message>
+    <message>
+        <source>Read %1: no group holds weapons</source>
+        <translation>Прочитан файл %1: ни в одной группе нет оружия</translation>
+    </message>
+    <message>
+        <source>Read %1: 1 group holds weapons</source>
+        <translation>Прочитан файл %1: оружие есть в 1 группе</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %1: %n groups hold weapons</source>
+        <translation>
+            <numerusform>Прочитан файл %1: оружие есть в %n группе</numerusform>
+            <numerusform>Прочитан файл %1: оружие есть в %n группах</numerusform>
+            <numerusform>Прочитан файл %1: оружие есть в %n группах</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Файл %1 сохранён</translation>
+    </message>
+    <message>
+        <source>Saved %1; the original is in %2</source>
+        <translation>Файл %1 сохранён; оригинал находится в %2</translation>
+    </message>
+    <message>
+        <source>Update changed nothing: %1 on %2 has 1 rack already</source>
+        <translation>«Применить» ничего не изменило: у %1 (%2) уже 1 держатель</translation>
+    </message>
+    <message numerus="yes">
+        <source>Update changed nothing: %1 on %2 has %n racks already</source>
+        <translation>
+            <numerusform>«Применить» ничего не изменило: у %1 (%2) уже %n держатель</numerusform>
+            <numerusform>«Применить» ничего не изменило: у %1 (%2) уже %n держателя</numerusform>
+            <numerusform>«Применить» ничего не изменило: у %1 (%2) уже %n держателей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 on %2: 1 rack</source>
+        <translation>%1 (%2): 1 держатель</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 on %2: %n racks</source>
+        <translation>
+            <numerusform>%1 (%2): %n держатель</numerusform>
+            <numerusform>%1 (%2): %n держателя</numerusform>
+            <numerusform>%1 (%2): %n держателей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Update changed nothing: %1 is not loaded on %2</source>
+        <translation>«Применить» ничего не изменило: %1 нет в подвеске (%2)</translation>
+    </message>
+    <message>
+        <source>Update changed nothing: no weapon is selected</source>
+        <translation>«Применить» ничего не изменило: оружие не выбрано</translation>
+    </message>
+    <message>
+        <source>Import changed nothing: the load-out in %1 is the one loaded</source>
+        <translation>Импорт ничего не изменил: подвеска из %1 уже загружена</translation>
+    </message>
+    <message>
+        <source>Imported %1: 1 group replaced</source>
+        <translation>Импортирован файл %1: заменена 1 группа</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %1: %n groups replaced</source>
+        <translation>
+            <numerusform>Импортирован файл %1: заменена %n группа</numerusform>
+            <numerusform>Импортирован файл %1: заменены %n группы</numerusform>
+            <numerusform>Импортирован файл %1: заменено %n групп</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exported the load-out to %1</source>
+        <translation>Подвеска экспортирована в %1</translation>
+    </message>
+    <message>
+        <source>Restored the original from %1</source>
+        <translation>Оригинал восстановлен из %1</translation>
+    </message>
+    <message>
+        <source>Copied the load-out of %1</source>
+        <translation>Скопирована подвеска: %1</translation>
+    </message>
+    <message>
+        <source>Paste changed nothing: the same load-out is on %1</source>
+        <translation>Вставка ничего не изменила: та же подвеска уже есть (%1)</translation>
+    </message>
+    <message>
+        <source>Pasted the load-out into %1</source>
+        <translation>Вставлена подвеска: %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
+        <translation>Отменено: «%1»</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
+        <translation>Повторено: «%1»</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>Quorix 4.0 - Weapon Loader</source>
@@ -233,6 +387,53 @@ Overwrite its load-out with yours?</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StepNames</name>
+    <message>
+        <source>Add weapon</source>
+        <translation>Добавление оружия</translation>
+    </message>
+    <message>
+        <source>Remove weapon</source>
+        <translation>Удаление оружия</translation>
+    </message>
+    <message>
+        <source>Update racks</source>
+        <translation>Изменение держателей</translation>
+    </message>
+    <message>
+        <source>Replace group</source>
+        <translation>Замена группы</translation>
+    </message>
+    <message>
+        <source>Import load-out</source>
+        <translation>Импорт подвески</translation>
+    </message>
+    <message>
+        <source>Restore original</source>
+        <translation>Восстановление оригинала</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>the command alone, with nothing to undo</extracomment>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
+        <translation>Отменить «%1»</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>the command alone, with nothing to redo</extracomment>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
+        <translation>Повторить «%1»</translation>
     </message>
 </context>
 <context>
@@ -380,14 +581,6 @@ Click Read before Save</source>
         <translation>Открыть…</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
         <source>Copy group</source>
         <translation>Копировать группу</translation>
     </message>
@@ -430,15 +623,6 @@ Nothing was written.</source>
         <translation>Файл может теперь содержать часть новой подвески; его оригинал находится в %1</translation>
     </message>
     <message>
-        <source>Undo %1</source>
-        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
-        <translation>Отменить «%1»</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>Повторить «%1»</translation>
-    </message>
-    <message>
         <source>You canot assign moer than 32 weapons pre pylon !</source>
         <translation>Нельзя назначить одному пилону больше 32 видов оружия!</translation>
     </message>
@@ -470,6 +654,26 @@ Nothing was written.</source>
             <numerusform>Пилоны %1 и %2: %n видов оружия</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 is not a backup of a load data file (%n bytes): move it away and save again to make a new one</source>
+        <translation>
+            <numerusform>Файл %1 не является резервной копией файла данных подвески (%n байт): переместите его и сохраните снова, чтобы создать новую</numerusform>
+            <numerusform>Файл %1 не является резервной копией файла данных подвески (%n байта): переместите его и сохраните снова, чтобы создать новую</numerusform>
+            <numerusform>Файл %1 не является резервной копией файла данных подвески (%n байт): переместите его и сохраните снова, чтобы создать новую</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is read-only (mode %2): make it writable to save into it</source>
+        <translation>Файл %1 доступен только для чтения (режим %2): разрешите запись в него, чтобы сохранить</translation>
+    </message>
+    <message>
+        <source>%1 is a load data file: a load-out is never written over one</source>
+        <translation>Файл %1 — файл данных подвески: подвеска никогда не записывается поверх него</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to nothing: choose the file itself or another name</source>
+        <translation>Файл %1 — символическая ссылка в никуда: выберите сам файл или другое имя</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -487,30 +691,11 @@ Nothing was written.</source>
     </message>
 </context>
 <context>
-    <name>loadout::Document</name>
+    <name>ui::Accessibility</name>
     <message>
-        <source>Add weapon</source>
-        <translation>Добавление оружия</translation>
-    </message>
-    <message>
-        <source>Remove weapon</source>
-        <translation>Удаление оружия</translation>
-    </message>
-    <message>
-        <source>Update racks</source>
-        <translation>Изменение держателей</translation>
-    </message>
-    <message>
-        <source>Replace group</source>
-        <translation>Замена группы</translation>
-    </message>
-    <message>
-        <source>Import load-out</source>
-        <translation>Импорт подвески</translation>
-    </message>
-    <message>
-        <source>Restore original</source>
-        <translation>Восстановление оригинала</translation>
+        <source>%1, unsaved changes</source>
+        <extracomment>A window&apos;s name for screen readers while it has unsaved changes; %1 is its title.</extracomment>
+        <translation>%1, несохранённые изменения</translation>
     </message>
 </context>
 <context>
