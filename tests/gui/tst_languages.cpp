@@ -63,7 +63,7 @@ struct Words {
   QStringList WillChange;  // for 1, 2 and 5 groups
   QString RestoreButton;
   QString WriteError;
-  QString NoBackup;  // followed by the reason
+  QString NoBackup;  // followed by the reason, which starts with the backup's name
   QString ChangesTitle;
   QString CompareWith;
   QString Close;
@@ -161,7 +161,7 @@ const std::map<QString, Words>& Languages() {
         "Fermer",
         "quorix4.wld.bak (l'original)",
         "Aucune modification par rapport à quorix4.wld",
-        "group 2 (pylons 3 and 7): added 05 MK-82, racks 3",
+        "groupe 2 (pylônes 3 et 7)" + Nbsp + ": ajout de 05 MK-82, attaches 3",
         "Quorix 4.0 Chargeur d'armes",
         "Éditeur de chargements d'armes",
         "Utilisation" + Nbsp + ": quorix-weapon-loader [FICHIER]\n"}},
@@ -200,7 +200,7 @@ const std::map<QString, Words>& Languages() {
         "Закрыть",
         "quorix4.wld.bak (оригиналом)",
         "Нет изменений по сравнению с quorix4.wld",
-        "group 2 (pylons 3 and 7): added 05 MK-82, racks 3",
+        "группа 2 (пилоны 3 и 7): добавлено 05 MK-82, держателей: 3",
         "Quorix 4.0 Загрузчик вооружения",
         "Редактор подвески вооружения",
         "Использование: quorix-weapon-loader [ФАЙЛ]\n"}},
@@ -506,7 +506,8 @@ void LanguagesTest::readAndSaveErrors() {
   const auto& boxes = editor.Answers().Boxes();
   QCOMPARE(boxes.size(), std::size_t{3});
   QCOMPARE(boxes[0].Caption, words.ErrorCaption);
-  const QString saveFailed = words.WriteError.arg(path) + '\n' + words.NoBackup;
+  // The reason names the backup: the core's words, after the language's own.
+  const QString saveFailed = words.WriteError.arg(path) + '\n' + words.NoBackup + path + ".bak ";
   QVERIFY2(boxes[0].Text.startsWith(saveFailed) && boxes[0].Text.size() > saveFailed.size(),
            qPrintable(boxes[0].Text));
   QCOMPARE(boxes[2].Caption, words.ErrorCaption);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What each command tells when it has worked: a notice over the banner, in the user's language,
 // that covers no control and goes again; and the rack boxes as the block holds them after
-// Update and Read. Run in English and, under LANG=de_DE.UTF-8, in German.
+// Update and Read. Run in English and, under LANG=de_DE.UTF-8, fr_FR.UTF-8 or ru_RU.UTF-8, in
+// German, French or Russian.
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -35,7 +36,23 @@ loadout::BlockSet ThreeGroups() {
   return blocks;
 }
 
-bool InGerman() { return qEnvironmentVariable("LANG").startsWith("de"); }
+/** one text in each language the tests run in */
+struct Said {
+  const char* English;
+  const char* German;
+  const char* French;
+  const char* Russian;
+};
+
+/** the text in the language the tests' environment asks for, from LANG */
+QString InRunLanguage(const Said& said) {
+  const QString language = qEnvironmentVariable("LANG").left(2);
+  const char* text = language == "de"   ? said.German
+                     : language == "fr" ? said.French
+                     : language == "ru" ? said.Russian
+                                        : said.English;
+  return QString::fromUtf8(text);
+}
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -55,15 +72,18 @@ struct Session {
   }
   // From the context menu, as the user chooses it: there is no key for it.
   void RestoreOriginal() {
-    Editor.Answers().PressButton(InGerman() ? "&Wiederherstellen" : "&Restore");
+    Editor.Answers().PressButton(
+        InRunLanguage({"&Restore", "&Wiederherstellen", "&Restaurer", "&Восстановить"}));
     TForm1& form = Editor.Form1();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(380, 60),
                             form.mapToGlobal(QPoint(380, 60)));
     QApplication::sendEvent(&form, &event);
     auto* menu = form.findChild<QMenu*>("ContextMenu");
     if (!menu) return;
+    const QString entry = InRunLanguage({"Restore original…", "Original wiederherstellen…",
+                                         "Restaurer l'original…", "Восстановить оригинал…"});
     for (QAction* action : menu->actions())
-      if (action->text().startsWith(InGerman() ? "Original" : "Restore original"))
+      if (action->text() == entry)
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     QCoreApplication::processEvents();
   }
@@ -72,21 +92,25 @@ struct Session {
 struct NoticeCase {
   const char* Tag;
   std::function<void(Session&)> Act;
-  const char* English;
-  const char* German;
+  Said Notice;
 };
 
 const std::vector<NoticeCase>& NoticeCases() {
   static const std::vector<NoticeCase> cases{
-      {"Read", [](Session&) {}, "Read quorix4.wld: 3 groups hold weapons",
-       "quorix4.wld gelesen: 3 Gruppen haben Waffen"},
+      {"Read",
+       [](Session&) {},
+       {"Read quorix4.wld: 3 groups hold weapons", "quorix4.wld gelesen: 3 Gruppen haben Waffen",
+        "quorix4.wld lu\u00a0: 3 groupes portent des armes",
+        "Прочитан файл quorix4.wld: оружие есть в 3 группах"}},
       {"first Save, which keeps the original",
        [](Session& s) {
          s.AddWeapon();
          s.Editor.ClickSave();
        },
-       "Saved quorix4.wld; the original is in quorix4.wld.bak",
-       "quorix4.wld gespeichert; das Original ist in quorix4.wld.bak"},
+       {"Saved quorix4.wld; the original is in quorix4.wld.bak",
+        "quorix4.wld gespeichert; das Original ist in quorix4.wld.bak",
+        "quorix4.wld enregistré\u00a0; l'original est dans quorix4.wld.bak",
+        "Файл quorix4.wld сохранён; оригинал находится в quorix4.wld.bak"}},
       {"later Save",
        [](Session& s) {
          s.AddWeapon();
@@ -94,7 +118,8 @@ const std::vector<NoticeCase>& NoticeCases() {
          s.Editor.ClickMark(6);
          s.Editor.PressKey(Qt::Key_S, Qt::ControlModifier);
        },
-       "Saved quorix4.wld", "quorix4.wld gespeichert"},
+       {"Saved quorix4.wld", "quorix4.wld gespeichert", "quorix4.wld enregistré",
+        "Файл quorix4.wld сохранён"}},
       {"Update of a loaded weapon",
        [](Session& s) {
          s.Editor.ClickPylonLabel(3);
@@ -102,15 +127,18 @@ const std::vector<NoticeCase>& NoticeCases() {
          s.Editor.ClickBox(3, 3);
          s.Editor.ClickUpdate();
        },
-       "MK-82 on pylons 3 and 7: 2 racks", "MK-82 auf Pylonen 3 und 7: 2 Aufhängungen"},
+       {"MK-82 on pylons 3 and 7: 2 racks", "MK-82 auf Pylonen 3 und 7: 2 Aufhängungen",
+        "MK-82 sur les pylônes 3 et 7\u00a0: 2 attaches", "MK-82 (пилоны 3 и 7): 2 держателя"}},
       {"Update to the count the slot has",
        [](Session& s) {
          s.Editor.ClickPylonLabel(3);
          s.Editor.ClickText(MK82);
          s.Editor.ClickUpdate();
        },
-       "Update changed nothing: MK-82 on pylons 3 and 7 has 3 racks already",
-       "Übernehmen hat nichts geändert: MK-82 auf Pylonen 3 und 7 hat schon 3 Aufhängungen"},
+       {"Update changed nothing: MK-82 on pylons 3 and 7 has 3 racks already",
+        "Übernehmen hat nichts geändert: MK-82 auf Pylonen 3 und 7 hat schon 3 Aufhängungen",
+        "Appliquer n'a rien changé\u00a0: MK-82 sur les pylônes 3 et 7 a déjà 3 attaches",
+        "«Применить» ничего не изменило: у MK-82 (пилоны 3 и 7) уже 3 держателя"}},
       {"Update of a weapon the group does not carry",
        [](Session& s) {
          s.Editor.ClickPylonLabel(5);
@@ -118,34 +146,41 @@ const std::vector<NoticeCase>& NoticeCases() {
          s.Editor.ClickBox(5, 1);
          s.Editor.ClickUpdate();
        },
-       "Update changed nothing: MK-82 is not loaded on pylon 5",
-       "Übernehmen hat nichts geändert: MK-82 ist nicht auf Pylon 5 geladen"},
+       {"Update changed nothing: MK-82 is not loaded on pylon 5",
+        "Übernehmen hat nichts geändert: MK-82 ist nicht auf Pylon 5 geladen",
+        "Appliquer n'a rien changé\u00a0: MK-82 n'est pas chargé sur le pylône 5",
+        "«Применить» ничего не изменило: MK-82 нет в подвеске (пилон 5)"}},
       {"Update with no weapon selected",
        [](Session& s) {
          s.Editor.ClickPylonLabel(3);
          s.Editor.ClickUpdate();
        },
-       "Update changed nothing: no weapon is selected",
-       "Übernehmen hat nichts geändert: keine Waffe ist ausgewählt"},
+       {"Update changed nothing: no weapon is selected",
+        "Übernehmen hat nichts geändert: keine Waffe ist ausgewählt",
+        "Appliquer n'a rien changé\u00a0: aucune arme n'est sélectionnée",
+        "«Применить» ничего не изменило: оружие не выбрано"}},
       {"Undo",
        [](Session& s) {
          s.AddWeapon();
          s.Editor.PressKey(Qt::Key_Z, Qt::ControlModifier);
        },
-       "Undone: Add weapon", "Rückgängig gemacht: Waffe hinzufügen"},
+       {"Undone: Add weapon", "Rückgängig gemacht: Waffe hinzufügen",
+        "Annulé\u00a0: Ajout d'une arme", "Отменено: «Добавление оружия»"}},
       {"Redo",
        [](Session& s) {
          s.AddWeapon();
          s.Editor.PressKey(Qt::Key_Z, Qt::ControlModifier);
          s.Editor.PressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
        },
-       "Redone: Add weapon", "Wiederholt: Waffe hinzufügen"},
+       {"Redone: Add weapon", "Wiederholt: Waffe hinzufügen", "Rétabli\u00a0: Ajout d'une arme",
+        "Повторено: «Добавление оружия»"}},
       {"Copy",
        [](Session& s) {
          s.Editor.ClickPylonLabel(3);
          s.Editor.PressKey(Qt::Key_C, Qt::ControlModifier);
        },
-       "Copied the load-out of pylons 3 and 7", "Beladung von Pylonen 3 und 7 kopiert"},
+       {"Copied the load-out of pylons 3 and 7", "Beladung von Pylonen 3 und 7 kopiert",
+        "Chargement copié depuis les pylônes 3 et 7", "Скопирована подвеска: пилоны 3 и 7"}},
       {"Paste into another group",
        [](Session& s) {
          s.Editor.ClickPylonLabel(3);
@@ -153,17 +188,22 @@ const std::vector<NoticeCase>& NoticeCases() {
          s.Editor.ClickPylonLabel(2);
          s.Editor.PressKey(Qt::Key_V, Qt::ControlModifier);
        },
-       "Pasted the load-out into pylons 2 and 8", "Beladung in Pylonen 2 und 8 eingefügt"},
+       {"Pasted the load-out into pylons 2 and 8", "Beladung in Pylonen 2 und 8 eingefügt",
+        "Chargement collé sur les pylônes 2 et 8", "Вставлена подвеска: пилоны 2 и 8"}},
       {"Paste into the group it came from",
        [](Session& s) {
          s.Editor.ClickPylonLabel(3);
          s.Editor.PressKey(Qt::Key_C, Qt::ControlModifier);
          s.Editor.PressKey(Qt::Key_V, Qt::ControlModifier);
        },
-       "Paste changed nothing: the same load-out is on pylons 3 and 7",
-       "Einfügen hat nichts geändert: dieselbe Beladung ist auf Pylonen 3 und 7"},
-      {"Export", [](Session& s) { s.Export(); }, "Exported the load-out to quorix4.txt",
-       "Beladung nach quorix4.txt exportiert"},
+       {"Paste changed nothing: the same load-out is on pylons 3 and 7",
+        "Einfügen hat nichts geändert: dieselbe Beladung ist auf Pylonen 3 und 7",
+        "Coller n'a rien changé\u00a0: le même chargement est déjà sur les pylônes 3 et 7",
+        "Вставка ничего не изменила: та же подвеска уже есть (пилоны 3 и 7)"}},
+      {"Export",
+       [](Session& s) { s.Export(); },
+       {"Exported the load-out to quorix4.txt", "Beladung nach quorix4.txt exportiert",
+        "Chargement exporté vers quorix4.txt", "Подвеска экспортирована в quorix4.txt"}},
       {"Import of other groups",
        [](Session& s) {
          s.Export();
@@ -171,23 +211,28 @@ const std::vector<NoticeCase>& NoticeCases() {
          s.Editor.Answers().ChooseFile(Q(s.Exported()));
          s.Editor.PressKey(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
        },
-       "Imported quorix4.txt: 5 groups replaced", "quorix4.txt importiert: 5 Gruppen ersetzt"},
+       {"Imported quorix4.txt: 5 groups replaced", "quorix4.txt importiert: 5 Gruppen ersetzt",
+        "quorix4.txt importé\u00a0: 5 groupes remplacés",
+        "Импортирован файл quorix4.txt: заменено 5 групп"}},
       {"Import of the load-out shown",
        [](Session& s) {
          s.Export();
          s.Editor.Answers().ChooseFile(Q(s.Exported()));
          s.Editor.PressKey(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
        },
-       "Import changed nothing: the load-out in quorix4.txt is the one loaded",
-       "Importieren hat nichts geändert: die Beladung in quorix4.txt ist schon geladen"},
+       {"Import changed nothing: the load-out in quorix4.txt is the one loaded",
+        "Importieren hat nichts geändert: die Beladung in quorix4.txt ist schon geladen",
+        "Importer n'a rien changé\u00a0: le chargement de quorix4.txt est déjà en place",
+        "Импорт ничего не изменил: подвеска из quorix4.txt уже загружена"}},
       {"Restore original",
        [](Session& s) {
          s.AddWeapon();
          s.Editor.ClickSave();
          s.RestoreOriginal();
        },
-       "Restored the original from quorix4.wld.bak",
-       "Original aus quorix4.wld.bak wiederhergestellt"},
+       {"Restored the original from quorix4.wld.bak",
+        "Original aus quorix4.wld.bak wiederhergestellt",
+        "Original restauré depuis quorix4.wld.bak", "Оригинал восстановлен из quorix4.wld.bak"}},
   };
   return cases;
 }
@@ -238,7 +283,7 @@ void NoticesTest::eachCommandTellsWhatItDid() {
   ui::Notice* notice = NoticeOf(session.Editor);
   QVERIFY(notice);
   QVERIFY(notice->isVisible());
-  QCOMPARE(notice->text(), QString::fromUtf8(InGerman() ? test.German : test.English));
+  QCOMPARE(notice->text(), InRunLanguage(test.Notice));
   QVERIFY2(session.Editor.Answers().Boxes().empty() ||
                session.Editor.Answers().Boxes().back().Caption != "ERROR",
            "a command that worked showed an error");
@@ -271,8 +316,8 @@ void NoticesTest::noticeGoesAgainAndComesBackForNews() {
 
   session.Editor.ClickSave();
   QVERIFY(notice->isVisible());
-  QCOMPARE(notice->text(),
-           InGerman() ? QString("quorix4.wld gespeichert") : QString("Saved quorix4.wld"));
+  QCOMPARE(notice->text(), InRunLanguage({"Saved quorix4.wld", "quorix4.wld gespeichert",
+                                          "quorix4.wld enregistré", "Файл quorix4.wld сохранён"}));
   // The file holds what the notice says was saved, and its original went to the backup.
   QCOMPARE(session.File.Blocks(), session.Editor.Document().Blocks());
   QCOMPARE(testsupport::FileBytes(session.File.Path() + ".bak"), session.File.Original());
@@ -324,8 +369,10 @@ void NoticesTest::readShowsTheBoxesOfTheFileRead() {
   QCOMPARE(session.Editor.Document().Blocks(), other.Blocks());
   QCOMPARE(testsupport::CheckedBoxes(session.Editor), QStringList());
   QCOMPARE(NoticeOf(session.Editor)->text(),
-           InGerman() ? QString("quorix4.wld gelesen: keine Gruppe hat Waffen")
-                      : QString("Read quorix4.wld: no group holds weapons"));
+           InRunLanguage({"Read quorix4.wld: no group holds weapons",
+                          "quorix4.wld gelesen: keine Gruppe hat Waffen",
+                          "quorix4.wld lu\u00a0: aucun groupe ne porte d'armes",
+                          "Прочитан файл quorix4.wld: ни в одной группе нет оружия"}));
 }
 
 // For a screen reader: the file as the user chose it, and the marker in words; the title
@@ -337,14 +384,18 @@ void NoticesTest::windowNamesTheFileAndItsMarker() {
   session.Editor.StartAndRead(Q(session.File.Path()));
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&form);
   QVERIFY(face);
-  const QString title = InGerman() ? "Quorix 4.0 - Waffenlader" : "Quorix 4.0 - Weapon Loader";
+  const QString title =
+      InRunLanguage({"Quorix 4.0 - Weapon Loader", "Quorix 4.0 - Waffenlader",
+                     "Quorix 4.0 - Chargeur d'armes", "Quorix 4.0 - Загрузчик вооружения"});
   QCOMPARE(face->text(QAccessible::Description), Q(session.File.Path()));
   QCOMPARE(face->text(QAccessible::Name), title);
 
   session.AddWeapon();
   QCOMPARE(testsupport::ShownTitle(form), title + "*");
-  QCOMPARE(face->text(QAccessible::Name),
-           title + (InGerman() ? ", ungespeicherte Änderungen" : ", unsaved changes"));
+  QCOMPARE(
+      face->text(QAccessible::Name),
+      title + InRunLanguage({", unsaved changes", ", ungespeicherte Änderungen",
+                             ", modifications non enregistrées", ", несохранённые изменения"}));
   session.Editor.ClickSave();
   QCOMPARE(face->text(QAccessible::Name), title);
 }
