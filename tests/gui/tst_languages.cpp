@@ -21,6 +21,7 @@
 #include <QRawFont>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <filesystem>
 #include <map>
@@ -245,10 +246,13 @@ ChangesWindow* TheChangesWindow() {
   return nullptr;
 }
 
+// The lines as drawn: toPlainText() would turn French no-break spaces into plain ones.
 QString ShownChanges() {
   QCoreApplication::processEvents();
   ChangesWindow* window = TheChangesWindow();
-  return window ? window->findChild<QPlainTextEdit*>("ChangeLines")->toPlainText() : QString();
+  if (!window) return {};
+  QString text = window->findChild<QPlainTextEdit*>("ChangeLines")->document()->toRawText();
+  return text.replace(QChar::ParagraphSeparator, '\n');
 }
 
 // Opens the context menu with a right click on the window and clicks the entry.
