@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "forms/ChangesWindow.h"
+#include "forms/FileTexts.h"
 #include "forms/Notices.h"
 #include "forms/Questions.h"
 #include "forms/Unit1.h"
@@ -27,9 +28,9 @@ void TForm1::RestoreOriginalClick() {
   loadout::BlockSet original{};
   if (const loadout::FileResult read = document_.ReadOriginal(original); !read.Ok()) {
     // The menu offered it, but the file went or changed before the click.
-    ui::ShowMessageBox(
-        tr("The original %1 cannot be read\n%2").arg(path, QString::fromLocal8Bit(read.Reason)),
-        tr("ERROR"));
+    ui::ShowMessageBox(tr("The original %1 cannot be read\n%2")
+                           .arg(path, FailureReason(path, read.Status, read.Detail)),
+                       tr("ERROR"));
     return;
   }
   if (original == document_.Blocks()) {

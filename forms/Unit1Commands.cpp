@@ -13,10 +13,8 @@ QString ReadFailureText(const QString& path, const loadout::FileResult& result) 
   QString text =
       TForm1::tr("Error reading file quorix4.wld\nSelect quorix4.wld and click Read button");
   // A file that could not be opened keeps the classic two lines; any other refusal says why.
-  if (const QString refusal = RefusalText(path, result.Status, result.Detail); !refusal.isEmpty())
-    text += "\n" + refusal;
-  else if (result.Status != loadout::FileStatus::CannotOpen)
-    text += "\n" + QString::fromLocal8Bit(result.Reason);
+  if (result.Status != loadout::FileStatus::CannotOpen)
+    text += "\n" + FailureReason(path, result.Status, result.Detail);
   return text;
 }
 

@@ -9,6 +9,7 @@
 #include <QKeySequence>
 
 #include "forms/CommandKeys.h"
+#include "forms/FileTexts.h"
 #include "forms/Notices.h"
 #include "forms/Shown.h"
 #include "forms/Unit1.h"
@@ -30,17 +31,13 @@ QString ImportFailure(const QString& path, const QString& reason) {
 }
 
 QString ExportFailure(const QString& path, const loadout::FileResult& result) {
+  const QString reason = FailureReason(path, result.Status, result.Detail);
   switch (result.Status) {
     case loadout::FileStatus::LoadDataTarget:
-      return TForm1::tr("%1 is a load data file: a load-out is never written over one")
-          .arg(Shown(path));
-    case loadout::FileStatus::DanglingLink:
-      return TForm1::tr("%1 is a symbolic link to nothing: choose the file itself or another name")
-          .arg(Shown(path));
+    case loadout::FileStatus::DanglingLink: return reason;
     default: break;
   }
-  return TForm1::tr("Error writing file %1\n%2")
-      .arg(Shown(path), Shown(QString::fromLocal8Bit(result.Reason)));
+  return TForm1::tr("Error writing file %1\n%2").arg(Shown(path), reason);
 }
 
 }  // namespace
@@ -108,7 +105,7 @@ void TForm1::ImportLoadoutFile(const std::string& path) {
   const QString shownPath = FromNativePath(path);
   std::string text;
   if (const loadout::FileResult read = loadout::ReadLoadoutFile(path, text); !read.Ok()) {
-    ui::ShowMessageBox(ImportFailure(shownPath, Shown(QString::fromLocal8Bit(read.Reason))),
+    ui::ShowMessageBox(ImportFailure(shownPath, FailureReason(shownPath, read.Status, read.Detail)),
                        tr("ERROR"));
     return;
   }

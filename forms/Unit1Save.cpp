@@ -20,24 +20,16 @@ namespace {
 QString SaveFailureText(const QString& path, const loadout::SaveResult& result,
                         const loadout::BlockSet& blocks) {
   const QString file = Shown(path);
-  const QString reason = Shown(QString::fromLocal8Bit(result.Reason));
+  const QString reason = FailureReason(path, result.Status, result.Detail);
   const QString failed = TForm1::tr("Error writing file %1").arg(file) + "\n";
   switch (result.Status) {
-    case loadout::FileStatus::Busy:
-      return TForm1::tr("%1 is being saved by another program").arg(file);
     case loadout::FileStatus::BackupFailed:
       return failed + TForm1::tr("No backup could be made: %1").arg(reason);
     case loadout::FileStatus::OverSizeLimit:
       return TForm1::tr("%1 cannot be saved: %2\nNothing was written.").arg(file, reason);
+    case loadout::FileStatus::Busy:
     case loadout::FileStatus::NotABackup:
-      return TForm1::tr(
-                 "%1 is not a backup of a load data file (%n bytes): move it away and "
-                 "save again to make a new one",
-                 nullptr, static_cast<int>(result.Detail.Size))
-          .arg(Shown(FromNativePath(result.Detail.Path)));
-    case loadout::FileStatus::ReadOnly:
-      return TForm1::tr("%1 is read-only (mode %2): make it writable to save into it")
-          .arg(file, QStringLiteral("%1").arg(result.Detail.Mode & 07777U, 4, 8, QChar('0')));
+    case loadout::FileStatus::ReadOnly: return reason;
     default: break;
   }
   // A write that may be there in part: the original is still kept.

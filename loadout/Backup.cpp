@@ -10,10 +10,25 @@
 namespace loadout {
 namespace {
 
-FileResult Failure(const SystemError& error) {
-  if (error.Why == SystemError::Cause::SizeChanged)
-    return {FileStatus::BackupFailed, "the file changed its size while it was copied"};
-  return {FileStatus::BackupFailed, std::strerror(error.Number)};
+FailedStep StepOf(const SystemError& error) {
+  switch (error.Call) {
+    case SystemCall::Open:
+    case SystemCall::Examine:
+    case SystemCall::Read: return FailedStep::Read;
+    case SystemCall::Sync: return FailedStep::FolderSync;
+    default: return FailedStep::BackupCopy;
+  }
+}
+
+FileResult Failure(const SystemError& error, const std::string& backup) {
+  if (error.Why == SystemError::Cause::SizeChanged) {
+    FailureDetail detail{.Cause = FailureCause::SizeChanged, .Step = FailedStep::BackupCopy};
+    detail.Backup = backup;
+    return {FileStatus::BackupFailed, "the file changed its size while it was copied", detail};
+  }
+  FailureDetail detail = SystemDetail(StepOf(error), error.Number);
+  detail.Backup = backup;
+  return {FileStatus::BackupFailed, std::strerror(error.Number), detail};
 }
 
 // What arrived between our check and our link stays as it is; it may still be no backup.
@@ -21,7 +36,7 @@ FileResult TheirBackup(const std::string& backup) {
   bool missing = false;
   FileResult existing = CheckBackup(backup, missing);
   // Gone again already: whoever took the name took it back.
-  if (missing) return Failure(SystemError::Of(SystemCall::Link, EEXIST));
+  if (missing) return Failure(SystemError::Of(SystemCall::Link, EEXIST), backup);
   return existing;
 }
 
@@ -49,16 +64,17 @@ FileResult CheckBackup(const std::string& backup, bool& missing) {
     return {FileStatus::NotABackup,
             backup + " is not a backup of a load data file (" + std::to_string(sniff.Size) +
                 " bytes): move it away and save again to make a new one",
-            {backup, sniff.Size, 0}};
+            {.Path = backup, .Size = sniff.Size, .Backup = backup}};
   }
   if (error.Why == SystemError::Cause::NotRegular ||
       (error.Why == SystemError::Cause::System && errors::IsLoop(error.Number)))
-    return {FileStatus::BackupFailed, backup + " exists and is not a regular file", {backup}};
+    return {FileStatus::BackupFailed, backup + " exists and is not a regular file",
+            NotRegularDetail(FailedStep::BackupCopy, backup)};
   if (error.Why == SystemError::Cause::System && errors::IsNotFound(error.Number)) {
     missing = true;
     return {};
   }
-  return Failure(error);
+  return Failure(error, backup);
 }
 
 FileResult MakeBackupOnce(const std::string& path, const FileHandle& source, bool& made) {
@@ -68,20 +84,23 @@ FileResult MakeBackupOnce(const std::string& path, const FileHandle& source, boo
   if (FileResult existing = CheckBackup(backup, missing); !missing) return existing;
 
   FileInfo original;
-  if (SystemError error = Examine(source, original); error.Failed()) return Failure(error);
+  if (SystemError error = Examine(source, original); error.Failed()) return Failure(error, backup);
   if (FileResult within = WithinFileSizeLimit(original.Size, "the size of its backup");
-      !within.Ok())
+      !within.Ok()) {
+    within.Detail.Step = FailedStep::BackupCopy;
+    within.Detail.Backup = backup;
     return within;
+  }
   if (SystemError error = CopyToNewName(source, original, backup); error.Failed()) {
     if (error.Why == SystemError::Cause::System && errors::IsExists(error.Number))
       return TheirBackup(backup);
-    return Failure(error);
+    return Failure(error, backup);
   }
   // A name that may not survive a crash is no backup: this save made it, and removes it again,
   // so that the next save makes it anew; this one fails.
   if (SystemError error = SyncFolderOf(backup); error.Failed()) {
     static_cast<void>(RemoveName(backup));
-    return Failure(error);
+    return Failure(error, backup);
   }
   made = true;
   return {};

@@ -10,7 +10,7 @@ namespace {
 FileResult LoadData(const std::string& target) {
   return {FileStatus::LoadDataTarget,
           target + " is a load data file: a load-out is never written over one",
-          {target}};
+          {.Path = target}};
 }
 
 bool SameFile(const std::optional<FileIdentity>& target, const std::string& other) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace loadout {
 
@@ -29,12 +30,62 @@ enum class FileStatus {
   NotRead,  // nothing has been read, so there is no file to save into
 };
 
+/** which step of a read, a save or an export failed */
+enum class FailedStep {
+  None,
+  Open,
+  Examine,
+  Read,
+  Lock,
+  Write,
+  Sync,
+  Close,
+  BackupCopy,  // the copy of the original, FILE.bak
+  FolderSync,  // making a new name in the folder durable
+  Replace,     // the whole of a text file, by a temporary renamed over it
+};
+
+/** why it failed, where the kind alone does not tell */
+enum class FailureCause {
+  Kind,         // the kind says it all; Detail has its values
+  System,       // the system said no: Number holds its error number
+  NotRegular,   // a folder, pipe, device or socket where a regular file must be
+  SizeChanged,  // the file's size changed while it was copied or saved: Size, then End
+  ShortWrite,   // the file took only Size of End bytes
+  EndedEarly,   // the file ended before all blocks were read
+  TooLarge,     // more than the most a load-out may hold: End bytes
+};
+
 /** the values a failure's wording needs beside its kind */
 struct FailureDetail {
-  std::string Path;        // the file concerned where it is not the one saved: FILE.bak
+  std::string Path = {};   // the file concerned where it is not the one saved: FILE.bak
   std::int64_t Size = 0;   // its size, where that is the reason
   std::uint32_t Mode = 0;  // its permission bits, where those are the reason
+  FailureCause Cause = FailureCause::Kind;
+  FailedStep Step = FailedStep::None;
+  int Number = 0;           // the system's error number, as errno, for Cause System
+  std::int64_t Limit = 0;   // the file-size limit, for OverSizeLimit
+  std::int64_t End = 0;     // where the write would end, or the size it was meant to have
+  std::string Backup = {};  // the backup's path, where the failure concerns it
 };
+
+/** the detail of a failure the system reported at `step` */
+inline FailureDetail SystemDetail(FailedStep step, int number) {
+  FailureDetail detail;
+  detail.Cause = FailureCause::System;
+  detail.Step = step;
+  detail.Number = number;
+  return detail;
+}
+
+/** the detail of a refusal of what is no regular file, at `step` */
+inline FailureDetail NotRegularDetail(FailedStep step, std::string path = {}) {
+  FailureDetail detail;
+  detail.Path = std::move(path);
+  detail.Cause = FailureCause::NotRegular;
+  detail.Step = step;
+  return detail;
+}
 
 struct [[nodiscard]] FileResult {
   FileStatus Status = FileStatus::Ok;

@@ -13,13 +13,21 @@ namespace loadout {
 namespace {
 
 FileResult TooShort(std::int64_t size) {
-  return {FileStatus::TooShort, "the file holds " + std::to_string(size) + " bytes and at least " +
-                                    std::to_string(MinFileSize) + " are needed"};
+  FailureDetail detail;
+  detail.Size = size;
+  detail.End = MinFileSize;
+  detail.Step = FailedStep::Read;
+  return {FileStatus::TooShort,
+          "the file holds " + std::to_string(size) + " bytes and at least " +
+              std::to_string(MinFileSize) + " are needed",
+          detail};
 }
 
 }  // namespace
 
-FileResult SystemFailure(FileStatus status, int error) { return {status, std::strerror(error)}; }
+FileResult SystemFailure(FileStatus status, FailedStep step, int error) {
+  return {status, std::strerror(error), SystemDetail(step, error)};
+}
 
 LoadFileHandle::~LoadFileHandle() = default;
 
@@ -28,9 +36,12 @@ namespace {
 FileResult ReadOnlyFile(const std::string& path, std::uint32_t mode) {
   char octal[8];
   std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(mode & 07777U));
+  FailureDetail detail;
+  detail.Path = path;
+  detail.Mode = mode;
+  detail.Step = FailedStep::Open;
   return {FileStatus::ReadOnly,
-          path + " is read-only (mode " + octal + "): make it writable to save into it",
-          {path, 0, mode}};
+          path + " is read-only (mode " + octal + "): make it writable to save into it", detail};
 }
 
 // A file the user may not write, as the system says, is read-only when its mode says so too.
@@ -38,12 +49,12 @@ FileResult Refusal(const std::string& path, const SystemError& error, Links link
   // A link where none may be followed is not the regular file wanted either.
   if (error.Why == SystemError::Cause::NotRegular ||
       (links == Links::DoNotFollow && errors::IsLoop(error.Number)))
-    return {FileStatus::CannotOpen, "not a regular file"};
+    return {FileStatus::CannotOpen, "not a regular file", NotRegularDetail(FailedStep::Open)};
   FileInfo info;
   if (errors::IsDenied(error.Number) && !ExamineName(path, Links::Follow, info).Failed() &&
       info.Regular() && !info.Writable())
     return ReadOnlyFile(path, info.Permissions);
-  return SystemFailure(FileStatus::CannotOpen, error.Number);
+  return SystemFailure(FileStatus::CannotOpen, FailedStep::Open, error.Number);
 }
 
 }  // namespace
@@ -75,10 +86,13 @@ FileResult LoadFileHandle::Lock(const LockWaiting& whileWaiting) const {
   for (;;) {
     bool taken = false;
     if (SystemError error = TryLock(file_, taken); error.Failed())
-      return SystemFailure(FileStatus::IoError, error.Number);
+      return SystemFailure(FileStatus::IoError, FailedStep::Lock, error.Number);
     if (taken) return {};
     const Clock::time_point now = Clock::now();
-    if (now >= deadline) return {FileStatus::Busy, "the file is being saved by another program"};
+    if (now >= deadline)
+      return {FileStatus::Busy,
+              "the file is being saved by another program",
+              {.Step = FailedStep::Lock}};
     if (whileWaiting) whileWaiting();
     std::this_thread::sleep_until(std::min(now + pause, deadline));
     pause = std::min(pause * 2, std::chrono::milliseconds{50});
@@ -90,10 +104,13 @@ FileResult LoadFileHandle::Lock(const LockWaiting& whileWaiting) const {
 FileResult SpanOfFileStart(std::string_view start, std::int64_t size, const std::string& name,
                            SpanBytes& span) {
   if (LooksLikeText(start.substr(0, SniffBytes)))
-    return {FileStatus::NotLoadData, name + " is a text file, not a load data file"};
+    return {
+        FileStatus::NotLoadData, name + " is a text file, not a load data file", {.Path = name}};
   if (size < MinFileSize) return TooShort(size);
   if (start.size() < static_cast<std::size_t>(MinFileSize))
-    return {FileStatus::TooShort, "the file ended before all blocks were read"};
+    return {FileStatus::TooShort,
+            "the file ended before all blocks were read",
+            {.Size = size, .Cause = FailureCause::EndedEarly, .Step = FailedStep::Read}};
   const auto first = start.begin() + BlockOffset[0];
   std::transform(first, first + static_cast<std::ptrdiff_t>(span.size()), span.begin(),
                  [](char c) { return static_cast<std::uint8_t>(c); });
@@ -105,7 +122,7 @@ FileResult LoadFileHandle::ReadSpan(SpanBytes& span) const {
   std::array<std::uint8_t, std::max<std::size_t>(SniffBytes, MinFileSize)> head{};
   std::size_t done = 0;
   if (SystemError error = ReadAt(file_, 0, head, done); error.Failed())
-    return SystemFailure(FileStatus::IoError, error.Number);
+    return SystemFailure(FileStatus::IoError, FailedStep::Read, error.Number);
   return SpanOfFileStart(std::string_view(reinterpret_cast<const char*>(head.data()), done), size_,
                          path_, span);
 }
@@ -127,7 +144,9 @@ SaveResult LoadFileHandle::WriteSpan(const SpanBytes& next, const SpanBytes& pre
   const SystemError wrote = WriteOnceAt(file_, BlockOffset[0], next, written);
   if (!wrote.Failed() && written == next.size()) {
     if (SystemError synced = SyncData(file_); synced.Failed())
-      return {FileStatus::IoError, std::strerror(synced.Number), FileNow::Unsure, {}, identity_};
+      return {FileStatus::IoError, std::strerror(synced.Number),
+              FileNow::Unsure,     {},
+              identity_,           SystemDetail(FailedStep::Sync, synced.Number)};
     return {FileStatus::Ok, {}, FileNow::SavedOnDisk, {}, identity_};
   }
 
@@ -147,35 +166,49 @@ SaveResult LoadFileHandle::WriteSpan(const SpanBytes& next, const SpanBytes& pre
       (!WriteAll(file_, std::span(previous).first(written), BlockOffset[0]).Failed() &&
        !SyncData(file_).Failed());
   const FileNow now = restored ? FileNow::AsBefore : FileNow::Unsure;
-  if (error != 0) return {FileStatus::WriteFailed, std::strerror(error), now, {}, identity_};
+  if (error != 0)
+    return {FileStatus::WriteFailed,
+            std::strerror(error),
+            now,
+            {},
+            identity_,
+            SystemDetail(FailedStep::Write, error)};
   return {FileStatus::WriteFailed,
           "the file took only " + std::to_string(written) + " of " + std::to_string(next.size()) +
               " bytes",
           now,
           {},
-          identity_};
+          identity_,
+          {.Size = static_cast<std::int64_t>(written),
+           .Cause = FailureCause::ShortWrite,
+           .Step = FailedStep::Write,
+           .End = static_cast<std::int64_t>(next.size())}};
 }
 
 // A save the user was told about must survive a crash that follows it.
 FileResult LoadFileHandle::Sync() const {
   if (SystemError error = SyncData(file_); error.Failed())
-    return SystemFailure(FileStatus::IoError, error.Number);
+    return SystemFailure(FileStatus::IoError, FailedStep::Sync, error.Number);
   return {};
 }
 
 FileResult LoadFileHandle::CheckSizeUnchanged() const {
   FileInfo info;
   if (SystemError error = Examine(file_, info); error.Failed())
-    return SystemFailure(FileStatus::IoError, error.Number);
+    return SystemFailure(FileStatus::IoError, FailedStep::Examine, error.Number);
   if (info.Size == size_) return {};
   return {FileStatus::ChangedDuringSave,
           "another program changed the file's size during the save, from " + std::to_string(size_) +
-              " to " + std::to_string(info.Size) + " bytes"};
+              " to " + std::to_string(info.Size) + " bytes",
+          {.Size = size_,
+           .Cause = FailureCause::SizeChanged,
+           .Step = FailedStep::Write,
+           .End = info.Size}};
 }
 
 FileResult LoadFileHandle::Close() {
   if (SystemError error = file_.Close(); error.Failed())
-    return SystemFailure(FileStatus::IoError, error.Number);
+    return SystemFailure(FileStatus::IoError, FailedStep::Close, error.Number);
   return {};
 }
 

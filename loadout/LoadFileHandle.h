@@ -82,8 +82,8 @@ class LoadFileHandle {
   std::string path_;
 };
 
-/** the system's text for an errno value, as a failure of the given kind */
-FileResult SystemFailure(FileStatus status, int error);
+/** the system's error number at `step`, as a failure of the given kind */
+FileResult SystemFailure(FileStatus status, FailedStep step, int error);
 
 /**
  * The span from a load data file's start: at least its first SniffBytes, or all of a shorter

@@ -46,9 +46,18 @@ SystemError ReadUpTo(const FileHandle& file, std::size_t limit, std::string& tex
 FileResult ReadLoadoutFile(const std::string& path, std::string& text) {
   std::string read;
   if (SystemError error = ReadFile(path, MostLoadoutBytes, read); error.Failed())
-    return {FileStatus::CannotOpen, ErrorText(error)};
+    return {FileStatus::CannotOpen, ErrorText(error),
+            error.Why == SystemError::Cause::NotRegular
+                ? NotRegularDetail(FailedStep::Open, path)
+                : SystemDetail(error.Call == SystemCall::Read ? FailedStep::Read : FailedStep::Open,
+                               error.Number)};
   if (read.size() > MostLoadoutBytes)
-    return {FileStatus::CannotOpen, "too large for a load-out (more than 1 MiB)"};
+    return {FileStatus::CannotOpen,
+            "too large for a load-out (more than 1 MiB)",
+            {.Path = path,
+             .Cause = FailureCause::TooLarge,
+             .Step = FailedStep::Read,
+             .End = static_cast<std::int64_t>(MostLoadoutBytes)}};
   text = std::move(read);
   return {};
 }

@@ -9,8 +9,8 @@
 namespace loadout {
 namespace {
 
-FileResult Failure(const SystemError& error) {
-  return {FileStatus::IoError, std::strerror(error.Number)};
+FileResult Failure(FileStatus status, FailedStep step, const SystemError& error) {
+  return {status, std::strerror(error.Number), SystemDetail(step, error.Number)};
 }
 
 // The file a name stands for: a symbolic link's target, so the link stays a link.
@@ -29,26 +29,32 @@ FileResult ReplaceFile(const std::string& path, std::string_view bytes) {
       !IdentityOf(path))
     return {FileStatus::DanglingLink,
             path + " is a symbolic link to nothing: choose the file itself or another name",
-            {path}};
+            {.Path = path}};
   const std::string target = Target(path);
   FileInfo existing;
   std::optional<std::uint32_t> mode;
   if (SystemError error = ExamineName(target, Links::Follow, existing); !error.Failed()) {
-    if (!existing.Regular()) return {FileStatus::CannotOpen, "not a regular file"};
+    if (!existing.Regular())
+      return {FileStatus::CannotOpen, "not a regular file",
+              NotRegularDetail(FailedStep::Open, path)};
     mode = existing.Permissions;
   } else if (!errors::IsNotFound(error.Number)) {
-    return {FileStatus::CannotOpen, std::strerror(error.Number)};
+    return Failure(FileStatus::CannotOpen, FailedStep::Examine, error);
   }
 
   // Refused before anything is made: a write past the limit would end by the signal or leave a
   // temporary cut short.
-  if (FileResult within = WithinFileSizeLimit(std::int64_t(bytes.size()), "the text"); !within.Ok())
+  if (FileResult within = WithinFileSizeLimit(std::int64_t(bytes.size()), "the text");
+      !within.Ok()) {
+    within.Detail.Step = FailedStep::Replace;
     return within;
+  }
 
   if (SystemError error = ReplaceWhole(target, bytes, mode); error.Failed()) {
     if (error.Call == SystemCall::Create)
-      return {FileStatus::CannotOpen, std::strerror(error.Number)};
-    return Failure(error);
+      return Failure(FileStatus::CannotOpen, FailedStep::Open, error);
+    return Failure(FileStatus::IoError,
+                   error.Call == SystemCall::Sync ? FailedStep::Sync : FailedStep::Replace, error);
   }
   return {};
 }

@@ -18,8 +18,12 @@ SaveResult Known(const LoadFileHandle& file, SaveResult result) {
 }
 
 SaveResult Written(const LoadFileHandle& file, FileResult failure) {
-  return Known(file,
-               {failure.Status, std::move(failure.Reason), FileNow::Unsure, {}, file.Identity()});
+  return Known(file, {failure.Status,
+                      std::move(failure.Reason),
+                      FileNow::Unsure,
+                      {},
+                      file.Identity(),
+                      std::move(failure.Detail)});
 }
 
 // The write once the original is kept, to the close.
@@ -28,7 +32,8 @@ SaveResult WriteBackedUp(LoadFileHandle& file, const SpanBytes& span, const Bloc
     return Known(file, std::move(written));
   if (FileResult size = file.CheckSizeUnchanged(); !size.Ok()) return Written(file, size);
   if (FileResult closed = file.Close(); !closed.Ok())
-    return {closed.Status, std::move(closed.Reason), FileNow::Unsure, blocks, file.Identity()};
+    return {closed.Status, std::move(closed.Reason), FileNow::Unsure,
+            blocks,        file.Identity(),          std::move(closed.Detail)};
   return {FileStatus::Ok, {}, FileNow::SavedOnDisk, {}, file.Identity()};
 }
 
@@ -53,7 +58,9 @@ FileResult OpenLocked(const std::string& path, LoadFileHandle& file,
 }
 
 FileResult Changed() {
-  return {FileStatus::ChangedOnDisk, "another program has written the load-out since"};
+  return {FileStatus::ChangedOnDisk,
+          "another program has written the load-out since",
+          {.Step = FailedStep::Read}};
 }
 
 // The span read back under the lock; ChangedOnDisk unless its blocks are the `known` ones of
@@ -109,7 +116,8 @@ SaveResult ConfirmLoadout(const std::string& path, const BlockSet& blocks,
     return written;
   }
   if (FileResult closed = file.Close(); !closed.Ok())
-    return {closed.Status, std::move(closed.Reason), FileNow::Unsure, blocks, file.Identity()};
+    return {closed.Status, std::move(closed.Reason), FileNow::Unsure,
+            blocks,        file.Identity(),          std::move(closed.Detail)};
   return {FileStatus::Ok, {}, FileNow::SavedOnDisk, {}, file.Identity()};
 }
 

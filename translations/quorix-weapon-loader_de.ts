@@ -697,4 +697,130 @@ Es wurde nichts geschrieben.</translation>
         <translation>Unbekannte Ausnahme</translation>
     </message>
 </context>
+<context>
+    <name>FileTexts</name>
+    <message>
+        <source>the file-size limit (%1 bytes) is below the size of its backup (%2 bytes)</source>
+        <translation>die Dateigrößenbeschränkung (%1 Bytes) liegt unter der Größe ihrer Sicherungskopie (%2 Bytes)</translation>
+    </message>
+    <message>
+        <source>the file-size limit (%1 bytes) is below the text (%2 bytes)</source>
+        <translation>die Dateigrößenbeschränkung (%1 Bytes) liegt unter der Größe des Textes (%2 Bytes)</translation>
+    </message>
+    <message>
+        <source>the file-size limit (%1 bytes) is below the end of the load-out (%2 bytes)</source>
+        <translation>die Dateigrößenbeschränkung (%1 Bytes) liegt unter dem Ende der Beladung (%2 Bytes)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file holds %n bytes and at least %1 are needed</source>
+        <translation>
+            <numerusform>die Datei enthält %n Byte, mindestens %1 sind nötig</numerusform>
+            <numerusform>die Datei enthält %n Bytes, mindestens %1 sind nötig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a text file, not a load data file</source>
+        <translation>%1 ist eine Textdatei, keine Ladedatei</translation>
+    </message>
+    <message>
+        <source>another program has written the load-out since</source>
+        <translation>ein anderes Programm hat die Beladung inzwischen geschrieben</translation>
+    </message>
+    <message>
+        <source>nothing has been read</source>
+        <translation>es wurde nichts gelesen</translation>
+    </message>
+    <message>
+        <source>the file could not be used</source>
+        <translation>die Datei konnte nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 exists and is not a regular file</source>
+        <translation>%1 existiert und ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the file changed its size while it was copied</source>
+        <translation>die Datei hat ihre Größe geändert, während sie kopiert wurde</translation>
+    </message>
+    <message>
+        <source>another program changed the file&apos;s size during the save, from %1 to %2 bytes</source>
+        <translation>ein anderes Programm hat die Größe der Datei während des Speicherns geändert, von %1 auf %2 Bytes</translation>
+    </message>
+    <message>
+        <source>the file took only %1 of %2 bytes</source>
+        <translation>die Datei hat nur %1 von %2 Bytes aufgenommen</translation>
+    </message>
+    <message>
+        <source>the file ended before all blocks were read</source>
+        <translation>die Datei endete, bevor alle Blöcke gelesen waren</translation>
+    </message>
+    <message>
+        <source>too large for a load-out (more than 1 MiB)</source>
+        <translation>zu groß für eine Beladung (mehr als 1 MiB)</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>keine solche Datei oder kein solcher Ordner</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>der Vorgang ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>kein Platz mehr auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler: der Datenträger oder seine Verbindung hat versagt</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>ein Teil des Pfades ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>zu viele symbolische Verknüpfungen, oder eine Verknüpfung, wo keine sein darf</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>die Datei oder das Gerät ist belegt</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>die Datei wird als laufendes Programm verwendet</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>die Datei würde über ihre Größenbeschränkung hinauswachsen</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>der Name ist bereits vergeben</translation>
+    </message>
+</context>
 </TS>

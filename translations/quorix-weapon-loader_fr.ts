@@ -696,4 +696,130 @@ Rien n&apos;a été écrit.</translation>
         <translation>Exception inconnue</translation>
     </message>
 </context>
+<context>
+    <name>FileTexts</name>
+    <message>
+        <source>the file-size limit (%1 bytes) is below the size of its backup (%2 bytes)</source>
+        <translation>la limite de taille des fichiers (%1 octets) est inférieure à la taille de sa copie de sauvegarde (%2 octets)</translation>
+    </message>
+    <message>
+        <source>the file-size limit (%1 bytes) is below the text (%2 bytes)</source>
+        <translation>la limite de taille des fichiers (%1 octets) est inférieure à la taille du texte (%2 octets)</translation>
+    </message>
+    <message>
+        <source>the file-size limit (%1 bytes) is below the end of the load-out (%2 bytes)</source>
+        <translation>la limite de taille des fichiers (%1 octets) est inférieure à la fin du chargement (%2 octets)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file holds %n bytes and at least %1 are needed</source>
+        <translation>
+            <numerusform>le fichier contient %n octet, il en faut au moins %1</numerusform>
+            <numerusform>le fichier contient %n octets, il en faut au moins %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a text file, not a load data file</source>
+        <translation>%1 est un fichier texte, pas un fichier de chargement</translation>
+    </message>
+    <message>
+        <source>another program has written the load-out since</source>
+        <translation>un autre programme a écrit le chargement entre-temps</translation>
+    </message>
+    <message>
+        <source>nothing has been read</source>
+        <translation>rien n&apos;a été lu</translation>
+    </message>
+    <message>
+        <source>the file could not be used</source>
+        <translation>le fichier n&apos;a pas pu être utilisé</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 exists and is not a regular file</source>
+        <translation>%1 existe et n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file changed its size while it was copied</source>
+        <translation>le fichier a changé de taille pendant la copie</translation>
+    </message>
+    <message>
+        <source>another program changed the file&apos;s size during the save, from %1 to %2 bytes</source>
+        <translation>un autre programme a changé la taille du fichier pendant l&apos;enregistrement, de %1 à %2 octets</translation>
+    </message>
+    <message>
+        <source>the file took only %1 of %2 bytes</source>
+        <translation>le fichier n&apos;a reçu que %1 octets sur %2</translation>
+    </message>
+    <message>
+        <source>the file ended before all blocks were read</source>
+        <translation>le fichier s&apos;est terminé avant que tous les blocs soient lus</translation>
+    </message>
+    <message>
+        <source>too large for a load-out (more than 1 MiB)</source>
+        <translation>trop grand pour un chargement (plus de 1&#xa0;Mio)</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>l&apos;opération n&apos;est pas permise</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>plus de place sur le disque</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>le quota de disque est épuisé</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>erreur d&apos;entrée/sortie&#xa0;: le disque ou sa connexion a échoué</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>une partie du chemin n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>trop de liens symboliques, ou un lien là où il ne doit pas y en avoir</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>le fichier ou le périphérique est occupé</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>le fichier est utilisé par un programme en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>le fichier dépasserait sa limite de taille</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>le nom est déjà pris</translation>
+    </message>
+</context>
 </TS>

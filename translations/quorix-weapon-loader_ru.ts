@@ -705,4 +705,131 @@ Nothing was written.</source>
         <translation>Неизвестное исключение</translation>
     </message>
 </context>
+<context>
+    <name>FileTexts</name>
+    <message>
+        <source>the file-size limit (%1 bytes) is below the size of its backup (%2 bytes)</source>
+        <translation>ограничение размера файлов (%1 байт) меньше размера его резервной копии (%2 байт)</translation>
+    </message>
+    <message>
+        <source>the file-size limit (%1 bytes) is below the text (%2 bytes)</source>
+        <translation>ограничение размера файлов (%1 байт) меньше размера текста (%2 байт)</translation>
+    </message>
+    <message>
+        <source>the file-size limit (%1 bytes) is below the end of the load-out (%2 bytes)</source>
+        <translation>ограничение размера файлов (%1 байт) меньше конца подвески (%2 байт)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file holds %n bytes and at least %1 are needed</source>
+        <translation>
+            <numerusform>файл содержит %n байт, а нужно не менее %1</numerusform>
+            <numerusform>файл содержит %n байта, а нужно не менее %1</numerusform>
+            <numerusform>файл содержит %n байт, а нужно не менее %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a text file, not a load data file</source>
+        <translation>%1 — текстовый файл, а не файл данных подвески</translation>
+    </message>
+    <message>
+        <source>another program has written the load-out since</source>
+        <translation>другая программа с тех пор записала подвеску</translation>
+    </message>
+    <message>
+        <source>nothing has been read</source>
+        <translation>ничего не было прочитано</translation>
+    </message>
+    <message>
+        <source>the file could not be used</source>
+        <translation>файл не удалось использовать</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>%1 exists and is not a regular file</source>
+        <translation>%1 существует и не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>the file changed its size while it was copied</source>
+        <translation>размер файла изменился во время копирования</translation>
+    </message>
+    <message>
+        <source>another program changed the file&apos;s size during the save, from %1 to %2 bytes</source>
+        <translation>другая программа изменила размер файла во время сохранения: с %1 до %2 байт</translation>
+    </message>
+    <message>
+        <source>the file took only %1 of %2 bytes</source>
+        <translation>в файл записано только %1 из %2 байт</translation>
+    </message>
+    <message>
+        <source>the file ended before all blocks were read</source>
+        <translation>файл закончился раньше, чем были прочитаны все блоки</translation>
+    </message>
+    <message>
+        <source>too large for a load-out (more than 1 MiB)</source>
+        <translation>слишком велик для подвески (больше 1 МиБ)</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>нет такого файла или папки</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>операция не разрешена</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>на диске не осталось места</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>дисковая квота исчерпана</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>ошибка ввода-вывода: сбой диска или его подключения</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>часть пути не является папкой</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>слишком много символических ссылок или ссылка там, где её быть не должно</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>файл или устройство занято</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>файл используется как запущенная программа</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>файл превысил бы ограничение размера</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>имя слишком длинное</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>это имя уже занято</translation>
+    </message>
+</context>
 </TS>

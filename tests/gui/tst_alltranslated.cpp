@@ -331,11 +331,6 @@ void AllTranslatedTest::boxesAndDialogs() {
   testsupport::MarkCheck check(*Pseudo);
   AddExceptions(check, file, seen.Files);
   const QStringList unmarked = check.Unmarked(seen.Texts);
-  // The reasons of file and save failures are the core's English sentences still.
-  for (const char* row :
-       {"Read: the file too short", "Read: a text file", "Save: no backup can be made",
-        "Save: a folder in the file's place", "Import: no such file", "Export: no such folder"})
-    QEXPECT_FAIL(row, "until the failure wording lands", Continue);
   // A load-out's mistakes are the core's English sentences too, shared with quorix-loadout.
   for (const char* row :
        {"Paste: a load-out that does not parse", "Import: a load-out that does not parse"})

@@ -172,7 +172,8 @@ void MarkCheck::Learn() {
 }
 
 // A text the pseudo-language gave, or one with its blanks filled by marked texts; the
-// exceptions; marked texts side by side, as in a list; or lines each of which is one of these.
+// exceptions; marked texts side by side, as in a list; or runs of lines each of which is one of
+// these.
 bool MarkCheck::Marked(const QString& text, int depth) {
   if (depth > 8) return false;
   if (!HasLetters(text) || exceptions_.contains(text.trimmed()) || whole_.contains(text.trimmed()))
@@ -191,7 +192,13 @@ bool MarkCheck::Marked(const QString& text, int depth) {
   };
   QStringList parts;
   if (SplitAtBrackets(text, parts) && parts.size() > 1 && allMarked(parts)) return true;
-  return text.contains('\n') && allMarked(text.split('\n'));
+  // Lines glued: each run of them one of these, as a text of two lines followed by a reason.
+  const QStringList lines = text.split('\n');
+  for (qsizetype head = 1; head < lines.size(); ++head)
+    if (Marked(lines.first(head).join('\n'), depth + 1) &&
+        Marked(lines.sliced(head).join('\n'), depth + 1))
+      return true;
+  return false;
 }
 
 QStringList MarkCheck::Unmarked(const std::vector<ShownText>& texts) {
