@@ -209,33 +209,6 @@ class Temporary {
 
 }  // namespace
 
-namespace errors {
-bool IsExists(int number) { return number == EEXIST; }
-bool IsNotFound(int number) { return number == ENOENT; }
-bool IsLoop(int number) { return number == ELOOP; }
-bool IsDenied(int number) { return number == EACCES || number == EPERM; }
-}  // namespace errors
-
-FileHandle::FileHandle(FileHandle&& other) noexcept
-    : native_(std::exchange(other.native_, Closed)), owned_(std::exchange(other.owned_, false)) {}
-
-FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
-  if (this != &other) {
-    static_cast<void>(Close());
-    native_ = std::exchange(other.native_, Closed);
-    owned_ = std::exchange(other.owned_, false);
-  }
-  return *this;
-}
-
-FileHandle::~FileHandle() { static_cast<void>(Close()); }
-
-FileHandle FileHandle::Borrow(std::intptr_t native) {
-  FileHandle handle;
-  handle.native_ = native;
-  return handle;
-}
-
 FileHandle FileHandle::StandardInput() { return Borrow(STDIN_FILENO); }
 FileHandle FileHandle::StandardOutput() { return Borrow(STDOUT_FILENO); }
 FileHandle FileHandle::StandardError() { return Borrow(STDERR_FILENO); }

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The parts of the file layer that are the same on every system: the error numbers callers
+// tell apart (the Win32 side gives errno values too) and the handle's ownership.
+#include <cerrno>
+#include <utility>
+
+#include "loadout/FileLayer.h"
+
+namespace loadout {
+
+namespace errors {
+bool IsExists(int number) { return number == EEXIST; }
+bool IsNotFound(int number) { return number == ENOENT; }
+bool IsLoop(int number) { return number == ELOOP; }
+bool IsDenied(int number) { return number == EACCES || number == EPERM; }
+}  // namespace errors
+
+FileHandle::FileHandle(FileHandle&& other) noexcept
+    : native_(std::exchange(other.native_, Closed)), owned_(std::exchange(other.owned_, false)) {}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+  if (this != &other) {
+    static_cast<void>(Close());
+    native_ = std::exchange(other.native_, Closed);
+    owned_ = std::exchange(other.owned_, false);
+  }
+  return *this;
+}
+
+FileHandle::~FileHandle() { static_cast<void>(Close()); }
+
+FileHandle FileHandle::Borrow(std::intptr_t native) {
+  FileHandle handle;
+  handle.native_ = native;
+  return handle;
+}
+
+}  // namespace loadout
