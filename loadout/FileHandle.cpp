@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of the file layer that are the same on every system: the error numbers callers
-// tell apart (the Win32 side gives errno values too) and the handle's ownership.
+// tell apart (the Win32 side gives errno values too), the handle's ownership, and a name's
+// identity, asked of either side.
 #include <cerrno>
 #include <utility>
 
@@ -33,6 +34,12 @@ FileHandle FileHandle::Borrow(std::intptr_t native) {
   FileHandle handle;
   handle.native_ = native;
   return handle;
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+  FileInfo info;
+  if (ExamineName(path, Links::Follow, info).Failed()) return std::nullopt;
+  return info.Identity;
 }
 
 }  // namespace loadout

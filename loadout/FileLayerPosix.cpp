@@ -274,12 +274,6 @@ SystemError ExamineName(const std::string& path, Links links, FileInfo& info) {
   return {};
 }
 
-std::optional<FileIdentity> IdentityOf(const std::string& path) {
-  FileInfo info;
-  if (ExamineName(path, Links::Follow, info).Failed()) return std::nullopt;
-  return info.Identity;
-}
-
 SystemError ReadAt(const FileHandle& file, std::int64_t offset, std::span<std::uint8_t> bytes,
                    std::size_t& done) {
   done = 0;
