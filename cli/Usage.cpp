@@ -24,9 +24,8 @@ Options:
 
 Exit status: 0 when all went well (check found nothing, diff or apply --dry-run
 found no difference), 1 when check found something or diff or apply --dry-run
-found a difference, 2 on
-trouble (a wrong command line, a file that cannot be read or is too short, a
-load-out that does not parse).
+found a difference, 2 on trouble (a wrong command line, a file that cannot be
+read or is too short, a load-out that does not parse).
 )";
 
 constexpr const char* DumpHelp =
