@@ -180,7 +180,7 @@ WWW: https://example.org/quorix-weapon-loader</translation>
     <message>
         <source>pylons %1 and %2</source>
         <extracomment>Part of a notice: &quot;MK-82 on pylons 3 and 7: 2 racks&quot;</extracomment>
-        <translation>Pylonen %1 und %2</translation>
+        <translation>Pylone %1 und %2</translation>
     </message>
     <message>
         <source>Read %1: no group holds weapons</source>
