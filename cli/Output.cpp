@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/MistakeWords.h"
 #include "cli/Usage.h"
 #include "loadout/FileLayer.h"
 #include "loadout/Quoted.h"
@@ -26,7 +27,7 @@ void Report(const Trouble& trouble) {
   if (trouble.At) {
     const loadout::LoadoutError& at = *trouble.At;
     Tell(Escaped(trouble.Path) + ":" + std::to_string(at.Line) + ":" + std::to_string(at.Column) +
-         ": " + Escaped(at.Message) + "\n");
+         ": " + Escaped(MistakeText(at.Mistake)) + "\n");
     return;
   }
   if (trouble.Path.empty()) {

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 
+#include "forms/LoadoutMistakes.h"
 #include "forms/Notices.h"
 #include "forms/Unit1.h"
 #include "loadout/LoadoutText.h"
@@ -48,8 +49,8 @@ void TForm1::PasteGroup() {
   const loadout::LoadoutParse pasted = loadout::ReadLoadoutText(text);
   if (!pasted.Ok()) {
     const loadout::LoadoutError& error = *pasted.Error;
-    ui::ShowMessageBox(
-        PasteFailure(error.Line, error.Column, QString::fromStdString(error.Message)), tr("ERROR"));
+    ui::ShowMessageBox(PasteFailure(error.Line, error.Column, MistakeText(error.Mistake)),
+                       tr("ERROR"));
     return;
   }
   if (pasted.Groups.size() > 1) {

@@ -10,6 +10,7 @@
 
 #include "forms/CommandKeys.h"
 #include "forms/FileTexts.h"
+#include "forms/LoadoutMistakes.h"
 #include "forms/Notices.h"
 #include "forms/Shown.h"
 #include "forms/Unit1.h"
@@ -115,7 +116,7 @@ void TForm1::ImportLoadoutFile(const std::string& path) {
     ui::ShowMessageBox(ImportFailure(shownPath, tr("Line %1, column %2: %3")
                                                     .arg(error.Line)
                                                     .arg(error.Column)
-                                                    .arg(QString::fromStdString(error.Message))),
+                                                    .arg(MistakeText(error.Mistake))),
                        tr("ERROR"));
     return;
   }

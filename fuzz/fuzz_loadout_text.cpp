@@ -46,7 +46,9 @@ void CheckRefusal(const loadout::LoadoutParse& parse, std::string_view text) {
         "an error is placed on a line the input does not have");
   Check(error.Column >= 1 && static_cast<std::size_t>(error.Column) <= text.size() + 1,
         "an error is placed in a column the input does not have");
-  Check(!error.Message.empty(), "an error without a message");
+  Check(error.Mistake.What != loadout::LoadoutMistake::Kind::JsonSyntax ||
+            !error.Mistake.ParserWords.empty(),
+        "a syntax error without the parser's words");
 }
 
 void CheckReadsBack(const loadout::BlockSet& blocks, const loadout::LoadoutParse& parse) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LoadFile.h"
+#include "LoadoutMistake.h"
 
 namespace loadout {
 
@@ -16,11 +17,11 @@ struct GroupLoadout {
   int Line = 0;       // the line that names it in a load-out, for messages; 0 for none
 };
 
-/** Where a load-out went wrong: line and column from 1, and why. */
+/** Where a load-out went wrong: line and column from 1, and what is wrong there. */
 struct LoadoutError {
   int Line = 1;
   int Column = 1;
-  std::string Message;
+  LoadoutMistake Mistake;
 };
 
 /** What a reader made of a load-out: its groups in the order named, or the first error. */

@@ -10,6 +10,8 @@ using nlohmann::json;
 
 namespace {
 
+using Kind = LoadoutMistake::Kind;
+
 // Deep enough for every value a load-out has; deeper ones are wrong anyway.
 constexpr std::size_t RememberedDepth = 6;
 
@@ -35,6 +37,15 @@ std::string WithoutPlace(const std::string& what) {
   const std::size_t column = what.find("column ");
   const std::size_t colon = column == std::string::npos ? column : what.find(": ", column);
   return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+// The character that begins at `offset`, all its bytes when it is UTF-8's; empty at the end.
+std::string CharacterAt(std::string_view text, std::size_t offset) {
+  if (offset >= text.size()) return {};
+  std::size_t end = offset + 1;
+  if (static_cast<unsigned char>(text[offset]) >= 0xC0)
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  return std::string(text.substr(offset, end - offset));
 }
 
 }  // namespace
@@ -73,7 +84,7 @@ class JsonPlaceRecorder {
     const std::string pointer = ChildPointer(key);
     if (object.contains(key)) {
       document_.syntaxError_ =
-          document_.ErrorAtOffset(start, "key \"" + key + "\" is given twice in one object");
+          document_.ErrorAtOffset(start, {.What = Kind::KeyTwice, .Found = key});
       return false;
     }
     if (!pointer.empty()) document_.keyStarts_.emplace(pointer, start);
@@ -81,10 +92,15 @@ class JsonPlaceRecorder {
     return true;
   }
 
+  // The position counts the characters read, the offending one included; past the last one,
+  // the text ended before the JSON did.
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
-    // The position counts the characters read, the offending one included.
+    const std::size_t offset = position > 0 ? position - 1 : 0;
+    const bool early = offset >= document_.text_.size();
     document_.syntaxError_ =
-        document_.ErrorAtOffset(position > 0 ? position - 1 : 0, WithoutPlace(e.what()));
+        document_.ErrorAtOffset(offset, {.What = early ? Kind::JsonEndsEarly : Kind::JsonSyntax,
+                                         .Found = CharacterAt(document_.text_, offset),
+                                         .ParserWords = WithoutPlace(e.what())});
     return false;
   }
 
@@ -172,7 +188,7 @@ JsonDocument JsonDocument::Read(std::string_view text) {
   std::istringstream stream{std::string(text)};
   JsonPlaceRecorder recorder(document, stream);
   if (!json::sax_parse(stream, &recorder) && !document.syntaxError_)
-    document.syntaxError_ = document.ErrorAtOffset(text.size(), "the JSON text ends early");
+    document.syntaxError_ = document.ErrorAtOffset(text.size(), {.What = Kind::JsonEndsEarly});
   return document;
 }
 
@@ -184,34 +200,34 @@ std::string JsonDocument::Child(const std::string& pointer, std::size_t index) {
   return pointer + "/" + std::to_string(index);
 }
 
-LoadoutError JsonDocument::ValueError(const std::string& pointer, std::string message) const {
-  return ErrorAt(valueStarts_, pointer, std::move(message));
+LoadoutError JsonDocument::ValueError(const std::string& pointer, LoadoutMistake mistake) const {
+  return ErrorAt(valueStarts_, pointer, std::move(mistake));
 }
 
-LoadoutError JsonDocument::KeyError(const std::string& pointer, std::string message) const {
-  return ErrorAt(keyStarts_, pointer, std::move(message));
+LoadoutError JsonDocument::KeyError(const std::string& pointer, LoadoutMistake mistake) const {
+  return ErrorAt(keyStarts_, pointer, std::move(mistake));
 }
 
 // A pointer deeper than remembered falls back to its nearest remembered ancestor.
 LoadoutError JsonDocument::ErrorAt(const std::map<std::string, std::size_t>& places,
-                                   const std::string& pointer, std::string message) const {
+                                   const std::string& pointer, LoadoutMistake mistake) const {
   std::string at = pointer;
   for (;;) {
     if (const auto found = places.find(at); found != places.end())
-      return ErrorAtOffset(found->second, std::move(message));
-    if (at.empty()) return ErrorAtOffset(0, std::move(message));
+      return ErrorAtOffset(found->second, std::move(mistake));
+    if (at.empty()) return ErrorAtOffset(0, std::move(mistake));
     at.erase(at.rfind('/'));
   }
 }
 
-LoadoutError JsonDocument::ErrorAtOffset(std::size_t offset, std::string message) const {
+LoadoutError JsonDocument::ErrorAtOffset(std::size_t offset, LoadoutMistake mistake) const {
   offset = std::min(offset, text_.size());
   const std::string_view before = text_.substr(0, offset);
   const std::size_t lineStart =
       before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
   int line = 1;
   for (const char c : before) line += c == '\n' ? 1 : 0;
-  return {line, static_cast<int>(offset - lineStart) + 1, std::move(message)};
+  return {line, static_cast<int>(offset - lineStart) + 1, std::move(mistake)};
 }
 
 }  // namespace loadout

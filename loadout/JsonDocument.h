@@ -26,9 +26,9 @@ class JsonDocument {
   const nlohmann::json& Root() const { return root_; }
 
   /** an error at the value `pointer` names */
-  LoadoutError ValueError(const std::string& pointer, std::string message) const;
+  LoadoutError ValueError(const std::string& pointer, LoadoutMistake mistake) const;
   /** an error at the key that introduces the value `pointer` names */
-  LoadoutError KeyError(const std::string& pointer, std::string message) const;
+  LoadoutError KeyError(const std::string& pointer, LoadoutMistake mistake) const;
 
   /** the pointer of `key` inside the object at `pointer` */
   static std::string Child(const std::string& pointer, std::string_view key);
@@ -38,8 +38,8 @@ class JsonDocument {
   friend class JsonPlaceRecorder;
   explicit JsonDocument(std::string_view text) : text_(text) {}
   LoadoutError ErrorAt(const std::map<std::string, std::size_t>& places, const std::string& pointer,
-                       std::string message) const;
-  LoadoutError ErrorAtOffset(std::size_t offset, std::string message) const;
+                       LoadoutMistake mistake) const;
+  LoadoutError ErrorAtOffset(std::size_t offset, LoadoutMistake mistake) const;
 
   std::string_view text_;
   nlohmann::json root_;

@@ -8,7 +8,6 @@
 
 #include "loadout/Catalogue.h"
 #include "loadout/JsonDocument.h"
-#include "loadout/Quoted.h"
 #include "loadout/WeaponLookup.h"
 
 namespace loadout {
@@ -17,22 +16,18 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::string_view Format = "quorix-loadout";
-constexpr int Version = 1;
+using Kind = LoadoutMistake::Kind;
 
-// A JSON string for the output; messages quote with Quoted.
+constexpr std::string_view Format = JsonFormatName;
+constexpr int Version = JsonFormatVersion;
+
+// A JSON string for the output.
 std::string JsonString(std::string_view text) { return json(std::string(text)).dump(); }
 
 std::vector<int> PylonsOf(int g) {
   const PylonGroup& group = PylonGroups[static_cast<std::size_t>(g)];
   if (group.RightPylon == 0) return {group.LeftPylon};
   return {group.LeftPylon, group.RightPylon};
-}
-
-std::string PylonArray(int g) {
-  std::string text;
-  for (const int pylon : PylonsOf(g)) text += (text.empty() ? "" : ", ") + std::to_string(pylon);
-  return "[" + text + "]";
 }
 
 std::string SlotObject(const TPylonBlock& block, int slot) {
@@ -52,8 +47,9 @@ std::string GroupObject(const GroupLoadout& group) {
     if (SlotEmpty(group.Block, slot)) continue;
     slots += (slots.empty() ? "\n" : ",\n") + std::string("      ") + SlotObject(group.Block, slot);
   }
-  return "{\"group\": " + std::to_string(group.Group) + ", \"pylons\": " + PylonArray(group.Group) +
-         ", \"slots\": [" + (slots.empty() ? "" : slots + "\n    ") + "]}";
+  return "{\"group\": " + std::to_string(group.Group) +
+         ", \"pylons\": " + PylonsAsJson(group.Group) + ", \"slots\": [" +
+         (slots.empty() ? "" : slots + "\n    ") + "]}";
 }
 
 /** a whole number, however the parser stored it; none for fractions, text and the like */
@@ -79,7 +75,7 @@ class JsonReader {
                    std::initializer_list<std::string_view> allowed,
                    std::initializer_list<std::string_view> required);
   std::optional<int> Number(const std::string& at, const json& value, int low, int high,
-                            const std::string& what);
+                            NumberRole what);
   bool ReadTop(const json& root);
   bool ReadGroup(const std::string& at, const json& group);
   bool ReadPylons(const std::string& at, const json& pylons, int g);
@@ -88,8 +84,8 @@ class JsonReader {
   bool ReadWeapon(const std::string& at, const json& slot, int& id);
   bool ReadCode(const std::string& at, const json& code, bool known, int& id);
   bool ReadName(const std::string& at, const json& weapon, bool known, int& id);
-  bool Fail(const std::string& at, std::string message);
-  bool FailAtKey(const std::string& at, std::string message);
+  bool Fail(const std::string& at, LoadoutMistake mistake);
+  bool FailAtKey(const std::string& at, LoadoutMistake mistake);
 
   const JsonDocument& document_;
   LoadoutParse result_;
@@ -101,13 +97,13 @@ LoadoutParse JsonReader::Read() {
   return std::move(result_);
 }
 
-bool JsonReader::Fail(const std::string& at, std::string message) {
-  result_.Error = document_.ValueError(at, std::move(message));
+bool JsonReader::Fail(const std::string& at, LoadoutMistake mistake) {
+  result_.Error = document_.ValueError(at, std::move(mistake));
   return false;
 }
 
-bool JsonReader::FailAtKey(const std::string& at, std::string message) {
-  result_.Error = document_.KeyError(at, std::move(message));
+bool JsonReader::FailAtKey(const std::string& at, LoadoutMistake mistake) {
+  result_.Error = document_.KeyError(at, std::move(mistake));
   return false;
 }
 
@@ -117,38 +113,41 @@ bool JsonReader::KeysAllowed(const std::string& at, const json& object,
   for (const auto& [key, value] : object.items()) {
     bool known = false;
     for (const std::string_view name : allowed) known = known || key == name;
-    if (!known) return FailAtKey(JsonDocument::Child(at, key), "unknown key " + Quoted(key));
+    if (!known)
+      return FailAtKey(JsonDocument::Child(at, key), {.What = Kind::UnknownKey, .Found = key});
   }
   for (const std::string_view name : required) {
-    if (!object.contains(name)) return Fail(at, "the key " + Quoted(name) + " is missing");
+    if (!object.contains(name))
+      return Fail(at, {.What = Kind::MissingKey, .Found = std::string(name)});
   }
   return true;
 }
 
 std::optional<int> JsonReader::Number(const std::string& at, const json& value, int low, int high,
-                                      const std::string& what) {
+                                      NumberRole what) {
   const std::optional<std::int64_t> number = WholeNumber(value);
   if (number && *number >= low && *number <= high) return static_cast<int>(*number);
-  Fail(at, "expected " + what + " from " + std::to_string(low) + " to " + std::to_string(high) +
-               ", found " + value.dump());
+  Fail(at, {.What = Kind::JsonNumberOutOfRange,
+            .Found = value.dump(),
+            .Number = what,
+            .Low = low,
+            .High = high});
   return std::nullopt;
 }
 
 bool JsonReader::ReadTop(const json& root) {
-  if (!root.is_object())
-    return Fail("", "expected an object with \"format\", \"version\" and \"groups\"");
+  if (!root.is_object()) return Fail("", {.What = Kind::NotAnObject});
   if (!KeysAllowed("", root, {"format", "version", "groups"}, {"format", "version", "groups"}))
     return false;
   const json& format = root.at("format");
   if (!format.is_string() || format.get<std::string>() != Format)
-    return Fail("/format", "expected the format " + Quoted(Format) + ", found " + format.dump());
+    return Fail("/format", {.What = Kind::OtherFormat, .Found = format.dump()});
   const json& version = root.at("version");
   if (WholeNumber(version) != Version)
-    return Fail("/version",
-                "expected version " + std::to_string(Version) + ", found " + version.dump());
+    return Fail("/version", {.What = Kind::OtherVersion, .Found = version.dump()});
   const json& groups = root.at("groups");
-  if (!groups.is_array()) return Fail("/groups", "expected an array of groups");
-  if (groups.empty()) return Fail("/groups", "no group is named");
+  if (!groups.is_array()) return Fail("/groups", {.What = Kind::GroupsNotArray});
+  if (groups.empty()) return Fail("/groups", {.What = Kind::NoGroupInArray});
   for (std::size_t i = 0; i < groups.size(); ++i) {
     if (!ReadGroup(JsonDocument::Child("/groups", i), groups[i])) return false;
   }
@@ -156,14 +155,14 @@ bool JsonReader::ReadTop(const json& root) {
 }
 
 bool JsonReader::ReadGroup(const std::string& at, const json& group) {
-  if (!group.is_object()) return Fail(at, "expected a group object");
+  if (!group.is_object()) return Fail(at, {.What = Kind::GroupNotObject});
   if (!KeysAllowed(at, group, {"group", "pylons", "slots"}, {"group", "slots"})) return false;
   const std::string numberAt = JsonDocument::Child(at, "group");
   const std::optional<int> g =
-      Number(numberAt, group.at("group"), 0, GroupCount - 1, "a group number");
+      Number(numberAt, group.at("group"), 0, GroupCount - 1, NumberRole::Group);
   if (!g) return false;
   if (named_[static_cast<std::size_t>(*g)])
-    return Fail(numberAt, "group " + std::to_string(*g) + " is named twice");
+    return Fail(numberAt, {.What = Kind::GroupTwice, .Group = *g});
   named_.set(static_cast<std::size_t>(*g));
   if (group.contains("pylons") &&
       !ReadPylons(JsonDocument::Child(at, "pylons"), group.at("pylons"), *g))
@@ -171,7 +170,7 @@ bool JsonReader::ReadGroup(const std::string& at, const json& group) {
 
   const std::string slotsAt = JsonDocument::Child(at, "slots");
   const json& slots = group.at("slots");
-  if (!slots.is_array()) return Fail(slotsAt, "expected an array of slots");
+  if (!slots.is_array()) return Fail(slotsAt, {.What = Kind::SlotsNotArray});
   GroupLoadout loaded{*g, {}, document_.ValueError(at, {}).Line};
   std::bitset<SlotCount> listed;
   for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -185,25 +184,24 @@ bool JsonReader::ReadPylons(const std::string& at, const json& pylons, int g) {
   json expected = json::array();
   for (const int pylon : PylonsOf(g)) expected.push_back(pylon);
   if (pylons == expected) return true;
-  return Fail(
-      at, "group " + std::to_string(g) + " is pylons " + PylonArray(g) + ", not " + pylons.dump());
+  return Fail(at, {.What = Kind::JsonWrongPylons, .Found = pylons.dump(), .Group = g});
 }
 
 bool JsonReader::ReadSlot(const std::string& at, const json& slot, GroupLoadout& group,
                           std::bitset<SlotCount>& listed) {
-  if (!slot.is_object()) return Fail(at, "expected a slot object");
+  if (!slot.is_object()) return Fail(at, {.What = Kind::SlotNotObject});
   if (!KeysAllowed(at, slot, {"slot", "id", "racks", "code", "weapon"}, {"slot", "racks"}))
     return false;
   const std::string numberAt = JsonDocument::Child(at, "slot");
   const std::optional<int> number =
-      Number(numberAt, slot.at("slot"), 0, SlotCount - 1, "a slot number");
+      Number(numberAt, slot.at("slot"), 0, SlotCount - 1, NumberRole::Slot);
   if (!number) return false;
   const auto k = static_cast<std::size_t>(*number);
   if (listed[k])
-    return Fail(numberAt, "slot " + std::to_string(*number) + " is listed twice in group " +
-                              std::to_string(group.Group));
-  const std::optional<int> racks = Number(JsonDocument::Child(at, "racks"), slot.at("racks"), 0,
-                                          std::numeric_limits<std::uint8_t>::max(), "a rack count");
+    return Fail(numberAt, {.What = Kind::SlotTwice, .Group = group.Group, .Slot = *number});
+  const std::optional<int> racks =
+      Number(JsonDocument::Child(at, "racks"), slot.at("racks"), 0,
+             std::numeric_limits<std::uint8_t>::max(), NumberRole::Racks);
   if (!racks) return false;
   int id = 0;
   if (!ReadWeapon(at, slot, id)) return false;
@@ -218,11 +216,11 @@ bool JsonReader::ReadWeapon(const std::string& at, const json& slot, int& id) {
   const bool hasId = slot.contains("id");
   const bool hasCode = slot.contains("code");
   if (!hasId && !hasCode && !slot.contains("weapon"))
-    return Fail(at, "a slot needs \"id\", \"code\" or \"weapon\"");
+    return Fail(at, {.What = Kind::SlotWithoutWeapon});
   if (hasId) {
-    const std::optional<int> given = Number(JsonDocument::Child(at, "id"), slot.at("id"),
-                                            std::numeric_limits<std::int16_t>::min(),
-                                            std::numeric_limits<std::int16_t>::max(), "an id");
+    const std::optional<int> given = Number(
+        JsonDocument::Child(at, "id"), slot.at("id"), std::numeric_limits<std::int16_t>::min(),
+        std::numeric_limits<std::int16_t>::max(), NumberRole::Id);
     if (!given) return false;
     id = *given;
   }
@@ -235,23 +233,23 @@ bool JsonReader::ReadWeapon(const std::string& at, const json& slot, int& id) {
 
 // A code names the weapon, or must name the one the id named (`known`).
 bool JsonReader::ReadCode(const std::string& at, const json& code, bool known, int& id) {
-  if (!code.is_string()) return Fail(at, "expected a weapon code such as \"04\"");
+  if (!code.is_string()) return Fail(at, {.What = Kind::CodeNotText});
   const WeaponMatch match = IdOfCode(code.get<std::string>());
   if (!match.Id) return Fail(at, match.Problem);
   if (known && id != *match.Id)
-    return Fail(at, "code " + code.dump() + " is id " + std::to_string(*match.Id) + ", not " +
-                        std::to_string(id));
+    return Fail(at,
+                {.What = Kind::CodeNotId, .Found = code.dump(), .Id = *match.Id, .GivenId = id});
   id = *match.Id;
   return true;
 }
 
 // A name names the weapon, or must be the name of the one already named (`known`).
 bool JsonReader::ReadName(const std::string& at, const json& weapon, bool known, int& id) {
-  if (!weapon.is_string()) return Fail(at, "expected a weapon name");
+  if (!weapon.is_string()) return Fail(at, {.What = Kind::NameNotText});
   const std::string name = weapon.get<std::string>();
   if (known) {
-    const std::string problem = NameProblem(id, name);
-    return problem.empty() || Fail(at, problem);
+    std::optional<LoadoutMistake> problem = NameProblem(id, name);
+    return !problem || Fail(at, std::move(*problem));
   }
   const WeaponMatch match = IdOfName(name);
   if (!match.Id) return Fail(at, match.Problem);
@@ -260,6 +258,12 @@ bool JsonReader::ReadName(const std::string& at, const json& weapon, bool known,
 }
 
 }  // namespace
+
+std::string PylonsAsJson(int g) {
+  std::string text;
+  for (const int pylon : PylonsOf(g)) text += (text.empty() ? "" : ", ") + std::to_string(pylon);
+  return "[" + text + "]";
+}
 
 std::string LoadoutJson(const std::vector<GroupLoadout>& groups) {
   std::string text = "{\n  \"format\": " + JsonString(Format) +

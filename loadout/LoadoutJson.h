@@ -9,6 +9,10 @@
 
 namespace loadout {
 
+/** what the JSON form's "format" and "version" must be */
+inline constexpr std::string_view JsonFormatName = "quorix-loadout";
+inline constexpr int JsonFormatVersion = 1;
+
 /**
  * The JSON form, fixed so that scripts can rely on it:
  *
@@ -28,5 +32,8 @@ std::string LoadoutJson(const std::vector<GroupLoadout>& groups);
  * a slot listed twice in a group are errors, placed at the value or key they concern.
  */
 LoadoutParse ReadLoadoutJson(std::string_view text);
+
+/** a group's pylons as a dump writes them: "[2, 8]", or "[5]"; g is 0..4 */
+std::string PylonsAsJson(int g);
 
 }  // namespace loadout

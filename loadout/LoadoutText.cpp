@@ -8,23 +8,14 @@
 #include <optional>
 
 #include "loadout/Catalogue.h"
-#include "loadout/Quoted.h"
 #include "loadout/WeaponLookup.h"
 
 namespace loadout {
 namespace {
 
-constexpr std::string_view Blanks = " \t\r";
+using Kind = LoadoutMistake::Kind;
 
-std::string PylonList(int g) {
-  const PylonGroup& group = PylonGroups[static_cast<std::size_t>(g)];
-  std::string list = std::to_string(group.LeftPylon);
-  if (group.RightPylon != 0) {
-    list += ' ';
-    list += std::to_string(group.RightPylon);
-  }
-  return list;
-}
+constexpr std::string_view Blanks = " \t\r";
 
 // The number right-aligned in `width` columns, as printf's %*u writes it; cheaper than printf,
 // which a dump would run for every slot.
@@ -35,7 +26,7 @@ void AppendPadded(std::string& text, unsigned number, std::size_t width) {
 }
 
 void AppendGroup(std::string& text, const GroupLoadout& group) {
-  text += "group " + std::to_string(group.Group) + "  pylons " + PylonList(group.Group) + "\n";
+  text += "group " + std::to_string(group.Group) + "  pylons " + PylonsAsText(group.Group) + "\n";
   for (int slot = 0; slot < SlotCount; ++slot) {
     if (SlotEmpty(group.Block, slot)) continue;
     const auto k = static_cast<std::size_t>(slot);
@@ -85,8 +76,8 @@ class TextReader {
   std::optional<int> ReadWeapon(std::string_view line, const std::vector<Word>& words);
   bool CheckName(int id, std::string_view line, const std::vector<Word>& words, std::size_t from);
   std::optional<int> Expect(const std::vector<Word>& words, std::size_t i, int low, int high,
-                            const std::string& what);
-  void Fail(int column, std::string message);
+                            NumberRole what);
+  void Fail(int column, LoadoutMistake mistake);
 
   LoadoutParse result_;
   std::bitset<GroupCount> named_;
@@ -105,14 +96,14 @@ LoadoutParse TextReader::Read(std::string_view text) {
   }
   if (result_.Ok() && result_.Groups.empty()) {
     line_ = 1;
-    Fail(1, "no group is named; a load-out names each group with a line such as \"group 0\"");
+    Fail(1, {.What = Kind::NoGroup});
   }
   if (!result_.Ok()) result_.Groups.clear();
   return std::move(result_);
 }
 
-void TextReader::Fail(int column, std::string message) {
-  if (result_.Ok()) result_.Error = LoadoutError{line_, column, std::move(message)};
+void TextReader::Fail(int column, LoadoutMistake mistake) {
+  if (result_.Ok()) result_.Error = LoadoutError{line_, column, std::move(mistake)};
 }
 
 // Tab and carriage return are blanks; any other control byte has no place in a load-out, and
@@ -124,9 +115,8 @@ bool IsControl(char c) {
 
 void TextReader::ReadLine(std::string_view line) {
   if (const auto at = std::find_if(line.begin(), line.end(), IsControl); at != line.end()) {
-    Fail(static_cast<int>(at - line.begin()) + 1, "unexpected control byte " +
-                                                      Escaped(std::string_view(&*at, 1)) +
-                                                      "; a load-out is plain text");
+    Fail(static_cast<int>(at - line.begin()) + 1,
+         {.What = Kind::ControlByte, .Found = std::string(1, *at)});
     return;
   }
   const std::vector<Word> words = WordsOf(line);
@@ -136,28 +126,35 @@ void TextReader::ReadLine(std::string_view line) {
   else if (words[0].Text == "slot")
     ReadSlot(line, words);
   else
-    Fail(words[0].Column, "expected \"group\" or \"slot\", found " + Quoted(words[0].Text));
+    Fail(words[0].Column, {.What = Kind::UnknownLine, .Found = std::string(words[0].Text)});
 }
 
-// The number at words[i] within low..high; `what` names it in the message when it is not.
+// The number at words[i] within low..high; `what` tells the mistake which number it is.
 std::optional<int> TextReader::Expect(const std::vector<Word>& words, std::size_t i, int low,
-                                      int high, const std::string& what) {
-  const std::string wanted =
-      "expected " + what + " from " + std::to_string(low) + " to " + std::to_string(high);
+                                      int high, NumberRole what) {
   if (i >= words.size()) {
-    Fail(words.back().End, wanted + " after " + Quoted(words.back().Text));
+    Fail(words.back().End, {.What = Kind::NumberMissing,
+                            .Found = std::string(words.back().Text),
+                            .Number = what,
+                            .Low = low,
+                            .High = high});
     return std::nullopt;
   }
   const std::optional<int> value = NumberIn(words[i].Text, low, high);
-  if (!value) Fail(words[i].Column, wanted + ", found " + Quoted(words[i].Text));
+  if (!value)
+    Fail(words[i].Column, {.What = Kind::NumberOutOfRange,
+                           .Found = std::string(words[i].Text),
+                           .Number = what,
+                           .Low = low,
+                           .High = high});
   return value;
 }
 
 void TextReader::ReadHeader(const std::vector<Word>& words) {
-  const std::optional<int> g = Expect(words, 1, 0, GroupCount - 1, "a group number");
+  const std::optional<int> g = Expect(words, 1, 0, GroupCount - 1, NumberRole::Group);
   if (!g) return;
   if (named_[static_cast<std::size_t>(*g)]) {
-    Fail(words[1].Column, "group " + std::to_string(*g) + " is named twice");
+    Fail(words[1].Column, {.What = Kind::GroupTwice, .Group = *g});
     return;
   }
   // The pylons may follow the number; when they do, they must be the group's.
@@ -167,13 +164,12 @@ void TextReader::ReadHeader(const std::vector<Word>& words) {
       if (!given.empty()) given += ' ';
       given += words[i].Text;
     }
-    if (given != PylonList(*g)) {
-      Fail(words[2].Column, "group " + std::to_string(*g) + " is pylons " + PylonList(*g) +
-                                ", not " + (given.empty() ? "none" : given));
+    if (given != PylonsAsText(*g)) {
+      Fail(words[2].Column, {.What = Kind::WrongPylons, .Found = given, .Group = *g});
       return;
     }
   } else if (words.size() > 2) {
-    Fail(words[2].Column, "unexpected " + Quoted(words[2].Text) + " after the group number");
+    Fail(words[2].Column, {.What = Kind::AfterGroupNumber, .Found = std::string(words[2].Text)});
     return;
   }
   named_.set(static_cast<std::size_t>(*g));
@@ -183,25 +179,24 @@ void TextReader::ReadHeader(const std::vector<Word>& words) {
 
 void TextReader::ReadSlot(std::string_view line, const std::vector<Word>& words) {
   if (result_.Groups.empty()) {
-    Fail(words[0].Column, "a slot is listed before any \"group\" line");
+    Fail(words[0].Column, {.What = Kind::SlotBeforeGroup});
     return;
   }
-  const std::optional<int> slot = Expect(words, 1, 0, SlotCount - 1, "a slot number");
+  const std::optional<int> slot = Expect(words, 1, 0, SlotCount - 1, NumberRole::Slot);
   if (!slot) return;
   const auto k = static_cast<std::size_t>(*slot);
   GroupLoadout& group = result_.Groups.back();
   if (listed_[k]) {
-    Fail(words[1].Column, "slot " + std::to_string(*slot) + " is listed twice in group " +
-                              std::to_string(group.Group));
+    Fail(words[1].Column, {.What = Kind::SlotTwice, .Group = group.Group, .Slot = *slot});
     return;
   }
   if (words.size() < 3 || words[2].Text != "racks") {
     const Word& at = words.size() < 3 ? words[1] : words[2];
-    Fail(words.size() < 3 ? at.End : at.Column, "expected \"racks\" after the slot number");
+    Fail(words.size() < 3 ? at.End : at.Column, {.What = Kind::NoRacksWord});
     return;
   }
   const std::optional<int> racks =
-      Expect(words, 3, 0, std::numeric_limits<std::uint8_t>::max(), "a rack count");
+      Expect(words, 3, 0, std::numeric_limits<std::uint8_t>::max(), NumberRole::Racks);
   if (!racks) return;
   const std::optional<int> id = ReadWeapon(line, words);
   if (!id) return;
@@ -215,9 +210,7 @@ void TextReader::ReadSlot(std::string_view line, const std::vector<Word>& words)
 std::optional<int> TextReader::ReadWeapon(std::string_view line, const std::vector<Word>& words) {
   constexpr std::size_t First = 4;
   if (words.size() <= First) {
-    Fail(words.back().End,
-         "expected a weapon after the rack count: its code, \"id\" and a "
-         "number, or its name");
+    Fail(words.back().End, {.What = Kind::NoWeapon});
     return std::nullopt;
   }
   const Word& word = words[First];
@@ -225,7 +218,7 @@ std::optional<int> TextReader::ReadWeapon(std::string_view line, const std::vect
   std::size_t nameFrom = First + 1;
   if (word.Text == "id") {
     id = Expect(words, First + 1, std::numeric_limits<std::int16_t>::min(),
-                std::numeric_limits<std::int16_t>::max(), "an id");
+                std::numeric_limits<std::int16_t>::max(), NumberRole::Id);
     ++nameFrom;
   } else if (LooksLikeCode(word.Text)) {
     const WeaponMatch match = IdOfCode(word.Text);
@@ -251,13 +244,23 @@ bool TextReader::CheckName(int id, std::string_view line, const std::vector<Word
   const std::string_view name =
       line.substr(static_cast<std::size_t>(first.Column - 1),
                   static_cast<std::size_t>(words.back().End - first.Column));
-  const std::string problem = NameProblem(id, name);
-  if (problem.empty()) return true;
-  Fail(first.Column, problem);
+  std::optional<LoadoutMistake> problem = NameProblem(id, name);
+  if (!problem) return true;
+  Fail(first.Column, std::move(*problem));
   return false;
 }
 
 }  // namespace
+
+std::string PylonsAsText(int g) {
+  const PylonGroup& group = PylonGroups[static_cast<std::size_t>(g)];
+  std::string list = std::to_string(group.LeftPylon);
+  if (group.RightPylon != 0) {
+    list += ' ';
+    list += std::to_string(group.RightPylon);
+  }
+  return list;
+}
 
 std::string LoadoutText(const std::vector<GroupLoadout>& groups) {
   std::string text;

@@ -30,4 +30,7 @@ std::string LoadoutText(const std::vector<GroupLoadout>& groups);
  */
 LoadoutParse ReadLoadoutText(std::string_view text);
 
+/** a group's pylons as its header line gives them: "2 8", or "5"; g is 0..4 */
+std::string PylonsAsText(int g);
+
 }  // namespace loadout

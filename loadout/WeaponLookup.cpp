@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "loadout/Catalogue.h"
-#include "loadout/Quoted.h"
 
 namespace loadout {
 namespace {
@@ -25,12 +24,6 @@ std::vector<int> IdsNamed(std::string_view name) {
     if (WeaponName(index) == name) ids.push_back(index + 1);
   }
   return ids;
-}
-
-std::string CodeList(const std::vector<int>& ids) {
-  std::string list;
-  for (const int id : ids) list += (list.empty() ? "" : ", ") + WeaponCode(id);
-  return list;
 }
 
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
@@ -90,25 +83,21 @@ bool Begins(std::string_view whole, std::string_view start) {
   return true;
 }
 
-// The catalogue names near `name`, then those it begins, each once, with the codes of all that
-// bear it.
-std::string Suggestion(std::string_view name) {
-  std::vector<std::string_view> names;
-  const auto add = [&names](std::string_view candidate) {
-    if (std::find(names.begin(), names.end(), candidate) == names.end()) names.push_back(candidate);
+// The catalogue names near `name`, then those it begins, each once, with the ids of all that
+// bear it; no more than a reader takes in.
+std::vector<NearName> Suggestions(std::string_view name) {
+  std::vector<NearName> near;
+  const auto add = [&near](std::string_view candidate) {
+    for (const NearName& known : near)
+      if (known.Name == candidate) return;
+    near.push_back({std::string(candidate), IdsNamed(candidate)});
   };
   for (const std::string_view candidate : NearestNames(name)) add(candidate);
   for (int index = 0; index < WeaponCount; ++index)
     if (Begins(WeaponName(index), name)) add(WeaponName(index));
-  if (names.empty()) return {};
-  std::string text;
   constexpr std::size_t MostShown = 3;
-  const std::size_t shown = std::min(names.size(), MostShown);
-  for (std::size_t i = 0; i < shown; ++i) {
-    if (i > 0) text += i + 1 == shown ? " or " : ", ";
-    text += Quoted(names[i]) + " (" + CodeList(IdsNamed(names[i])) + ")";
-  }
-  return "; did you mean " + text + "?";
+  if (near.size() > MostShown) near.resize(MostShown);
+  return near;
 }
 
 }  // namespace
@@ -122,22 +111,24 @@ WeaponMatch IdOfCode(std::string_view code) {
     const int id = HexValue(code[0]) * 16 + HexValue(code[1]);
     if (IsCatalogueId(id)) return {id, {}};
   }
-  return {std::nullopt, Quoted(code) + " is no weapon code; codes run from 01 to CB"};
+  return {std::nullopt, {.What = LoadoutMistake::Kind::NoSuchCode, .Found = std::string(code)}};
 }
 
 WeaponMatch IdOfName(std::string_view name) {
   const std::vector<int> ids = IdsNamed(name);
   if (ids.size() == 1) return {ids.front(), {}};
-  if (ids.empty()) return {std::nullopt, "no weapon is called " + Quoted(name) + Suggestion(name)};
-  return {std::nullopt, Quoted(name) + " is the name of " + std::to_string(ids.size()) +
-                            " weapons (" + CodeList(ids) + "); give its code"};
+  using Kind = LoadoutMistake::Kind;
+  if (ids.empty())
+    return {std::nullopt,
+            {.What = Kind::NoSuchName, .Found = std::string(name), .Near = Suggestions(name)}};
+  return {std::nullopt, {.What = Kind::SharedName, .Found = std::string(name), .Ids = ids}};
 }
 
-std::string NameProblem(int id, std::string_view name) {
-  if (!IsCatalogueId(id))
-    return "id " + std::to_string(id) + " is no catalogue weapon, so it has no name";
-  if (name == WeaponName(id - 1)) return {};
-  return "weapon " + WeaponCode(id) + " is " + Quoted(WeaponName(id - 1)) + ", not " + Quoted(name);
+std::optional<LoadoutMistake> NameProblem(int id, std::string_view name) {
+  using Kind = LoadoutMistake::Kind;
+  if (!IsCatalogueId(id)) return LoadoutMistake{.What = Kind::NameOfOddId, .Id = id};
+  if (name == WeaponName(id - 1)) return std::nullopt;
+  return LoadoutMistake{.What = Kind::OtherName, .Found = std::string(name), .Id = id};
 }
 
 }  // namespace loadout

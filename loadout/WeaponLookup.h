@@ -2,15 +2,16 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
+
+#include "LoadoutMistake.h"
 
 namespace loadout {
 
 /** The weapon id a load-out names, or why the name or code names none. */
 struct [[nodiscard]] WeaponMatch {
   std::optional<int> Id;
-  std::string Problem;
+  LoadoutMistake Problem;  // when there is no id
 };
 
 /** true for two hexadecimal digits: what a load-out reads as a weapon code */
@@ -21,11 +22,12 @@ WeaponMatch IdOfCode(std::string_view code);
 
 /**
  * The id of an exact catalogue name. A name that several entries share ("Weapon Rack",
- * "300 Gal Tank") names none of them: the problem lists their codes.
+ * "300 Gal Tank") names none of them: the problem lists their ids. A name that names none
+ * brings the catalogue names near it, and those it begins.
  */
 WeaponMatch IdOfName(std::string_view name);
 
-/** empty when `name` is the catalogue name of `id`; otherwise why it is not */
-std::string NameProblem(int id, std::string_view name);
+/** none when `name` is the catalogue name of `id`; otherwise why it is not */
+std::optional<LoadoutMistake> NameProblem(int id, std::string_view name);
 
 }  // namespace loadout

@@ -180,7 +180,7 @@ WWW: https://example.org/quorix-weapon-loader</translation>
     <message>
         <source>pylons %1 and %2</source>
         <extracomment>Part of a notice: &quot;MK-82 on pylons 3 and 7: 2 racks&quot;</extracomment>
-        <translation>Pylonen %1 und %2</translation>
+        <translation>Pylone %1 und %2</translation>
     </message>
     <message>
         <source>Read %1: no group holds weapons</source>
@@ -821,6 +821,222 @@ Es wurde nichts geschrieben.</translation>
     <message>
         <source>File exists</source>
         <translation>der Name ist bereits vergeben</translation>
+    </message>
+</context>
+<context>
+    <name>LoadoutMistakes</name>
+    <message>
+        <source>expected a group number from %1 to %2 after &quot;%3&quot;</source>
+        <translation>Gruppennummer von %1 bis %2 nach &quot;%3&quot; erwartet</translation>
+    </message>
+    <message>
+        <source>expected a slot number from %1 to %2 after &quot;%3&quot;</source>
+        <translation>Platznummer von %1 bis %2 nach &quot;%3&quot; erwartet</translation>
+    </message>
+    <message>
+        <source>expected a rack count from %1 to %2 after &quot;%3&quot;</source>
+        <translation>Zahl der Aufhängungen von %1 bis %2 nach &quot;%3&quot; erwartet</translation>
+    </message>
+    <message>
+        <source>expected an id from %1 to %2 after &quot;%3&quot;</source>
+        <translation>ID von %1 bis %2 nach &quot;%3&quot; erwartet</translation>
+    </message>
+    <message>
+        <source>expected a group number from %1 to %2, found &quot;%3&quot;</source>
+        <translation>Gruppennummer von %1 bis %2 erwartet, &quot;%3&quot; gefunden</translation>
+    </message>
+    <message>
+        <source>expected a slot number from %1 to %2, found &quot;%3&quot;</source>
+        <translation>Platznummer von %1 bis %2 erwartet, &quot;%3&quot; gefunden</translation>
+    </message>
+    <message>
+        <source>expected a rack count from %1 to %2, found &quot;%3&quot;</source>
+        <translation>Zahl der Aufhängungen von %1 bis %2 erwartet, &quot;%3&quot; gefunden</translation>
+    </message>
+    <message>
+        <source>expected an id from %1 to %2, found &quot;%3&quot;</source>
+        <translation>ID von %1 bis %2 erwartet, &quot;%3&quot; gefunden</translation>
+    </message>
+    <message>
+        <source>expected a group number from %1 to %2, found %3</source>
+        <extracomment>%3 is a JSON value as the load-out gives it: 7, &quot;3&quot;, 4.5</extracomment>
+        <translation>Gruppennummer von %1 bis %2 erwartet, %3 gefunden</translation>
+    </message>
+    <message>
+        <source>expected a slot number from %1 to %2, found %3</source>
+        <extracomment>%3 is a JSON value as the load-out gives it: 40, &quot;3&quot;, 4.5</extracomment>
+        <translation>Platznummer von %1 bis %2 erwartet, %3 gefunden</translation>
+    </message>
+    <message>
+        <source>expected a rack count from %1 to %2, found %3</source>
+        <extracomment>%3 is a JSON value as the load-out gives it: 256, &quot;3&quot;, 4.5</extracomment>
+        <translation>Zahl der Aufhängungen von %1 bis %2 erwartet, %3 gefunden</translation>
+    </message>
+    <message>
+        <source>expected an id from %1 to %2, found %3</source>
+        <extracomment>%3 is a JSON value as the load-out gives it: -32769, &quot;3&quot;, 4.5</extracomment>
+        <translation>ID von %1 bis %2 erwartet, %3 gefunden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2)</source>
+        <extracomment>a weapon&apos;s name, and the codes of all weapons of that name: &quot;MK-82&quot; (05)</extracomment>
+        <translation>&quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>no weapon is called &quot;%1&quot;</source>
+        <translation>keine Waffe heißt &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no weapon is called &quot;%1&quot;; did you mean %2?</source>
+        <translation>keine Waffe heißt &quot;%1&quot;; meinten Sie %2?</translation>
+    </message>
+    <message>
+        <source>no weapon is called &quot;%1&quot;; did you mean %2 or %3?</source>
+        <translation>keine Waffe heißt &quot;%1&quot;; meinten Sie %2 oder %3?</translation>
+    </message>
+    <message>
+        <source>no weapon is called &quot;%1&quot;; did you mean %2, %3 or %4?</source>
+        <translation>keine Waffe heißt &quot;%1&quot;; meinten Sie %2, %3 oder %4?</translation>
+    </message>
+    <message>
+        <source>the JSON text ends early</source>
+        <translation>der JSON-Text endet zu früh</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot; in the JSON text</source>
+        <extracomment>%1 is the character where the JSON text goes wrong: } or ,</extracomment>
+        <translation>unerwartetes &quot;%1&quot; im JSON-Text</translation>
+    </message>
+    <message>
+        <source>no group is named; a load-out names each group with a line such as &quot;group 0&quot;</source>
+        <translation>keine Gruppe ist genannt; eine Beladung nennt jede Gruppe mit einer Zeile wie &quot;group 0&quot;</translation>
+    </message>
+    <message>
+        <source>unexpected control byte %1; a load-out is plain text</source>
+        <extracomment>%1 is the byte, as <byte value="x7"/></extracomment>
+        <translation>unerwartetes Steuerzeichen %1; eine Beladung ist reiner Text</translation>
+    </message>
+    <message>
+        <source>expected &quot;group&quot; or &quot;slot&quot;, found &quot;%1&quot;</source>
+        <translation>&quot;group&quot; oder &quot;slot&quot; erwartet, &quot;%1&quot; gefunden</translation>
+    </message>
+    <message>
+        <source>group %1 is pylons %2, not none</source>
+        <extracomment>%1 is the group&apos;s number, %2 its pylons as its line gives them: 2 8</extracomment>
+        <translation>Gruppe %1 hat die Pylone %2, angegeben sind keine</translation>
+    </message>
+    <message>
+        <source>group %1 is pylons %2, not %3</source>
+        <extracomment>%1 is the group&apos;s number; %2 its pylons and %3 the pylons given, as the load-out writes them: 2 8, or [2, 8]</extracomment>
+        <translation>Gruppe %1 hat die Pylone %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot; after the group number</source>
+        <translation>unerwartetes &quot;%1&quot; nach der Gruppennummer</translation>
+    </message>
+    <message>
+        <source>a slot is listed before any &quot;group&quot; line</source>
+        <translation>ein Platz steht vor der ersten &quot;group&quot;-Zeile</translation>
+    </message>
+    <message>
+        <source>expected &quot;racks&quot; after the slot number</source>
+        <translation>&quot;racks&quot; nach der Platznummer erwartet</translation>
+    </message>
+    <message>
+        <source>expected a weapon after the rack count: its code, &quot;id&quot; and a number, or its name</source>
+        <translation>nach der Zahl der Aufhängungen eine Waffe erwartet: ihr Code, &quot;id&quot; und eine Zahl oder ihr Name</translation>
+    </message>
+    <message>
+        <source>group %1 is named twice</source>
+        <translation>Gruppe %1 ist zweimal genannt</translation>
+    </message>
+    <message>
+        <source>slot %1 is listed twice in group %2</source>
+        <translation>Platz %1 steht zweimal in Gruppe %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no weapon code; codes run from %2 to %3</source>
+        <translation>&quot;%1&quot; ist kein Waffencode; die Codes reichen von %2 bis %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is the name of %n weapons (%2); give its code</source>
+        <extracomment>%1 is the name; %n how many weapons bear it, %2 their codes: 48, B4</extracomment>
+        <translation>
+            <numerusform>&quot;%1&quot; ist der Name von %n Waffe (%2); geben Sie den Code an</numerusform>
+            <numerusform>&quot;%1&quot; ist der Name von %n Waffen (%2); geben Sie den Code an</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>weapon %1 is &quot;%2&quot;, not &quot;%3&quot;</source>
+        <extracomment>%1 is the weapon&apos;s code, %2 its name, %3 the name given</extracomment>
+        <translation>Waffe %1 ist &quot;%2&quot;, nicht &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>id %1 is no catalogue weapon, so it has no name</source>
+        <translation>ID %1 ist keine Waffe des Katalogs und hat daher keinen Namen</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; is given twice in one object</source>
+        <translation>Schlüssel &quot;%1&quot; steht zweimal in einem Objekt</translation>
+    </message>
+    <message>
+        <source>expected an object with &quot;format&quot;, &quot;version&quot; and &quot;groups&quot;</source>
+        <translation>Objekt mit &quot;format&quot;, &quot;version&quot; und &quot;groups&quot; erwartet</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>unbekannter Schlüssel &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is missing</source>
+        <translation>der Schlüssel &quot;%1&quot; fehlt</translation>
+    </message>
+    <message>
+        <source>expected the format &quot;%1&quot;, found %2</source>
+        <extracomment>%1 is the format&apos;s name, quorix-loadout; %2 the value given, as JSON writes it</extracomment>
+        <translation>Format &quot;%1&quot; erwartet, %2 gefunden</translation>
+    </message>
+    <message>
+        <source>expected version %1, found %2</source>
+        <extracomment>%2 is the value given, as JSON writes it</extracomment>
+        <translation>Version %1 erwartet, %2 gefunden</translation>
+    </message>
+    <message>
+        <source>expected an array of groups</source>
+        <translation>Array von Gruppen erwartet</translation>
+    </message>
+    <message>
+        <source>no group is named</source>
+        <translation>keine Gruppe ist genannt</translation>
+    </message>
+    <message>
+        <source>expected a group object</source>
+        <translation>Gruppenobjekt erwartet</translation>
+    </message>
+    <message>
+        <source>expected an array of slots</source>
+        <translation>Array von Plätzen erwartet</translation>
+    </message>
+    <message>
+        <source>expected a slot object</source>
+        <translation>Platzobjekt erwartet</translation>
+    </message>
+    <message>
+        <source>a slot needs &quot;id&quot;, &quot;code&quot; or &quot;weapon&quot;</source>
+        <translation>ein Platz braucht &quot;id&quot;, &quot;code&quot; oder &quot;weapon&quot;</translation>
+    </message>
+    <message>
+        <source>expected a weapon code such as &quot;04&quot;</source>
+        <translation>Waffencode wie &quot;04&quot; erwartet</translation>
+    </message>
+    <message>
+        <source>code %1 is id %2, not %3</source>
+        <extracomment>%1 is the code as JSON writes it, &quot;04&quot;; %2 the id it stands for, %3 the id given</extracomment>
+        <translation>Code %1 ist ID %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>expected a weapon name</source>
+        <translation>Waffenname erwartet</translation>
     </message>
 </context>
 </TS>

@@ -822,4 +822,220 @@ Rien n&apos;a été écrit.</translation>
         <translation>le nom est déjà pris</translation>
     </message>
 </context>
+<context>
+    <name>LoadoutMistakes</name>
+    <message>
+        <source>expected a group number from %1 to %2 after &quot;%3&quot;</source>
+        <translation>numéro de groupe de %1 à %2 attendu après « %3 »</translation>
+    </message>
+    <message>
+        <source>expected a slot number from %1 to %2 after &quot;%3&quot;</source>
+        <translation>numéro d&apos;emplacement de %1 à %2 attendu après « %3 »</translation>
+    </message>
+    <message>
+        <source>expected a rack count from %1 to %2 after &quot;%3&quot;</source>
+        <translation>nombre d&apos;attaches de %1 à %2 attendu après « %3 »</translation>
+    </message>
+    <message>
+        <source>expected an id from %1 to %2 after &quot;%3&quot;</source>
+        <translation>id de %1 à %2 attendu après « %3 »</translation>
+    </message>
+    <message>
+        <source>expected a group number from %1 to %2, found &quot;%3&quot;</source>
+        <translation>numéro de groupe de %1 à %2 attendu, « %3 » trouvé</translation>
+    </message>
+    <message>
+        <source>expected a slot number from %1 to %2, found &quot;%3&quot;</source>
+        <translation>numéro d&apos;emplacement de %1 à %2 attendu, « %3 » trouvé</translation>
+    </message>
+    <message>
+        <source>expected a rack count from %1 to %2, found &quot;%3&quot;</source>
+        <translation>nombre d&apos;attaches de %1 à %2 attendu, « %3 » trouvé</translation>
+    </message>
+    <message>
+        <source>expected an id from %1 to %2, found &quot;%3&quot;</source>
+        <translation>id de %1 à %2 attendu, « %3 » trouvé</translation>
+    </message>
+    <message>
+        <source>expected a group number from %1 to %2, found %3</source>
+        <extracomment>%3 is a JSON value as the load-out gives it: 7, &quot;3&quot;, 4.5</extracomment>
+        <translation>numéro de groupe de %1 à %2 attendu, %3 trouvé</translation>
+    </message>
+    <message>
+        <source>expected a slot number from %1 to %2, found %3</source>
+        <extracomment>%3 is a JSON value as the load-out gives it: 40, &quot;3&quot;, 4.5</extracomment>
+        <translation>numéro d&apos;emplacement de %1 à %2 attendu, %3 trouvé</translation>
+    </message>
+    <message>
+        <source>expected a rack count from %1 to %2, found %3</source>
+        <extracomment>%3 is a JSON value as the load-out gives it: 256, &quot;3&quot;, 4.5</extracomment>
+        <translation>nombre d&apos;attaches de %1 à %2 attendu, %3 trouvé</translation>
+    </message>
+    <message>
+        <source>expected an id from %1 to %2, found %3</source>
+        <extracomment>%3 is a JSON value as the load-out gives it: -32769, &quot;3&quot;, 4.5</extracomment>
+        <translation>id de %1 à %2 attendu, %3 trouvé</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2)</source>
+        <extracomment>a weapon&apos;s name, and the codes of all weapons of that name: &quot;MK-82&quot; (05)</extracomment>
+        <translation>« %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>no weapon is called &quot;%1&quot;</source>
+        <translation>aucune arme ne s&apos;appelle « %1 »</translation>
+    </message>
+    <message>
+        <source>no weapon is called &quot;%1&quot;; did you mean %2?</source>
+        <translation>aucune arme ne s&apos;appelle « %1 » ; vouliez-vous dire %2 ?</translation>
+    </message>
+    <message>
+        <source>no weapon is called &quot;%1&quot;; did you mean %2 or %3?</source>
+        <translation>aucune arme ne s&apos;appelle « %1 » ; vouliez-vous dire %2 ou %3 ?</translation>
+    </message>
+    <message>
+        <source>no weapon is called &quot;%1&quot;; did you mean %2, %3 or %4?</source>
+        <translation>aucune arme ne s&apos;appelle « %1 » ; vouliez-vous dire %2, %3 ou %4 ?</translation>
+    </message>
+    <message>
+        <source>the JSON text ends early</source>
+        <translation>le texte JSON se termine trop tôt</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot; in the JSON text</source>
+        <extracomment>%1 is the character where the JSON text goes wrong: } or ,</extracomment>
+        <translation>« %1 » inattendu dans le texte JSON</translation>
+    </message>
+    <message>
+        <source>no group is named; a load-out names each group with a line such as &quot;group 0&quot;</source>
+        <translation>aucun groupe n&apos;est nommé ; un chargement nomme chaque groupe par une ligne comme « group 0 »</translation>
+    </message>
+    <message>
+        <source>unexpected control byte %1; a load-out is plain text</source>
+        <extracomment>%1 is the byte, as <byte value="x7"/></extracomment>
+        <translation>octet de contrôle %1 inattendu ; un chargement est du texte brut</translation>
+    </message>
+    <message>
+        <source>expected &quot;group&quot; or &quot;slot&quot;, found &quot;%1&quot;</source>
+        <translation>« group » ou « slot » attendu, « %1 » trouvé</translation>
+    </message>
+    <message>
+        <source>group %1 is pylons %2, not none</source>
+        <extracomment>%1 is the group&apos;s number, %2 its pylons as its line gives them: 2 8</extracomment>
+        <translation>le groupe %1 a les pylônes %2 ; aucun n&apos;est donné</translation>
+    </message>
+    <message>
+        <source>group %1 is pylons %2, not %3</source>
+        <extracomment>%1 is the group&apos;s number; %2 its pylons and %3 the pylons given, as the load-out writes them: 2 8, or [2, 8]</extracomment>
+        <translation>le groupe %1 a les pylônes %2, pas %3</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot; after the group number</source>
+        <translation>« %1 » inattendu après le numéro de groupe</translation>
+    </message>
+    <message>
+        <source>a slot is listed before any &quot;group&quot; line</source>
+        <translation>un emplacement est listé avant toute ligne « group »</translation>
+    </message>
+    <message>
+        <source>expected &quot;racks&quot; after the slot number</source>
+        <translation>« racks » attendu après le numéro d&apos;emplacement</translation>
+    </message>
+    <message>
+        <source>expected a weapon after the rack count: its code, &quot;id&quot; and a number, or its name</source>
+        <translation>arme attendue après le nombre d&apos;attaches : son code, « id » et un nombre, ou son nom</translation>
+    </message>
+    <message>
+        <source>group %1 is named twice</source>
+        <translation>le groupe %1 est nommé deux fois</translation>
+    </message>
+    <message>
+        <source>slot %1 is listed twice in group %2</source>
+        <translation>l&apos;emplacement %1 est listé deux fois dans le groupe %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no weapon code; codes run from %2 to %3</source>
+        <translation>« %1 » n&apos;est pas un code d&apos;arme ; les codes vont de %2 à %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is the name of %n weapons (%2); give its code</source>
+        <extracomment>%1 is the name; %n how many weapons bear it, %2 their codes: 48, B4</extracomment>
+        <translation>
+            <numerusform>« %1 » est le nom de %n arme (%2) ; donnez son code</numerusform>
+            <numerusform>« %1 » est le nom de %n armes (%2) ; donnez son code</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>weapon %1 is &quot;%2&quot;, not &quot;%3&quot;</source>
+        <extracomment>%1 is the weapon&apos;s code, %2 its name, %3 the name given</extracomment>
+        <translation>l&apos;arme %1 est « %2 », pas « %3 »</translation>
+    </message>
+    <message>
+        <source>id %1 is no catalogue weapon, so it has no name</source>
+        <translation>l&apos;id %1 n&apos;est aucune arme du catalogue et n&apos;a donc pas de nom</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; is given twice in one object</source>
+        <translation>la clé « %1 » est donnée deux fois dans un même objet</translation>
+    </message>
+    <message>
+        <source>expected an object with &quot;format&quot;, &quot;version&quot; and &quot;groups&quot;</source>
+        <translation>objet avec « format », « version » et « groups » attendu</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>clé inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is missing</source>
+        <translation>la clé « %1 » manque</translation>
+    </message>
+    <message>
+        <source>expected the format &quot;%1&quot;, found %2</source>
+        <extracomment>%1 is the format&apos;s name, quorix-loadout; %2 the value given, as JSON writes it</extracomment>
+        <translation>format « %1 » attendu, %2 trouvé</translation>
+    </message>
+    <message>
+        <source>expected version %1, found %2</source>
+        <extracomment>%2 is the value given, as JSON writes it</extracomment>
+        <translation>version %1 attendue, %2 trouvé</translation>
+    </message>
+    <message>
+        <source>expected an array of groups</source>
+        <translation>tableau de groupes attendu</translation>
+    </message>
+    <message>
+        <source>no group is named</source>
+        <translation>aucun groupe n&apos;est nommé</translation>
+    </message>
+    <message>
+        <source>expected a group object</source>
+        <translation>objet de groupe attendu</translation>
+    </message>
+    <message>
+        <source>expected an array of slots</source>
+        <translation>tableau d&apos;emplacements attendu</translation>
+    </message>
+    <message>
+        <source>expected a slot object</source>
+        <translation>objet d&apos;emplacement attendu</translation>
+    </message>
+    <message>
+        <source>a slot needs &quot;id&quot;, &quot;code&quot; or &quot;weapon&quot;</source>
+        <translation>un emplacement demande « id », « code » ou « weapon »</translation>
+    </message>
+    <message>
+        <source>expected a weapon code such as &quot;04&quot;</source>
+        <translation>code d&apos;arme comme « 04 » attendu</translation>
+    </message>
+    <message>
+        <source>code %1 is id %2, not %3</source>
+        <extracomment>%1 is the code as JSON writes it, &quot;04&quot;; %2 the id it stands for, %3 the id given</extracomment>
+        <translation>le code %1 est l&apos;id %2, pas %3</translation>
+    </message>
+    <message>
+        <source>expected a weapon name</source>
+        <translation>nom d&apos;arme attendu</translation>
+    </message>
+</context>
 </TS>

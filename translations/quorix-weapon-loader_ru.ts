@@ -832,4 +832,221 @@ Nothing was written.</source>
         <translation>это имя уже занято</translation>
     </message>
 </context>
+<context>
+    <name>LoadoutMistakes</name>
+    <message>
+        <source>expected a group number from %1 to %2 after &quot;%3&quot;</source>
+        <translation>ожидался номер группы от %1 до %2 после «%3»</translation>
+    </message>
+    <message>
+        <source>expected a slot number from %1 to %2 after &quot;%3&quot;</source>
+        <translation>ожидался номер позиции от %1 до %2 после «%3»</translation>
+    </message>
+    <message>
+        <source>expected a rack count from %1 to %2 after &quot;%3&quot;</source>
+        <translation>ожидалось число держателей от %1 до %2 после «%3»</translation>
+    </message>
+    <message>
+        <source>expected an id from %1 to %2 after &quot;%3&quot;</source>
+        <translation>ожидался ID от %1 до %2 после «%3»</translation>
+    </message>
+    <message>
+        <source>expected a group number from %1 to %2, found &quot;%3&quot;</source>
+        <translation>ожидался номер группы от %1 до %2, найдено «%3»</translation>
+    </message>
+    <message>
+        <source>expected a slot number from %1 to %2, found &quot;%3&quot;</source>
+        <translation>ожидался номер позиции от %1 до %2, найдено «%3»</translation>
+    </message>
+    <message>
+        <source>expected a rack count from %1 to %2, found &quot;%3&quot;</source>
+        <translation>ожидалось число держателей от %1 до %2, найдено «%3»</translation>
+    </message>
+    <message>
+        <source>expected an id from %1 to %2, found &quot;%3&quot;</source>
+        <translation>ожидался ID от %1 до %2, найдено «%3»</translation>
+    </message>
+    <message>
+        <source>expected a group number from %1 to %2, found %3</source>
+        <extracomment>%3 is a JSON value as the load-out gives it: 7, &quot;3&quot;, 4.5</extracomment>
+        <translation>ожидался номер группы от %1 до %2, найдено %3</translation>
+    </message>
+    <message>
+        <source>expected a slot number from %1 to %2, found %3</source>
+        <extracomment>%3 is a JSON value as the load-out gives it: 40, &quot;3&quot;, 4.5</extracomment>
+        <translation>ожидался номер позиции от %1 до %2, найдено %3</translation>
+    </message>
+    <message>
+        <source>expected a rack count from %1 to %2, found %3</source>
+        <extracomment>%3 is a JSON value as the load-out gives it: 256, &quot;3&quot;, 4.5</extracomment>
+        <translation>ожидалось число держателей от %1 до %2, найдено %3</translation>
+    </message>
+    <message>
+        <source>expected an id from %1 to %2, found %3</source>
+        <extracomment>%3 is a JSON value as the load-out gives it: -32769, &quot;3&quot;, 4.5</extracomment>
+        <translation>ожидался ID от %1 до %2, найдено %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2)</source>
+        <extracomment>a weapon&apos;s name, and the codes of all weapons of that name: &quot;MK-82&quot; (05)</extracomment>
+        <translation>«%1» (%2)</translation>
+    </message>
+    <message>
+        <source>no weapon is called &quot;%1&quot;</source>
+        <translation>нет оружия с названием «%1»</translation>
+    </message>
+    <message>
+        <source>no weapon is called &quot;%1&quot;; did you mean %2?</source>
+        <translation>нет оружия с названием «%1»; возможно, имелось в виду %2?</translation>
+    </message>
+    <message>
+        <source>no weapon is called &quot;%1&quot;; did you mean %2 or %3?</source>
+        <translation>нет оружия с названием «%1»; возможно, имелось в виду %2 или %3?</translation>
+    </message>
+    <message>
+        <source>no weapon is called &quot;%1&quot;; did you mean %2, %3 or %4?</source>
+        <translation>нет оружия с названием «%1»; возможно, имелось в виду %2, %3 или %4?</translation>
+    </message>
+    <message>
+        <source>the JSON text ends early</source>
+        <translation>текст JSON обрывается раньше времени</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot; in the JSON text</source>
+        <extracomment>%1 is the character where the JSON text goes wrong: } or ,</extracomment>
+        <translation>неожиданное «%1» в тексте JSON</translation>
+    </message>
+    <message>
+        <source>no group is named; a load-out names each group with a line such as &quot;group 0&quot;</source>
+        <translation>не названа ни одна группа; подвеска называет каждую группу строкой вида «group 0»</translation>
+    </message>
+    <message>
+        <source>unexpected control byte %1; a load-out is plain text</source>
+        <extracomment>%1 is the byte, as <byte value="x7"/></extracomment>
+        <translation>неожиданный управляющий байт %1; подвеска — это простой текст</translation>
+    </message>
+    <message>
+        <source>expected &quot;group&quot; or &quot;slot&quot;, found &quot;%1&quot;</source>
+        <translation>ожидалось «group» или «slot», найдено «%1»</translation>
+    </message>
+    <message>
+        <source>group %1 is pylons %2, not none</source>
+        <extracomment>%1 is the group&apos;s number, %2 its pylons as its line gives them: 2 8</extracomment>
+        <translation>группа %1 — это пилоны %2, а пилоны не указаны</translation>
+    </message>
+    <message>
+        <source>group %1 is pylons %2, not %3</source>
+        <extracomment>%1 is the group&apos;s number; %2 its pylons and %3 the pylons given, as the load-out writes them: 2 8, or [2, 8]</extracomment>
+        <translation>группа %1 — это пилоны %2, а не %3</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot; after the group number</source>
+        <translation>неожиданное «%1» после номера группы</translation>
+    </message>
+    <message>
+        <source>a slot is listed before any &quot;group&quot; line</source>
+        <translation>позиция указана раньше первой строки «group»</translation>
+    </message>
+    <message>
+        <source>expected &quot;racks&quot; after the slot number</source>
+        <translation>ожидалось «racks» после номера позиции</translation>
+    </message>
+    <message>
+        <source>expected a weapon after the rack count: its code, &quot;id&quot; and a number, or its name</source>
+        <translation>после числа держателей ожидалось оружие: его код, «id» и число или его название</translation>
+    </message>
+    <message>
+        <source>group %1 is named twice</source>
+        <translation>группа %1 названа дважды</translation>
+    </message>
+    <message>
+        <source>slot %1 is listed twice in group %2</source>
+        <translation>позиция %1 указана дважды в группе %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no weapon code; codes run from %2 to %3</source>
+        <translation>«%1» — не код оружия; коды идут от %2 до %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is the name of %n weapons (%2); give its code</source>
+        <extracomment>%1 is the name; %n how many weapons bear it, %2 their codes: 48, B4</extracomment>
+        <translation>
+            <numerusform>«%1» — название %n вида оружия (%2); укажите код</numerusform>
+            <numerusform>«%1» — название %n видов оружия (%2); укажите код</numerusform>
+            <numerusform>«%1» — название %n видов оружия (%2); укажите код</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>weapon %1 is &quot;%2&quot;, not &quot;%3&quot;</source>
+        <extracomment>%1 is the weapon&apos;s code, %2 its name, %3 the name given</extracomment>
+        <translation>оружие %1 — это «%2», а не «%3»</translation>
+    </message>
+    <message>
+        <source>id %1 is no catalogue weapon, so it has no name</source>
+        <translation>ID %1 не относится к оружию каталога, поэтому у него нет названия</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; is given twice in one object</source>
+        <translation>ключ «%1» указан дважды в одном объекте</translation>
+    </message>
+    <message>
+        <source>expected an object with &quot;format&quot;, &quot;version&quot; and &quot;groups&quot;</source>
+        <translation>ожидался объект с «format», «version» и «groups»</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>неизвестный ключ «%1»</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is missing</source>
+        <translation>отсутствует ключ «%1»</translation>
+    </message>
+    <message>
+        <source>expected the format &quot;%1&quot;, found %2</source>
+        <extracomment>%1 is the format&apos;s name, quorix-loadout; %2 the value given, as JSON writes it</extracomment>
+        <translation>ожидался формат «%1», найдено %2</translation>
+    </message>
+    <message>
+        <source>expected version %1, found %2</source>
+        <extracomment>%2 is the value given, as JSON writes it</extracomment>
+        <translation>ожидалась версия %1, найдено %2</translation>
+    </message>
+    <message>
+        <source>expected an array of groups</source>
+        <translation>ожидался массив групп</translation>
+    </message>
+    <message>
+        <source>no group is named</source>
+        <translation>не названа ни одна группа</translation>
+    </message>
+    <message>
+        <source>expected a group object</source>
+        <translation>ожидался объект группы</translation>
+    </message>
+    <message>
+        <source>expected an array of slots</source>
+        <translation>ожидался массив позиций</translation>
+    </message>
+    <message>
+        <source>expected a slot object</source>
+        <translation>ожидался объект позиции</translation>
+    </message>
+    <message>
+        <source>a slot needs &quot;id&quot;, &quot;code&quot; or &quot;weapon&quot;</source>
+        <translation>для позиции нужен «id», «code» или «weapon»</translation>
+    </message>
+    <message>
+        <source>expected a weapon code such as &quot;04&quot;</source>
+        <translation>ожидался код оружия, например «04»</translation>
+    </message>
+    <message>
+        <source>code %1 is id %2, not %3</source>
+        <extracomment>%1 is the code as JSON writes it, &quot;04&quot;; %2 the id it stands for, %3 the id given</extracomment>
+        <translation>код %1 — это ID %2, а не %3</translation>
+    </message>
+    <message>
+        <source>expected a weapon name</source>
+        <translation>ожидалось название оружия</translation>
+    </message>
+</context>
 </TS>

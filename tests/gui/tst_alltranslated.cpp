@@ -184,8 +184,11 @@ void RestoresNothing(testsupport::Editor& editor, testsupport::TempLoadFile& fil
   ChooseFromMenu(editor, Tr("TForm1", "Restore original…"));
 }
 
+// The word a paste names as its weapon, which no weapon is called.
+const QString Pasted = QStringLiteral("nonsense");
+
 void PastesNonsense(testsupport::Editor& editor, testsupport::TempLoadFile&, Seen& seen) {
-  QGuiApplication::clipboard()->setText("group 2\n  slot 0 racks 3 nonsense\n");
+  QGuiApplication::clipboard()->setText("group 2\n  slot 0 racks 3 " + Pasted + "\n");
   editor.Answers().CloseBox(BoxSeen(seen));
   editor.PressKey(Qt::Key_V, Qt::ControlModifier);
 }
@@ -227,6 +230,8 @@ void AddExceptions(testsupport::MarkCheck& check, const testsupport::TempLoadFil
   }
   for (const char* name : {"/load-out.txt", "/missing.txt", "/gone/load-out.txt"})
     check.AddException(Q(file.Directory() + name));
+  // A word of the user's own load-out, quoted back as typed.
+  check.AddException(Pasted);
 }
 
 QString Report(const QStringList& unmarked) {
@@ -331,10 +336,6 @@ void AllTranslatedTest::boxesAndDialogs() {
   testsupport::MarkCheck check(*Pseudo);
   AddExceptions(check, file, seen.Files);
   const QStringList unmarked = check.Unmarked(seen.Texts);
-  // A load-out's mistakes are the core's English sentences too, shared with quorix-loadout.
-  for (const char* row :
-       {"Paste: a load-out that does not parse", "Import: a load-out that does not parse"})
-    QEXPECT_FAIL(row, "until the load-out mistakes are worded in the window", Continue);
   QVERIFY2(unmarked.isEmpty(), qPrintable(Report(unmarked)));
 }
 

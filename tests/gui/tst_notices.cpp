@@ -127,7 +127,7 @@ const std::vector<NoticeCase>& NoticeCases() {
          s.Editor.ClickBox(3, 3);
          s.Editor.ClickUpdate();
        },
-       {"MK-82 on pylons 3 and 7: 2 racks", "MK-82 auf Pylonen 3 und 7: 2 Aufhängungen",
+       {"MK-82 on pylons 3 and 7: 2 racks", "MK-82 auf Pylone 3 und 7: 2 Aufhängungen",
         "MK-82 sur les pylônes 3 et 7\u00a0: 2 attaches", "MK-82 (пилоны 3 и 7): 2 держателя"}},
       {"Update to the count the slot has",
        [](Session& s) {
@@ -136,7 +136,7 @@ const std::vector<NoticeCase>& NoticeCases() {
          s.Editor.ClickUpdate();
        },
        {"Update changed nothing: MK-82 on pylons 3 and 7 has 3 racks already",
-        "Übernehmen hat nichts geändert: MK-82 auf Pylonen 3 und 7 hat schon 3 Aufhängungen",
+        "Übernehmen hat nichts geändert: MK-82 auf Pylone 3 und 7 hat schon 3 Aufhängungen",
         "Appliquer n'a rien changé\u00a0: MK-82 sur les pylônes 3 et 7 a déjà 3 attaches",
         "«Применить» ничего не изменило: у MK-82 (пилоны 3 и 7) уже 3 держателя"}},
       {"Update of a weapon the group does not carry",
@@ -179,7 +179,7 @@ const std::vector<NoticeCase>& NoticeCases() {
          s.Editor.ClickPylonLabel(3);
          s.Editor.PressKey(Qt::Key_C, Qt::ControlModifier);
        },
-       {"Copied the load-out of pylons 3 and 7", "Beladung von Pylonen 3 und 7 kopiert",
+       {"Copied the load-out of pylons 3 and 7", "Beladung von Pylone 3 und 7 kopiert",
         "Chargement copié depuis les pylônes 3 et 7", "Скопирована подвеска: пилоны 3 и 7"}},
       {"Paste into another group",
        [](Session& s) {
@@ -188,7 +188,7 @@ const std::vector<NoticeCase>& NoticeCases() {
          s.Editor.ClickPylonLabel(2);
          s.Editor.PressKey(Qt::Key_V, Qt::ControlModifier);
        },
-       {"Pasted the load-out into pylons 2 and 8", "Beladung in Pylonen 2 und 8 eingefügt",
+       {"Pasted the load-out into pylons 2 and 8", "Beladung in Pylone 2 und 8 eingefügt",
         "Chargement collé sur les pylônes 2 et 8", "Вставлена подвеска: пилоны 2 и 8"}},
       {"Paste into the group it came from",
        [](Session& s) {
@@ -197,7 +197,7 @@ const std::vector<NoticeCase>& NoticeCases() {
          s.Editor.PressKey(Qt::Key_V, Qt::ControlModifier);
        },
        {"Paste changed nothing: the same load-out is on pylons 3 and 7",
-        "Einfügen hat nichts geändert: dieselbe Beladung ist auf Pylonen 3 und 7",
+        "Einfügen hat nichts geändert: dieselbe Beladung ist auf Pylone 3 und 7",
         "Coller n'a rien changé\u00a0: le même chargement est déjà sur les pylônes 3 et 7",
         "Вставка ничего не изменила: та же подвеска уже есть (пилоны 3 и 7)"}},
       {"Export",

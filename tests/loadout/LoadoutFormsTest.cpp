@@ -9,6 +9,7 @@
 #include "loadout/LoadoutInput.h"
 #include "loadout/LoadoutJson.h"
 #include "loadout/LoadoutText.h"
+#include "tests/support/MistakePrint.h"
 #include "tests/support/ParamName.h"
 #include "tests/support/RandomBlocks.h"
 
@@ -69,7 +70,7 @@ const OddBlocks Cases[] = {
 class RoundTrip : public testing::TestWithParam<OddBlocks> {};
 
 BlockSet ReadBack(const loadout::LoadoutParse& parse) {
-  EXPECT_TRUE(parse.Ok()) << (parse.Error ? parse.Error->Message : "");
+  EXPECT_TRUE(parse.Ok()) << testsupport::Described(parse.Error);
   EXPECT_EQ(parse.Groups.size(), std::size_t{loadout::GroupCount});
   // Applied over other bytes, so that a slot the dump left out would show.
   return loadout::ApplyGroups(testsupport::RandomBlocks(99), parse.Groups);

@@ -6,13 +6,18 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "loadout/LoadoutJson.h"
+#include "tests/support/MistakePrint.h"
 #include "tests/support/ParamName.h"
 
 namespace {
 
+using loadout::LoadoutMistake;
+using loadout::NumberRole;
 using loadout::ReadLoadoutJson;
+using Kind = loadout::LoadoutMistake::Kind;
 
 TEST(LoadoutJson, DumpHasTheFixedShape) {
   loadout::BlockSet blocks{};
@@ -56,7 +61,7 @@ class JsonWeapon : public testing::TestWithParam<Naming> {};
 
 TEST_P(JsonWeapon, NamesTheWeapon) {
   const loadout::LoadoutParse parse = ReadLoadoutJson(OneSlot(GetParam().Slot));
-  ASSERT_TRUE(parse.Ok()) << parse.Error->Message;
+  ASSERT_TRUE(parse.Ok()) << testsupport::Described(parse.Error);
   ASSERT_EQ(parse.Groups.size(), 1u);
   EXPECT_EQ(parse.Groups[0].Group, 3);
   EXPECT_EQ(parse.Groups[0].Block.WeaponId[5], GetParam().Id);
@@ -82,7 +87,7 @@ TEST(LoadoutJson, PylonsMayBeGivenOrLeftOut) {
 struct Refusal {
   const char* Name;
   std::string Json;  // "@" marks where the error must be placed; it is taken out before reading
-  const char* Message;
+  LoadoutMistake Mistake;
 };
 
 /** line and column from 1 of the "@" in `marked`, which is then taken out */
@@ -98,78 +103,130 @@ std::pair<int, int> TakeMark(std::string& marked) {
 
 class JsonRefusal : public testing::TestWithParam<Refusal> {};
 
-TEST_P(JsonRefusal, SaysWhereAndWhy) {
+TEST_P(JsonRefusal, SaysWhereAndWhat) {
   std::string json = GetParam().Json;
   const auto [line, column] = TakeMark(json);
   const loadout::LoadoutParse parse = ReadLoadoutJson(json);
   ASSERT_FALSE(parse.Ok());
   EXPECT_TRUE(parse.Groups.empty());
-  EXPECT_EQ(parse.Error->Message, GetParam().Message);
+  EXPECT_EQ(parse.Error->Mistake, GetParam().Mistake);
   EXPECT_EQ(parse.Error->Line, line);
   EXPECT_EQ(parse.Error->Column, column);
 }
 
+LoadoutMistake Found(Kind kind, std::string found) { return {.What = kind, .Found = found}; }
+
+LoadoutMistake Range(NumberRole number, int low, int high, const char* found) {
+  return {.What = Kind::JsonNumberOutOfRange,
+          .Found = found,
+          .Number = number,
+          .Low = low,
+          .High = high};
+}
+
+LoadoutMistake Syntax(const char* found, const char* words) {
+  return {.What = Kind::JsonSyntax, .Found = found, .ParserWords = words};
+}
+
 const Refusal Refusals[] = {
-    {"unfinished", "{\"format\"@",
-     "syntax error while parsing object separator - unexpected end of input; expected ':'"},
+    {"unfinished",
+     "{\"format\"@",
+     {.What = Kind::JsonEndsEarly,
+      .ParserWords =
+          "syntax error while parsing object separator - unexpected end of input; expected ':'"}},
     {"trailing comma", "{\n  \"format\": 1,\n@}",
-     "syntax error while parsing object key - unexpected '}'; expected string literal"},
-    {"not an object", "@[1]", "expected an object with \"format\", \"version\" and \"groups\""},
-    {"duplicate key", "{\"version\": 1,\n @\"version\": 1}",
-     "key \"version\" is given twice in one object"},
+     Syntax("}",
+            "syntax error while parsing object key - unexpected '}'; expected string literal")},
+    {"a bare word", "{\"format\": tru@}",
+     Syntax("}",
+            "syntax error while parsing value - invalid literal; last read: '\"format\": "
+            "tru}'")},
+    // The parser shows only the first byte of a character it does not take.
+    {"a character of two bytes", "{\"format\": @\u00e9}",
+     Syntax("\u00e9",
+            "syntax error while parsing value - invalid literal; last read: '\"format\": "
+            "\xc3'")},
+    {"not an object", "@[1]", {.What = Kind::NotAnObject}},
+    {"duplicate key", "{\"version\": 1,\n @\"version\": 1}", Found(Kind::KeyTwice, "version")},
     {"unknown top key", R"({"format": "quorix-loadout", "version": 1, "groups": [], @"x": 0})",
-     "unknown key \"x\""},
+     Found(Kind::UnknownKey, "x")},
     {"missing groups", R"(@{"format": "quorix-loadout", "version": 1})",
-     "the key \"groups\" is missing"},
+     Found(Kind::MissingKey, "groups")},
     {"other format", R"({"format": @"x", "version": 1, "groups": []})",
-     "expected the format \"quorix-loadout\", found \"x\""},
+     Found(Kind::OtherFormat, "\"x\"")},
     {"version 2", R"({"format": "quorix-loadout", "version": @2, "groups": []})",
-     "expected version 1, found 2"},
-    {"no group", R"({"format": "quorix-loadout", "version": 1, "groups": @[]})",
-     "no group is named"},
-    {"group 5", OneSlot("", R"("group": @5)"), "expected a group number from 0 to 4, found 5"},
+     Found(Kind::OtherVersion, "2")},
+    {"groups no array",
+     R"({"format": "quorix-loadout", "version": 1, "groups": @{}})",
+     {.What = Kind::GroupsNotArray}},
+    {"no group",
+     R"({"format": "quorix-loadout", "version": 1, "groups": @[]})",
+     {.What = Kind::NoGroupInArray}},
+    {"group no object",
+     R"({"format": "quorix-loadout", "version": 1, "groups": [@3]})",
+     {.What = Kind::GroupNotObject}},
+    {"group 5", OneSlot("", R"("group": @5)"), Range(NumberRole::Group, 0, 4, "5")},
     {"group twice",
      "{\"format\": \"quorix-loadout\", \"version\": 1, \"groups\": [\n"
      "  {\"group\": 1, \"slots\": []},\n  {\"group\": @1, \"slots\": []}]}",
-     "group 1 is named twice"},
-    {"wrong pylons", OneSlot("", R"("group": 3, "pylons": @[3, 7])"),
-     "group 3 is pylons [4, 6], not [3,7]"},
+     {.What = Kind::GroupTwice, .Group = 1}},
+    {"wrong pylons",
+     OneSlot("", R"("group": 3, "pylons": @[3, 7])"),
+     {.What = Kind::JsonWrongPylons, .Found = "[3,7]", .Group = 3}},
     {"missing slots", R"({"format": "quorix-loadout", "version": 1, "groups": [@{"group": 3}]})",
-     "the key \"slots\" is missing"},
+     Found(Kind::MissingKey, "slots")},
+    {"slots no array",
+     R"({"format": "quorix-loadout", "version": 1, "groups": [{"group": 3, "slots": @"none"}]})",
+     {.What = Kind::SlotsNotArray}},
+    {"slot no object", OneSlot("@5"), {.What = Kind::SlotNotObject}},
     {"unknown slot key", OneSlot(R"({"slot": 5, "racks": 2, "id": 4, @"rack": 1})"),
-     "unknown key \"rack\""},
-    {"slot without weapon", OneSlot(R"(@{"slot": 5, "racks": 2})"),
-     "a slot needs \"id\", \"code\" or \"weapon\""},
-    {"slot without racks", OneSlot(R"(@{"slot": 5, "id": 2})"), "the key \"racks\" is missing"},
+     Found(Kind::UnknownKey, "rack")},
+    {"slot without weapon",
+     OneSlot(R"(@{"slot": 5, "racks": 2})"),
+     {.What = Kind::SlotWithoutWeapon}},
+    {"slot without racks", OneSlot(R"(@{"slot": 5, "id": 2})"), Found(Kind::MissingKey, "racks")},
     {"slot 32", OneSlot(R"({"slot": @32, "racks": 2, "id": 4})"),
-     "expected a slot number from 0 to 31, found 32"},
+     Range(NumberRole::Slot, 0, 31, "32")},
     {"slot twice",
      OneSlot(R"({"slot": 5, "racks": 2, "id": 4}, {"slot": @5, "racks": 1, "id": 5})"),
-     "slot 5 is listed twice in group 3"},
+     {.What = Kind::SlotTwice, .Group = 3, .Slot = 5}},
     {"racks 256", OneSlot(R"({"slot": 5, "racks": @256, "id": 4})"),
-     "expected a rack count from 0 to 255, found 256"},
+     Range(NumberRole::Racks, 0, 255, "256")},
     {"racks as text", OneSlot(R"({"slot": 5, "racks": @"3", "id": 4})"),
-     "expected a rack count from 0 to 255, found \"3\""},
+     Range(NumberRole::Racks, 0, 255, "\"3\"")},
     {"id beyond 16 bits", OneSlot(R"({"slot": 5, "racks": 2, "id": @-32769})"),
-     "expected an id from -32768 to 32767, found -32769"},
+     Range(NumberRole::Id, -32768, 32767, "-32769")},
     {"fractional id", OneSlot(R"({"slot": 5, "racks": 2, "id": @4.5})"),
-     "expected an id from -32768 to 32767, found 4.5"},
+     Range(NumberRole::Id, -32768, 32767, "4.5")},
     {"huge id", OneSlot(R"({"slot": 5, "racks": 2, "id": @18446744073709551615})"),
-     "expected an id from -32768 to 32767, found 18446744073709551615"},
+     Range(NumberRole::Id, -32768, 32767, "18446744073709551615")},
     {"unknown code", OneSlot(R"({"slot": 5, "racks": 2, "code": @"CC"})"),
-     "\"CC\" is no weapon code; codes run from 01 to CB"},
-    {"code and id disagree", OneSlot(R"({"slot": 5, "racks": 2, "id": 5, "code": @"04"})"),
-     "code \"04\" is id 4, not 5"},
-    {"name shared by two", OneSlot(R"({"slot": 5, "racks": 2, "weapon": @"300 Gal Tank"})"),
-     "\"300 Gal Tank\" is the name of 2 weapons (48, B4); give its code"},
+     Found(Kind::NoSuchCode, "CC")},
+    {"code no string",
+     OneSlot(R"({"slot": 5, "racks": 2, "code": @4})"),
+     {.What = Kind::CodeNotText}},
+    {"code and id disagree",
+     OneSlot(R"({"slot": 5, "racks": 2, "id": 5, "code": @"04"})"),
+     {.What = Kind::CodeNotId, .Found = "\"04\"", .Id = 4, .GivenId = 5}},
+    {"name no string",
+     OneSlot(R"({"slot": 5, "racks": 2, "weapon": @null})"),
+     {.What = Kind::NameNotText}},
+    {"name shared by two",
+     OneSlot(R"({"slot": 5, "racks": 2, "weapon": @"300 Gal Tank"})"),
+     {.What = Kind::SharedName, .Found = "300 Gal Tank", .Ids = {0x48, 0xB4}}},
+    {"unknown name",
+     OneSlot(R"({"slot": 5, "racks": 2, "weapon": @"MK-28"})"),
+     {.What = Kind::NoSuchName, .Found = "MK-28", .Near = {{"MK-82", {0x05}}, {"MK-20", {0x50}}}}},
     {"name and code disagree",
      OneSlot(R"({"slot": 5, "racks": 2, "code": "04", "weapon": @"MK-82"})"),
-     "weapon 04 is \"AGM-65B\", not \"MK-82\""},
-    {"name after an odd id", OneSlot(R"({"slot": 5, "racks": 2, "id": 300, "weapon": @"MK-82"})"),
-     "id 300 is no catalogue weapon, so it has no name"},
+     {.What = Kind::OtherName, .Found = "MK-82", .Id = 4}},
+    {"name after an odd id",
+     OneSlot(R"({"slot": 5, "racks": 2, "id": 300, "weapon": @"MK-82"})"),
+     {.What = Kind::NameOfOddId, .Id = 300}},
     {"ill-formed UTF-8", "{\"format\": \"@\xff\"}",
-     "syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: "
-     "'\"\xff'"},
+     Syntax("\xff",
+            "syntax error while parsing value - invalid string: ill-formed UTF-8 byte; "
+            "last read: '\"\xff'")},
 };
 
 INSTANTIATE_TEST_SUITE_P(LoadoutJson, JsonRefusal, testing::ValuesIn(Refusals),

@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "loadout/Catalogue.h"
 #include "loadout/LoadoutText.h"
 #include "loadout/WeaponLookup.h"
+#include "tests/support/MistakePrint.h"
 #include "tests/support/ParamName.h"
 
 namespace {
 
+using loadout::LoadoutMistake;
+using loadout::NumberRole;
 using loadout::ReadLoadoutText;
+using Kind = loadout::LoadoutMistake::Kind;
 
 TEST(LoadoutText, DumpShowsEveryGroupAndTheNonEmptySlotsInOrder) {
   loadout::BlockSet blocks{};
@@ -57,7 +63,7 @@ TEST_P(WeaponSpelling, NamesTheWeapon) {
   const Spelling& spelling = GetParam();
   const loadout::LoadoutParse parse =
       ReadLoadoutText(std::string("group 2  pylons 3 7\n") + spelling.Line);
-  ASSERT_TRUE(parse.Ok()) << parse.Error->Message;
+  ASSERT_TRUE(parse.Ok()) << testsupport::Described(parse.Error);
   ASSERT_EQ(parse.Groups.size(), 1u);
   EXPECT_EQ(parse.Groups[0].Group, 2);
   EXPECT_EQ(parse.Groups[0].Block.WeaponId[7], spelling.Id);
@@ -82,86 +88,106 @@ struct Refusal {
   std::string_view Text;  // may hold a NUL
   int Line;
   int Column;
-  const char* Message;
+  LoadoutMistake Mistake;
 };
 
 class TextRefusal : public testing::TestWithParam<Refusal> {};
 
-TEST_P(TextRefusal, SaysWhereAndWhy) {
+TEST_P(TextRefusal, SaysWhereAndWhat) {
   const Refusal& refusal = GetParam();
   const loadout::LoadoutParse parse = ReadLoadoutText(refusal.Text);
   ASSERT_FALSE(parse.Ok());
   EXPECT_TRUE(parse.Groups.empty());
   EXPECT_EQ(parse.Error->Line, refusal.Line);
   EXPECT_EQ(parse.Error->Column, refusal.Column);
-  EXPECT_EQ(parse.Error->Message, refusal.Message);
+  EXPECT_EQ(parse.Error->Mistake, refusal.Mistake);
 }
 
+LoadoutMistake Range(Kind kind, NumberRole number, int low, int high, const char* found) {
+  return {.What = kind, .Found = found, .Number = number, .Low = low, .High = high};
+}
+
+LoadoutMistake Found(Kind kind, std::string found) { return {.What = kind, .Found = found}; }
+
+LoadoutMistake NoSuchName(const char* name, std::vector<loadout::NearName> near = {}) {
+  return {.What = Kind::NoSuchName, .Found = name, .Near = std::move(near)};
+}
+
+const std::vector<int> WeaponRacks{0x92, 0xB9, 0xBE, 0xBF, 0xC0, 0xC4, 0xC5, 0xC6, 0xC7};
+
 const Refusal Refusals[] = {
-    {"empty", "", 1, 1,
-     "no group is named; a load-out names each group with a line such as \"group 0\""},
-    {"comments only", "# nothing\n\n", 1, 1,
-     "no group is named; a load-out names each group with a line such as \"group 0\""},
-    {"unknown word", "group 1\n  weapon 4", 2, 3,
-     "expected \"group\" or \"slot\", found \"weapon\""},
-    {"slot before group", "slot 0 racks 3 04\ngroup 1", 1, 1,
-     "a slot is listed before any \"group\" line"},
-    {"group 5", "group 5", 1, 7, "expected a group number from 0 to 4, found \"5\""},
-    {"group without number", "group", 1, 6, "expected a group number from 0 to 4 after \"group\""},
-    {"group twice", "group 1\ngroup 2\ngroup 1\n", 3, 7, "group 1 is named twice"},
-    {"wrong pylons", "group 1  pylons 3 7", 1, 10, "group 1 is pylons 2 8, not 3 7"},
-    {"no pylons after the word", "group 4 pylons", 1, 9, "group 4 is pylons 5, not none"},
-    {"more after the number", "group 4 five", 1, 9, "unexpected \"five\" after the group number"},
+    {"empty", "", 1, 1, {.What = Kind::NoGroup}},
+    {"comments only", "# nothing\n\n", 1, 1, {.What = Kind::NoGroup}},
+    {"unknown word", "group 1\n  weapon 4", 2, 3, Found(Kind::UnknownLine, "weapon")},
+    {"slot before group", "slot 0 racks 3 04\ngroup 1", 1, 1, {.What = Kind::SlotBeforeGroup}},
+    {"group 5", "group 5", 1, 7, Range(Kind::NumberOutOfRange, NumberRole::Group, 0, 4, "5")},
+    {"group without number", "group", 1, 6,
+     Range(Kind::NumberMissing, NumberRole::Group, 0, 4, "group")},
+    {"group twice", "group 1\ngroup 2\ngroup 1\n", 3, 7, {.What = Kind::GroupTwice, .Group = 1}},
+    {"wrong pylons",
+     "group 1  pylons 3 7",
+     1,
+     10,
+     {.What = Kind::WrongPylons, .Found = "3 7", .Group = 1}},
+    {"no pylons after the word", "group 4 pylons", 1, 9, {.What = Kind::WrongPylons, .Group = 4}},
+    {"more after the number", "group 4 five", 1, 9, Found(Kind::AfterGroupNumber, "five")},
     {"slot 32", "group 0\nslot 32 racks 3 04", 2, 6,
-     "expected a slot number from 0 to 31, found \"32\""},
-    {"slot twice", "group 0\nslot 3 racks 3 04\nslot 3 racks 1 05", 3, 6,
-     "slot 3 is listed twice in group 0"},
-    {"no racks word", "group 0\nslot 3 3 04", 2, 8, "expected \"racks\" after the slot number"},
-    {"line ends after slot", "group 0\nslot 3", 2, 7, "expected \"racks\" after the slot number"},
+     Range(Kind::NumberOutOfRange, NumberRole::Slot, 0, 31, "32")},
+    {"slot twice",
+     "group 0\nslot 3 racks 3 04\nslot 3 racks 1 05",
+     3,
+     6,
+     {.What = Kind::SlotTwice, .Group = 0, .Slot = 3}},
+    {"no racks word", "group 0\nslot 3 3 04", 2, 8, {.What = Kind::NoRacksWord}},
+    {"line ends after slot", "group 0\nslot 3", 2, 7, {.What = Kind::NoRacksWord}},
     {"racks 256", "group 0\nslot 3 racks 256 04", 2, 14,
-     "expected a rack count from 0 to 255, found \"256\""},
+     Range(Kind::NumberOutOfRange, NumberRole::Racks, 0, 255, "256")},
     {"negative racks", "group 0\nslot 3 racks -1 04", 2, 14,
-     "expected a rack count from 0 to 255, found \"-1\""},
-    {"no weapon", "group 0\nslot 3 racks 3 # 04", 2, 15,
-     "expected a weapon after the rack count: its code, \"id\" and a number, or its name"},
+     Range(Kind::NumberOutOfRange, NumberRole::Racks, 0, 255, "-1")},
+    {"no rack count", "group 0\nslot 3 racks", 2, 13,
+     Range(Kind::NumberMissing, NumberRole::Racks, 0, 255, "racks")},
+    {"no weapon", "group 0\nslot 3 racks 3 # 04", 2, 15, {.What = Kind::NoWeapon}},
     {"code beyond the catalogue", "group 0\nslot 3 racks 3 CC", 2, 16,
-     "\"CC\" is no weapon code; codes run from 01 to CB"},
-    {"lower-case code", "group 0\nslot 3 racks 3 0a", 2, 16,
-     "\"0a\" is no weapon code; codes run from 01 to CB"},
+     Found(Kind::NoSuchCode, "CC")},
+    {"lower-case code", "group 0\nslot 3 racks 3 0a", 2, 16, Found(Kind::NoSuchCode, "0a")},
     {"id beyond 16 bits", "group 0\nslot 3 racks 3 id 32768", 2, 19,
-     "expected an id from -32768 to 32767, found \"32768\""},
+     Range(Kind::NumberOutOfRange, NumberRole::Id, -32768, 32767, "32768")},
     {"id without number", "group 0\nslot 3 racks 3 id", 2, 18,
-     "expected an id from -32768 to 32767 after \"id\""},
-    {"unknown name", "group 0\nslot 3 racks 3 ZX-1000", 2, 16, "no weapon is called \"ZX-1000\""},
+     Range(Kind::NumberMissing, NumberRole::Id, -32768, 32767, "id")},
+    {"unknown name", "group 0\nslot 3 racks 3 ZX-1000", 2, 16, NoSuchName("ZX-1000")},
     {"name in another case", "group 0\nslot 3 racks 3 aim-9m", 2, 16,
-     "no weapon is called \"aim-9m\"; did you mean \"AIM-9M\" (0C)?"},
+     NoSuchName("aim-9m", {{"AIM-9M", {0x0C}}})},
     {"name two letters off", "group 0\nslot 3 racks 3 Stingr", 2, 16,
-     "no weapon is called \"Stingr\"; did you mean \"stinger\" (2A)?"},
+     NoSuchName("Stingr", {{"stinger", {0x2A}}})},
     {"letters swapped", "group 0\nslot 3 racks 3 MK-28", 2, 16,
-     "no weapon is called \"MK-28\"; did you mean \"MK-82\" (05) or \"MK-20\" (50)?"},
+     NoSuchName("MK-28", {{"MK-82", {0x05}}, {"MK-20", {0x50}}})},
     {"name near several", "group 0\nslot 3 racks 3 AGM-65Z", 2, 16,
-     "no weapon is called \"AGM-65Z\"; did you mean \"AGM-65B\" (04), \"AGM-65A\" (12) or "
-     "\"AGM-65D\" (13)?"},
+     NoSuchName("AGM-65Z", {{"AGM-65B", {0x04}}, {"AGM-65A", {0x12}}, {"AGM-65D", {0x13}}})},
     {"name near a shared one", "group 0\nslot 3 racks 3 weapon racks", 2, 16,
-     "no weapon is called \"weapon racks\"; did you mean \"Weapon Rack\" (92, B9, BE, BF, C0, "
-     "C4, C5, C6, C7)?"},
+     NoSuchName("weapon racks", {{"Weapon Rack", WeaponRacks}})},
     {"name cut short", "group 0\nslot 3 racks 3 gbu-12", 2, 16,
-     "no weapon is called \"gbu-12\"; did you mean \"GBU-15\" (A5) or \"GBU-12B/B\" (44)?"},
-    {"short name too far from any", "group 0\nslot 3 racks 3 ZQ7", 2, 16,
-     "no weapon is called \"ZQ7\""},
-    {"name shared by nine", "group 0\nslot 3 racks 3 Weapon Rack", 2, 16,
-     "\"Weapon Rack\" is the name of 9 weapons (92, B9, BE, BF, C0, C4, C5, C6, C7); give its "
-     "code"},
-    {"code and another name", "group 0\nslot 3 racks 3 04 AGM-65A", 2, 19,
-     "weapon 04 is \"AGM-65B\", not \"AGM-65A\""},
-    {"name after an odd id", "group 0\nslot 3 racks 3 id 300 AGM-65B", 2, 23,
-     "id 300 is no catalogue weapon, so it has no name"},
+     NoSuchName("gbu-12", {{"GBU-15", {0xA5}}, {"GBU-12B/B", {0x44}}})},
+    {"short name too far from any", "group 0\nslot 3 racks 3 ZQ7", 2, 16, NoSuchName("ZQ7")},
+    {"name shared by nine",
+     "group 0\nslot 3 racks 3 Weapon Rack",
+     2,
+     16,
+     {.What = Kind::SharedName, .Found = "Weapon Rack", .Ids = WeaponRacks}},
+    {"code and another name",
+     "group 0\nslot 3 racks 3 04 AGM-65A",
+     2,
+     19,
+     {.What = Kind::OtherName, .Found = "AGM-65A", .Id = 4}},
+    {"name after an odd id",
+     "group 0\nslot 3 racks 3 id 300 AGM-65B",
+     2,
+     23,
+     {.What = Kind::NameOfOddId, .Id = 300}},
     {"NUL in a group line", std::string_view("group 1\0 pylons 2 8", 19), 1, 8,
-     "unexpected control byte \\x00; a load-out is plain text"},
+     Found(Kind::ControlByte, std::string(1, '\0'))},
     {"escape sequence in a name", "group 0\nslot 3 racks 3 AGM\x1b[2J", 2, 19,
-     "unexpected control byte \\x1b; a load-out is plain text"},
-    {"bell before a comment", "group 0 \a# ring", 1, 9,
-     "unexpected control byte \\x07; a load-out is plain text"},
+     Found(Kind::ControlByte, "\x1b")},
+    {"bell before a comment", "group 0 \a# ring", 1, 9, Found(Kind::ControlByte, "\a")},
 };
 
 INSTANTIATE_TEST_SUITE_P(LoadoutText, TextRefusal, testing::ValuesIn(Refusals),
