@@ -99,7 +99,7 @@ void BM_SaveLoadout(benchmark::State& state) {
   if (!loadout::ReadLoadout(FilePath(), blocks).Ok()) state.SkipWithError("read failed");
   for (auto _ : state) {
     const loadout::SaveResult saved = loadout::SaveLoadout(FilePath(), blocks, blocks);
-    if (!saved.Ok()) state.SkipWithError(saved.Reason.c_str());
+    if (!saved.Ok()) state.SkipWithError("save failed");
   }
 }
 BENCHMARK(BM_SaveLoadout);
@@ -111,7 +111,7 @@ void BM_SaveAfterFailedSync(benchmark::State& state) {
   if (!loadout::ReadLoadout(FilePath(), blocks).Ok()) state.SkipWithError("read failed");
   for (auto _ : state) {
     const loadout::SaveResult saved = loadout::ConfirmLoadout(FilePath(), blocks);
-    if (!saved.Ok()) state.SkipWithError(saved.Reason.c_str());
+    if (!saved.Ok()) state.SkipWithError("save failed");
   }
 }
 BENCHMARK(BM_SaveAfterFailedSync);

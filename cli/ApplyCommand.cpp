@@ -6,6 +6,7 @@
 
 #include "cli/ChangeWords.h"
 #include "cli/Commands.h"
+#include "cli/FailureWords.h"
 #include "cli/Findings.h"
 #include "cli/Sources.h"
 #include "cli/Usage.h"
@@ -38,8 +39,9 @@ int Apply(const Arguments& args) {
   // Operands the other way round would otherwise be told only that the load-out is too short.
   if (IsLoadoutFile(file)) {
     Report({{},
-            file + " is a text file, not a load data file; the load data file comes first: " +
-                std::string(ProgramName) + " apply FILE LOADOUT",
+            FailureWords(file, loadout::FileStatus::NotLoadData, {.Path = file}) +
+                "; the load data file comes first: " + std::string(ProgramName) +
+                " apply FILE LOADOUT",
             std::nullopt});
     return ExitTrouble;
   }

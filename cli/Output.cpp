@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Output.h"
 
-#include <cerrno>
-#include <cstring>
-
+#include "cli/FailureWords.h"
 #include "cli/MistakeWords.h"
 #include "cli/Usage.h"
 #include "loadout/FileLayer.h"
@@ -47,7 +45,7 @@ int Emit(std::string_view text, int code) {
   if (const loadout::SystemError error =
           loadout::WriteAll(loadout::FileHandle::StandardOutput(), text);
       error.Failed()) {
-    Report({"standard output", std::strerror(error.Number), std::nullopt});
+    Report({"standard output", SystemErrorWords(error.Number), std::nullopt});
     return ExitTrouble;
   }
   return code;

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Sources.h"
 
-#include <cstring>
-
-#include "loadout/Backup.h"
+#include "cli/FailureWords.h"
 #include "loadout/FileLayer.h"
 #include "loadout/FileSniff.h"
 #include "loadout/LoadFileHandle.h"
@@ -17,15 +15,24 @@ namespace {
 
 constexpr const char* StandardInput = "-";
 
+using loadout::FailedStep;
+using loadout::FileStatus;
 using loadout::MostLoadoutBytes;
 using loadout::ReadUpTo;
 
+// A load-out's file or pipe that failed, worded as a load data file's failure is.
 Trouble SystemTrouble(const std::string& path, const loadout::SystemError& error) {
-  return {ShownPath(path), std::strerror(error.Number), std::nullopt};
+  const loadout::FailureDetail detail = error.Why == loadout::SystemError::Cause::NotRegular
+                                            ? loadout::NotRegularDetail(FailedStep::Read)
+                                            : loadout::SystemDetail(FailedStep::Read, error.Number);
+  return ReadTrouble(ShownPath(path), {.Status = FileStatus::CannotOpen, .Detail = detail});
 }
 
 Trouble TooLarge(const std::string& path) {
-  return {ShownPath(path), "too large for a load-out (more than 1 MiB)", std::nullopt};
+  return ReadTrouble(ShownPath(path), {.Status = FileStatus::CannotOpen,
+                                       .Detail = {.Cause = loadout::FailureCause::TooLarge,
+                                                  .Step = FailedStep::Read,
+                                                  .End = std::int64_t(MostLoadoutBytes)}});
 }
 
 // A load-out, up to MostLoadoutBytes, from `fd`, after the `text` already read from it.
@@ -89,14 +96,6 @@ std::optional<Trouble> ReadLoadFile(const std::string& path, bool writable,
   return ReadTrouble(path, result);
 }
 
-// The refusal of a text file, or of a read-only one, names it already.
-Trouble ReadTrouble(const std::string& path, const loadout::FileResult& result) {
-  if (result.Status == loadout::FileStatus::NotLoadData ||
-      result.Status == loadout::FileStatus::ReadOnly)
-    return {{}, result.Reason, std::nullopt};
-  return {path, result.Reason, std::nullopt};
-}
-
 std::optional<Trouble> ReadLoadoutFile(const std::string& path,
                                        std::vector<loadout::GroupLoadout>& groups) {
   std::string text;
@@ -132,29 +131,6 @@ bool IsLoadoutFile(const std::string& path) {
   if (path == StandardInput) return false;
   loadout::FileSniff sniff;
   return !loadout::SniffFile(path, loadout::Links::Follow, sniff).Failed() && sniff.Text;
-}
-
-Trouble SaveTrouble(const std::string& path, const loadout::SaveResult& result,
-                    const loadout::BlockSet& blocks) {
-  using loadout::FileStatus;
-  switch (result.Status) {
-    case FileStatus::Busy: return {{}, path + " is being saved by another program", std::nullopt};
-    case FileStatus::BackupFailed:
-      return {path, "No backup could be made: " + result.Reason, std::nullopt};
-    case FileStatus::OverSizeLimit:
-      return {path, "cannot be saved: " + result.Reason, std::nullopt};
-    case FileStatus::NotLoadData:
-    case FileStatus::NotABackup:
-    case FileStatus::ReadOnly: return {{}, result.Reason, std::nullopt};
-    default: break;
-  }
-  if (result.File == loadout::FileNow::Unsure && result.Holds != blocks)
-    return {path,
-            result.Reason +
-                "; the file may now hold part of the new load-out; its original is in " +
-                loadout::BackupPath(path),
-            std::nullopt};
-  return {path, result.Reason, std::nullopt};
 }
 
 }  // namespace cli

@@ -40,13 +40,4 @@ std::optional<Trouble> ReadGroupsFrom(const std::string& path,
  */
 bool IsLoadoutFile(const std::string& path);
 
-/** what a failed read tells the user: the reason; a text file's refusal names it itself */
-Trouble ReadTrouble(const std::string& path, const loadout::FileResult& result);
-
-/**
- * what a failed save of `blocks` tells the user: the reason, with what it means for the file
- */
-Trouble SaveTrouble(const std::string& path, const loadout::SaveResult& result,
-                    const loadout::BlockSet& blocks);
-
 }  // namespace cli

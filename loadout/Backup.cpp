@@ -2,7 +2,6 @@
 #include "loadout/Backup.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "loadout/FileSizeLimit.h"
 #include "loadout/FileSniff.h"
@@ -24,11 +23,11 @@ FileResult Failure(const SystemError& error, const std::string& backup) {
   if (error.Why == SystemError::Cause::SizeChanged) {
     FailureDetail detail{.Cause = FailureCause::SizeChanged, .Step = FailedStep::BackupCopy};
     detail.Backup = backup;
-    return {FileStatus::BackupFailed, "the file changed its size while it was copied", detail};
+    return {FileStatus::BackupFailed, detail};
   }
   FailureDetail detail = SystemDetail(StepOf(error), error.Number);
   detail.Backup = backup;
-  return {FileStatus::BackupFailed, std::strerror(error.Number), detail};
+  return {FileStatus::BackupFailed, detail};
 }
 
 // What arrived between our check and our link stays as it is; it may still be no backup.
@@ -61,15 +60,11 @@ FileResult CheckBackup(const std::string& backup, bool& missing) {
   const SystemError error = SniffFile(backup, Links::DoNotFollow, sniff);
   if (!error.Failed()) {
     if (sniff.ReadsAsLoadData()) return {};
-    return {FileStatus::NotABackup,
-            backup + " is not a backup of a load data file (" + std::to_string(sniff.Size) +
-                " bytes): move it away and save again to make a new one",
-            {.Path = backup, .Size = sniff.Size, .Backup = backup}};
+    return {FileStatus::NotABackup, {.Path = backup, .Size = sniff.Size, .Backup = backup}};
   }
   if (error.Why == SystemError::Cause::NotRegular ||
       (error.Why == SystemError::Cause::System && errors::IsLoop(error.Number)))
-    return {FileStatus::BackupFailed, backup + " exists and is not a regular file",
-            NotRegularDetail(FailedStep::BackupCopy, backup)};
+    return {FileStatus::BackupFailed, NotRegularDetail(FailedStep::BackupCopy, backup)};
   if (error.Why == SystemError::Cause::System && errors::IsNotFound(error.Number)) {
     missing = true;
     return {};
@@ -85,9 +80,8 @@ FileResult MakeBackupOnce(const std::string& path, const FileHandle& source, boo
 
   FileInfo original;
   if (SystemError error = Examine(source, original); error.Failed()) return Failure(error, backup);
-  if (FileResult within = WithinFileSizeLimit(original.Size, "the size of its backup");
+  if (FileResult within = WithinFileSizeLimit(original.Size, FailedStep::BackupCopy);
       !within.Ok()) {
-    within.Detail.Step = FailedStep::BackupCopy;
     within.Detail.Backup = backup;
     return within;
   }

@@ -17,10 +17,8 @@ std::string BackupPath(const std::string& path);
 /**
  * Whether `backup` holds an original: Ok for a regular file, not a link, that reads as a load
  * data file (binary by its start, and all five blocks long). Ok with `missing` when nothing has
- * the name. Otherwise NotABackup (a regular file of something else: "BACKUP is not a backup of
- * a load data file (0 bytes): move it away and save again to make a new one"), BackupFailed
- * for a link, folder or other kind ("BACKUP exists and is not a regular file"), or why it could
- * not be looked at.
+ * the name. Otherwise NotABackup (a regular file of something else, with its size), BackupFailed
+ * with cause NotRegular for a link, folder or other kind, or why it could not be looked at.
  */
 FileResult CheckBackup(const std::string& backup, bool& missing);
 
@@ -35,7 +33,7 @@ FileResult CheckBackup(const std::string& backup, bool& missing);
  * synced, so a kill leaves nothing behind; where the file system cannot make a file without a
  * name, a named temporary is used and removed again on every failure. No other file is ever
  * removed. OverSizeLimit, with nothing made, when the file-size limit is below the copy's
- * size; Ok when a backup exists afterwards; otherwise BackupFailed with the reason. `made`
+ * size; Ok when a backup exists afterwards; otherwise BackupFailed with its cause. `made`
  * says whether this call made it, so that the user can be told where the original went.
  */
 FileResult MakeBackupOnce(const std::string& path, const FileHandle& source, bool& made);

@@ -10,7 +10,7 @@ namespace loadout {
 
 namespace {
 
-FileResult NotReadYet() { return {FileStatus::NotRead, "nothing has been read"}; }
+FileResult NotReadYet() { return {FileStatus::NotRead}; }
 
 SaveResult NothingRead() { return SaveResult::Nothing(NotReadYet()); }
 

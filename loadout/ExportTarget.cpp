@@ -8,9 +8,7 @@ namespace loadout {
 namespace {
 
 FileResult LoadData(const std::string& target) {
-  return {FileStatus::LoadDataTarget,
-          target + " is a load data file: a load-out is never written over one",
-          {.Path = target}};
+  return {FileStatus::LoadDataTarget, {.Path = target}};
 }
 
 bool SameFile(const std::optional<FileIdentity>& target, const std::string& other) {

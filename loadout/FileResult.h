@@ -12,7 +12,7 @@ enum class FileStatus {
   Ok,
   CannotOpen,   // missing, empty path, not writable, or not a regular file
   TooShort,     // opened, but shorter than MinFileSize; nothing read
-  NotLoadData,  // its first KiB is text: "NAME is a text file, not a load data file"
+  NotLoadData,  // its first KiB is text, whatever its size: Detail has its name
   IoError,      // a read, write, seek, sync or close failed after opening
   // Only from a save (SaveResult tells what the file may hold after it):
   ChangedOnDisk,      // the file's blocks are no longer those last read from or saved to it
@@ -67,6 +67,8 @@ struct FailureDetail {
   std::int64_t Limit = 0;   // the file-size limit, for OverSizeLimit
   std::int64_t End = 0;     // where the write would end, or the size it was meant to have
   std::string Backup = {};  // the backup's path, where the failure concerns it
+
+  friend bool operator==(const FailureDetail&, const FailureDetail&) = default;
 };
 
 /** the detail of a failure the system reported at `step` */
@@ -87,9 +89,10 @@ inline FailureDetail NotRegularDetail(FailedStep step, std::string path = {}) {
   return detail;
 }
 
+/** how a read, a save or a check ended: its kind and values; the one who tells the user words them
+ */
 struct [[nodiscard]] FileResult {
   FileStatus Status = FileStatus::Ok;
-  std::string Reason;  // for the user: the system's error text, or why the file was refused
   FailureDetail Detail = {};
 
   bool Ok() const { return Status == FileStatus::Ok; }

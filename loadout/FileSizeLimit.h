@@ -10,10 +10,10 @@ namespace loadout {
 
 /**
  * Ok when the process's file-size limit (RLIMIT_FSIZE) lets a write reach `end` bytes into a
- * file; else OverSizeLimit: "the file-size limit (500 bytes) is below WHAT (898 bytes)". The
+ * file; else OverSizeLimit, with the limit, `end` and the `step` whose write it stops. The
  * limit binds every write below it, also one in place inside a longer file, so a save checks
  * before it writes anything.
  */
-FileResult WithinFileSizeLimit(std::int64_t end, const std::string& what);
+FileResult WithinFileSizeLimit(std::int64_t end, FailedStep step);
 
 }  // namespace loadout

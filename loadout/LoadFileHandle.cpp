@@ -2,8 +2,6 @@
 #include "loadout/LoadFileHandle.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <thread>
 
 #include "loadout/SpanBlocks.h"
@@ -17,16 +15,13 @@ FileResult TooShort(std::int64_t size) {
   detail.Size = size;
   detail.End = MinFileSize;
   detail.Step = FailedStep::Read;
-  return {FileStatus::TooShort,
-          "the file holds " + std::to_string(size) + " bytes and at least " +
-              std::to_string(MinFileSize) + " are needed",
-          detail};
+  return {FileStatus::TooShort, detail};
 }
 
 }  // namespace
 
 FileResult SystemFailure(FileStatus status, FailedStep step, int error) {
-  return {status, std::strerror(error), SystemDetail(step, error)};
+  return {status, SystemDetail(step, error)};
 }
 
 LoadFileHandle::~LoadFileHandle() = default;
@@ -34,14 +29,7 @@ LoadFileHandle::~LoadFileHandle() = default;
 namespace {
 
 FileResult ReadOnlyFile(const std::string& path, std::uint32_t mode) {
-  char octal[8];
-  std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(mode & 07777U));
-  FailureDetail detail;
-  detail.Path = path;
-  detail.Mode = mode;
-  detail.Step = FailedStep::Open;
-  return {FileStatus::ReadOnly,
-          path + " is read-only (mode " + octal + "): make it writable to save into it", detail};
+  return {FileStatus::ReadOnly, {.Path = path, .Mode = mode, .Step = FailedStep::Open}};
 }
 
 // A file the user may not write, as the system says, is read-only when its mode says so too.
@@ -49,7 +37,7 @@ FileResult Refusal(const std::string& path, const SystemError& error, Links link
   // A link where none may be followed is not the regular file wanted either.
   if (error.Why == SystemError::Cause::NotRegular ||
       (links == Links::DoNotFollow && errors::IsLoop(error.Number)))
-    return {FileStatus::CannotOpen, "not a regular file", NotRegularDetail(FailedStep::Open)};
+    return {FileStatus::CannotOpen, NotRegularDetail(FailedStep::Open)};
   FileInfo info;
   if (errors::IsDenied(error.Number) && !ExamineName(path, Links::Follow, info).Failed() &&
       info.Regular() && !info.Writable())
@@ -89,10 +77,7 @@ FileResult LoadFileHandle::Lock(const LockWaiting& whileWaiting) const {
       return SystemFailure(FileStatus::IoError, FailedStep::Lock, error.Number);
     if (taken) return {};
     const Clock::time_point now = Clock::now();
-    if (now >= deadline)
-      return {FileStatus::Busy,
-              "the file is being saved by another program",
-              {.Step = FailedStep::Lock}};
+    if (now >= deadline) return {FileStatus::Busy, {.Step = FailedStep::Lock}};
     if (whileWaiting) whileWaiting();
     std::this_thread::sleep_until(std::min(now + pause, deadline));
     pause = std::min(pause * 2, std::chrono::milliseconds{50});
@@ -103,13 +88,10 @@ FileResult LoadFileHandle::Lock(const LockWaiting& whileWaiting) const {
 // short note is still a note.
 FileResult SpanOfFileStart(std::string_view start, std::int64_t size, const std::string& name,
                            SpanBytes& span) {
-  if (LooksLikeText(start.substr(0, SniffBytes)))
-    return {
-        FileStatus::NotLoadData, name + " is a text file, not a load data file", {.Path = name}};
+  if (LooksLikeText(start.substr(0, SniffBytes))) return {FileStatus::NotLoadData, {.Path = name}};
   if (size < MinFileSize) return TooShort(size);
   if (start.size() < static_cast<std::size_t>(MinFileSize))
     return {FileStatus::TooShort,
-            "the file ended before all blocks were read",
             {.Size = size, .Cause = FailureCause::EndedEarly, .Step = FailedStep::Read}};
   const auto first = start.begin() + BlockOffset[0];
   std::transform(first, first + static_cast<std::ptrdiff_t>(span.size()), span.begin(),
@@ -144,10 +126,12 @@ SaveResult LoadFileHandle::WriteSpan(const SpanBytes& next, const SpanBytes& pre
   const SystemError wrote = WriteOnceAt(file_, BlockOffset[0], next, written);
   if (!wrote.Failed() && written == next.size()) {
     if (SystemError synced = SyncData(file_); synced.Failed())
-      return {FileStatus::IoError, std::strerror(synced.Number),
-              FileNow::Unsure,     {},
-              identity_,           SystemDetail(FailedStep::Sync, synced.Number)};
-    return {FileStatus::Ok, {}, FileNow::SavedOnDisk, {}, identity_};
+      return {FileStatus::IoError,
+              FileNow::Unsure,
+              {},
+              identity_,
+              SystemDetail(FailedStep::Sync, synced.Number)};
+    return {FileStatus::Ok, FileNow::SavedOnDisk, {}, identity_};
   }
 
   int error = wrote.Failed() ? wrote.Number : 0;
@@ -160,22 +144,15 @@ SaveResult LoadFileHandle::WriteSpan(const SpanBytes& next, const SpanBytes& pre
         again.Failed())
       error = again.Number;
   }
-  // Undone before any message is built, which needs memory that may be lacking.
+  // Undone before anything that needs memory, which may be lacking.
   const bool restored =
       written == 0 ||
       (!WriteAll(file_, std::span(previous).first(written), BlockOffset[0]).Failed() &&
        !SyncData(file_).Failed());
   const FileNow now = restored ? FileNow::AsBefore : FileNow::Unsure;
   if (error != 0)
-    return {FileStatus::WriteFailed,
-            std::strerror(error),
-            now,
-            {},
-            identity_,
-            SystemDetail(FailedStep::Write, error)};
+    return {FileStatus::WriteFailed, now, {}, identity_, SystemDetail(FailedStep::Write, error)};
   return {FileStatus::WriteFailed,
-          "the file took only " + std::to_string(written) + " of " + std::to_string(next.size()) +
-              " bytes",
           now,
           {},
           identity_,
@@ -198,8 +175,6 @@ FileResult LoadFileHandle::CheckSizeUnchanged() const {
     return SystemFailure(FileStatus::IoError, FailedStep::Examine, error.Number);
   if (info.Size == size_) return {};
   return {FileStatus::ChangedDuringSave,
-          "another program changed the file's size during the save, from " + std::to_string(size_) +
-              " to " + std::to_string(info.Size) + " bytes",
           {.Size = size_,
            .Cause = FailureCause::SizeChanged,
            .Step = FailedStep::Write,

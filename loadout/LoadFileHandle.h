@@ -34,8 +34,8 @@ class LoadFileHandle {
 
   /**
    * CannotOpen when missing, not writable (unless opened ReadOnly), or not a regular file;
-   * ReadOnly ("PATH is read-only (mode 0444): make it writable to save into it") for ReadWrite
-   * on a file without any write permission bit, whoever asks. With DoNotFollow a symbolic link
+   * ReadOnly, with the path and its mode, for ReadWrite on a file without any write permission
+   * bit, whoever asks. With DoNotFollow a symbolic link
    * is refused.
    */
   FileResult Open(const std::string& path, Access access = Access::ReadWrite,
@@ -56,8 +56,8 @@ class LoadFileHandle {
   FileResult Lock(const LockWaiting& whileWaiting = {}) const;
 
   /**
-   * All five blocks, or TooShort, IoError, or NotLoadData ("PATH is a text file, not a load
-   * data file", with the path as given to Open) with `blocks` left as it was.
+   * All five blocks, or TooShort, IoError, or NotLoadData (with the path as given to Open)
+   * with `blocks` left as it was.
    */
   FileResult ReadBlocks(BlockSet& blocks) const;
   /** The bytes from the first block to the end of the last, gaps included; as ReadBlocks. */
@@ -87,8 +87,8 @@ FileResult SystemFailure(FileStatus status, FailedStep step, int error);
 
 /**
  * The span from a load data file's start: at least its first SniffBytes, or all of a shorter
- * file, which holds `size` bytes. NotLoadData when it is text ("NAME is a text file, not a
- * load data file"), whatever its size; else TooShort when it cannot hold all blocks.
+ * file, which holds `size` bytes. NotLoadData, with `name`, when it is text, whatever its size;
+ * else TooShort when it cannot hold all blocks.
  */
 FileResult SpanOfFileStart(std::string_view start, std::int64_t size, const std::string& name,
                            SpanBytes& span);

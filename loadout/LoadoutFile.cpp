@@ -3,18 +3,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "loadout/FileLayer.h"
 
 namespace loadout {
 
 namespace {
-
-std::string ErrorText(const SystemError& error) {
-  return error.Why == SystemError::Cause::NotRegular ? "not a regular file"
-                                                     : std::strerror(error.Number);
-}
 
 // Only a regular file: a pipe or a device could keep the window waiting for ever. Opened
 // without waiting, so that a pipe with no writer is refused instead of waited for.
@@ -46,14 +40,13 @@ SystemError ReadUpTo(const FileHandle& file, std::size_t limit, std::string& tex
 FileResult ReadLoadoutFile(const std::string& path, std::string& text) {
   std::string read;
   if (SystemError error = ReadFile(path, MostLoadoutBytes, read); error.Failed())
-    return {FileStatus::CannotOpen, ErrorText(error),
+    return {FileStatus::CannotOpen,
             error.Why == SystemError::Cause::NotRegular
                 ? NotRegularDetail(FailedStep::Open, path)
                 : SystemDetail(error.Call == SystemCall::Read ? FailedStep::Read : FailedStep::Open,
                                error.Number)};
   if (read.size() > MostLoadoutBytes)
     return {FileStatus::CannotOpen,
-            "too large for a load-out (more than 1 MiB)",
             {.Path = path,
              .Cause = FailureCause::TooLarge,
              .Step = FailedStep::Read,

@@ -21,8 +21,8 @@ inline constexpr std::size_t MostLoadoutBytes = std::size_t{1} << 20;
 SystemError ReadUpTo(const FileHandle& file, std::size_t limit, std::string& text);
 
 /**
- * The whole of a load-out file, up to MostLoadoutBytes. Past that the reason is "too large for
- * a load-out (more than 1 MiB)"; otherwise the system's error text.
+ * The whole of a load-out file, up to MostLoadoutBytes. Past that CannotOpen with cause
+ * TooLarge; otherwise what the system said.
  */
 FileResult ReadLoadoutFile(const std::string& path, std::string& text);
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loadout/ReplaceFile.h"
 
-#include <cstring>
-
 #include "loadout/FileLayer.h"
 #include "loadout/FileSizeLimit.h"
 
@@ -10,7 +8,7 @@ namespace loadout {
 namespace {
 
 FileResult Failure(FileStatus status, FailedStep step, const SystemError& error) {
-  return {status, std::strerror(error.Number), SystemDetail(step, error.Number)};
+  return {status, SystemDetail(step, error.Number)};
 }
 
 // The file a name stands for: a symbolic link's target, so the link stays a link.
@@ -27,16 +25,13 @@ FileResult ReplaceFile(const std::string& path, std::string_view bytes) {
   FileInfo name;
   if (!ExamineName(path, Links::DoNotFollow, name).Failed() && name.Kind == FileKind::Link &&
       !IdentityOf(path))
-    return {FileStatus::DanglingLink,
-            path + " is a symbolic link to nothing: choose the file itself or another name",
-            {.Path = path}};
+    return {FileStatus::DanglingLink, {.Path = path}};
   const std::string target = Target(path);
   FileInfo existing;
   std::optional<std::uint32_t> mode;
   if (SystemError error = ExamineName(target, Links::Follow, existing); !error.Failed()) {
     if (!existing.Regular())
-      return {FileStatus::CannotOpen, "not a regular file",
-              NotRegularDetail(FailedStep::Open, path)};
+      return {FileStatus::CannotOpen, NotRegularDetail(FailedStep::Open, path)};
     mode = existing.Permissions;
   } else if (!errors::IsNotFound(error.Number)) {
     return Failure(FileStatus::CannotOpen, FailedStep::Examine, error);
@@ -44,11 +39,9 @@ FileResult ReplaceFile(const std::string& path, std::string_view bytes) {
 
   // Refused before anything is made: a write past the limit would end by the signal or leave a
   // temporary cut short.
-  if (FileResult within = WithinFileSizeLimit(std::int64_t(bytes.size()), "the text");
-      !within.Ok()) {
-    within.Detail.Step = FailedStep::Replace;
+  if (FileResult within = WithinFileSizeLimit(std::int64_t(bytes.size()), FailedStep::Replace);
+      !within.Ok())
     return within;
-  }
 
   if (SystemError error = ReplaceWhole(target, bytes, mode); error.Failed()) {
     if (error.Call == SystemCall::Create)

@@ -18,12 +18,8 @@ SaveResult Known(const LoadFileHandle& file, SaveResult result) {
 }
 
 SaveResult Written(const LoadFileHandle& file, FileResult failure) {
-  return Known(file, {failure.Status,
-                      std::move(failure.Reason),
-                      FileNow::Unsure,
-                      {},
-                      file.Identity(),
-                      std::move(failure.Detail)});
+  return Known(file,
+               {failure.Status, FileNow::Unsure, {}, file.Identity(), std::move(failure.Detail)});
 }
 
 // The write once the original is kept, to the close.
@@ -32,16 +28,15 @@ SaveResult WriteBackedUp(LoadFileHandle& file, const SpanBytes& span, const Bloc
     return Known(file, std::move(written));
   if (FileResult size = file.CheckSizeUnchanged(); !size.Ok()) return Written(file, size);
   if (FileResult closed = file.Close(); !closed.Ok())
-    return {closed.Status, std::move(closed.Reason), FileNow::Unsure,
-            blocks,        file.Identity(),          std::move(closed.Detail)};
-  return {FileStatus::Ok, {}, FileNow::SavedOnDisk, {}, file.Identity()};
+    return {closed.Status, FileNow::Unsure, blocks, file.Identity(), std::move(closed.Detail)};
+  return {FileStatus::Ok, FileNow::SavedOnDisk, {}, file.Identity()};
 }
 
 // Everything from here to the close happens under the lock that Lock took. Nothing is written
 // before every check that could refuse the save has passed.
 SaveResult BackUpAndWrite(const std::string& path, LoadFileHandle& file, const SpanBytes& span,
                           const BlockSet& blocks) {
-  if (FileResult within = WithinFileSizeLimit(MinFileSize, "the end of the load-out"); !within.Ok())
+  if (FileResult within = WithinFileSizeLimit(MinFileSize, FailedStep::Write); !within.Ok())
     return SaveResult::Nothing(std::move(within));
   bool backupMade = false;
   if (FileResult backup = MakeBackupOnce(path, file.Handle(), backupMade); !backup.Ok())
@@ -57,11 +52,7 @@ FileResult OpenLocked(const std::string& path, LoadFileHandle& file,
   return file.Lock(whileWaiting);
 }
 
-FileResult Changed() {
-  return {FileStatus::ChangedOnDisk,
-          "another program has written the load-out since",
-          {.Step = FailedStep::Read}};
-}
+FileResult Changed() { return {FileStatus::ChangedOnDisk, {.Step = FailedStep::Read}}; }
 
 // The span read back under the lock; ChangedOnDisk unless its blocks are the `known` ones of
 // the file that was read. A file cut short since it was read has lost part of the load-out we
@@ -109,16 +100,15 @@ SaveResult ConfirmLoadout(const std::string& path, const BlockSet& blocks,
     return SaveResult::Nothing(std::move(back));
   // The blocks the file holds are ours, but a failed writeback may have left the cache's pages
   // marked clean, so that a sync alone would write nothing: the span goes again, as it is.
-  if (FileResult within = WithinFileSizeLimit(MinFileSize, "the end of the load-out"); !within.Ok())
+  if (FileResult within = WithinFileSizeLimit(MinFileSize, FailedStep::Write); !within.Ok())
     return SaveResult::Nothing(std::move(within));
   if (SaveResult written = file.WriteSpan(span, span); !written.Ok()) {
     written.Holds = blocks;
     return written;
   }
   if (FileResult closed = file.Close(); !closed.Ok())
-    return {closed.Status, std::move(closed.Reason), FileNow::Unsure,
-            blocks,        file.Identity(),          std::move(closed.Detail)};
-  return {FileStatus::Ok, {}, FileNow::SavedOnDisk, {}, file.Identity()};
+    return {closed.Status, FileNow::Unsure, blocks, file.Identity(), std::move(closed.Detail)};
+  return {FileStatus::Ok, FileNow::SavedOnDisk, {}, file.Identity()};
 }
 
 }  // namespace loadout

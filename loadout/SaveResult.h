@@ -18,7 +18,6 @@ enum class FileNow {
 /** how a save ended; the document needs no guess from the status */
 struct [[nodiscard]] SaveResult {
   FileStatus Status = FileStatus::Ok;
-  std::string Reason;  // for the user, as FileResult's
   FileNow File = FileNow::AsBefore;
   // For Unsure: the blocks the file holds, as read back under the save's lock, if they could be.
   std::optional<BlockSet> Holds;
@@ -30,8 +29,7 @@ struct [[nodiscard]] SaveResult {
 
   bool Ok() const { return Status == FileStatus::Ok; }
   static SaveResult Nothing(FileResult failure) {
-    return {failure.Status,           std::move(failure.Reason), FileNow::AsBefore, {}, {},
-            std::move(failure.Detail)};
+    return {failure.Status, FileNow::AsBefore, {}, {}, std::move(failure.Detail)};
   }
 };
 

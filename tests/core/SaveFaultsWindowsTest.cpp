@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 
 #include "loadout/LoadFile.h"
 #include "loadout/SafeSave.h"
+#include "tests/support/Described.h"
 #include "tests/support/ParamName.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/TempLoadFile.h"
@@ -25,6 +27,7 @@
 
 namespace {
 
+using loadout::FailureCause;
 using loadout::FileNow;
 using loadout::FileStatus;
 using testsupport::RandomBlocks;
@@ -47,7 +50,8 @@ struct FaultCase {
   FileStatus Status;
   FileNow Now;
   bool NewBlocks;  // what the file holds afterwards
-  std::string Reason;
+  // Its cause with the error number, as errno, or the bytes a short write took of how many.
+  loadout::FailureDetail Detail;
 };
 
 class WindowsSaveFault : public ::testing::TestWithParam<FaultCase> {};
@@ -72,9 +76,12 @@ TEST_P(WindowsSaveFault, LeavesTheFileAllOldOrAllNewAndSaysWhich) {
     result = loadout::SaveLoadout(file.Path(), next, old);
     EXPECT_GE(fault->Changed(), 1);
   }
-  EXPECT_EQ(result.Status, c.Status) << result.Reason;
+  EXPECT_EQ(result.Status, c.Status) << testsupport::Described(result);
   EXPECT_EQ(result.File, c.Now);
-  EXPECT_EQ(result.Reason, c.Reason);
+  EXPECT_EQ(result.Detail.Cause, c.Detail.Cause);
+  EXPECT_EQ(result.Detail.Number, c.Detail.Number);
+  EXPECT_EQ(result.Detail.Size, c.Detail.Size);
+  EXPECT_EQ(result.Detail.End, c.Detail.End);
   EXPECT_EQ(file.Blocks(), c.NewBlocks ? next : old);
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
   // A copy that failed leaves nothing behind; one that was there stays.
@@ -86,17 +93,41 @@ TEST_P(WindowsSaveFault, LeavesTheFileAllOldOrAllNewAndSaysWhich) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, WindowsSaveFault,
-    ::testing::Values(
-        FaultCase{"failed write", FaultCase::FailedWrite, true, FileStatus::WriteFailed,
-                  FileNow::AsBefore, false, "No space left on device"},
-        FaultCase{"short write", FaultCase::ShortWrite, true, FileStatus::WriteFailed,
-                  FileNow::AsBefore, false, "the file took only 100 of 544 bytes"},
-        FaultCase{"failed flush of the file", FaultCase::FailedFlush, true, FileStatus::IoError,
-                  FileNow::Unsure, true, "Input/output error"},
-        FaultCase{"failed flush of the backup", FaultCase::FailedFlush, false,
-                  FileStatus::BackupFailed, FileNow::AsBefore, false, "Input/output error"},
-        FaultCase{"failed write of the backup", FaultCase::FailedWrite, false,
-                  FileStatus::BackupFailed, FileNow::AsBefore, false, "No space left on device"}),
+    ::testing::Values(FaultCase{"failed write",
+                                FaultCase::FailedWrite,
+                                true,
+                                FileStatus::WriteFailed,
+                                FileNow::AsBefore,
+                                false,
+                                {.Cause = FailureCause::System, .Number = ENOSPC}},
+                      FaultCase{"short write",
+                                FaultCase::ShortWrite,
+                                true,
+                                FileStatus::WriteFailed,
+                                FileNow::AsBefore,
+                                false,
+                                {.Size = 100, .Cause = FailureCause::ShortWrite, .End = 544}},
+                      FaultCase{"failed flush of the file",
+                                FaultCase::FailedFlush,
+                                true,
+                                FileStatus::IoError,
+                                FileNow::Unsure,
+                                true,
+                                {.Cause = FailureCause::System, .Number = EIO}},
+                      FaultCase{"failed flush of the backup",
+                                FaultCase::FailedFlush,
+                                false,
+                                FileStatus::BackupFailed,
+                                FileNow::AsBefore,
+                                false,
+                                {.Cause = FailureCause::System, .Number = EIO}},
+                      FaultCase{"failed write of the backup",
+                                FaultCase::FailedWrite,
+                                false,
+                                FileStatus::BackupFailed,
+                                FileNow::AsBefore,
+                                false,
+                                {.Cause = FailureCause::System, .Number = ENOSPC}}),
     testsupport::ByName{});
 
 TEST(WindowsSave, SavesAndKeepsTheOriginalOnce) {
@@ -105,12 +136,12 @@ TEST(WindowsSave, SavesAndKeepsTheOriginalOnce) {
   const std::vector<std::uint8_t> original = file.Bytes();
   const loadout::BlockSet next = RandomBlocks(7);
   const loadout::SaveResult first = loadout::SaveLoadout(file.Path(), next, file.Blocks());
-  ASSERT_TRUE(first.Ok()) << first.Reason;
+  ASSERT_TRUE(first.Ok()) << testsupport::Described(first);
   EXPECT_EQ(first.File, FileNow::SavedOnDisk);
   EXPECT_EQ(file.Blocks(), next);
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
   const loadout::SaveResult second = loadout::SaveLoadout(file.Path(), RandomBlocks(9), next);
-  ASSERT_TRUE(second.Ok()) << second.Reason;
+  ASSERT_TRUE(second.Ok()) << testsupport::Described(second);
   // The backup still holds the file as it was before the first save.
   loadout::BlockSet kept{};
   ASSERT_TRUE(loadout::ReadLoadout(file.Path() + ".bak", kept).Ok());

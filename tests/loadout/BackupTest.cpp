@@ -13,6 +13,7 @@
 
 #include "loadout/Backup.h"
 #include "loadout/SafeSave.h"
+#include "tests/support/Described.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/PlainWrite.h"
 #include "tests/support/RandomBlocks.h"
@@ -38,7 +39,7 @@ TEST_P(BackupOfMode, IsAWholeCopyWithTheSameModeAndNoTemporary) {
 
   const FileResult result = testsupport::MakeBackupOnce(file.Path());
 
-  ASSERT_TRUE(result.Ok()) << result.Reason;
+  ASSERT_TRUE(result.Ok()) << testsupport::Described(result);
   EXPECT_EQ(loadout::BackupPath(file.Path()), file.Path() + ".bak");
   EXPECT_EQ(FileBytes(file.Path() + ".bak"), file.Original());
   EXPECT_EQ(PermissionBits(file.Path() + ".bak"), GetParam());
@@ -62,7 +63,7 @@ TEST(Backup, KeepsTheOldestOriginalWhenTheFileChangesAndIsBackedUpAgain) {
 
   const FileResult again = testsupport::MakeBackupOnce(file.Path());
 
-  EXPECT_TRUE(again.Ok()) << again.Reason;
+  EXPECT_TRUE(again.Ok()) << testsupport::Described(again);
   EXPECT_EQ(FileBytes(file.Path() + ".bak"), oldest);
   EXPECT_EQ(FolderEntries(file.Directory()), FileAndBackup);
 }
@@ -89,12 +90,11 @@ TEST_P(BackupNameTaken, LeavesWhatHasTheNameAndSucceedsOnlyForAnOriginal) {
 
   if (GetParam() == Occupant::OtherFile) {
     EXPECT_EQ(result.Status, loadout::FileStatus::NotABackup);
-    EXPECT_EQ(result.Reason, backup +
-                                 " is not a backup of a load data file (10 bytes): move it away "
-                                 "and save again to make a new one");
+    EXPECT_EQ(result.Detail,
+              (loadout::FailureDetail{.Path = backup, .Size = 10, .Backup = backup}));
   } else {
     EXPECT_EQ(result.Status, loadout::FileStatus::BackupFailed);
-    EXPECT_EQ(result.Reason, backup + " exists and is not a regular file");
+    EXPECT_EQ(result.Detail, loadout::NotRegularDetail(loadout::FailedStep::BackupCopy, backup));
   }
   EXPECT_EQ(FolderEntries(file.Directory()), FileAndBackup);
   struct stat status {};
@@ -134,7 +134,7 @@ TEST_P(UsersOwnFile, SurvivesTheFirstSaveByteForByte) {
 
   const loadout::SaveResult result = loadout::SaveLoadout(file.Path(), RandomBlocks(10), stored);
 
-  ASSERT_TRUE(result.Ok()) << result.Reason;
+  ASSERT_TRUE(result.Ok()) << testsupport::Described(result);
   EXPECT_EQ(FileBytes(own), ownBytes);
   EXPECT_EQ(
       FolderEntries(file.Directory()),
@@ -160,7 +160,8 @@ TEST(Backup, OfAMissingFileFailsAndLeavesNothing) {
   const FileResult result = testsupport::MakeBackupOnce(file.Path());
 
   EXPECT_EQ(result.Status, loadout::FileStatus::BackupFailed);
-  EXPECT_EQ(result.Reason, std::strerror(ENOENT));
+  EXPECT_EQ(result.Detail.Cause, loadout::FailureCause::System);
+  EXPECT_EQ(result.Detail.Number, ENOENT);
   EXPECT_TRUE(FolderEntries(file.Directory()).empty());
 }
 

@@ -17,6 +17,7 @@
 #include "loadout/Document.h"
 #include "tests/support/Blocks.h"
 #include "tests/support/DataSyncFault.h"
+#include "tests/support/Described.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/PlainWrite.h"
 #include "tests/support/RandomBlocks.h"
@@ -53,7 +54,7 @@ struct ReadFile {
 TEST(Document, ReadStartsCleanAndSaveWritesTheEdits) {
   ReadFile s(1);
   ASSERT_TRUE(s.File.Made());
-  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  ASSERT_TRUE(s.Result.Ok()) << testsupport::Described(s.Result);
   EXPECT_EQ(s.Edited.Blocks(), s.Stored);
   EXPECT_TRUE(s.Edited.MaySave());
   EXPECT_FALSE(s.Edited.HasUnsavedChanges());
@@ -63,7 +64,7 @@ TEST(Document, ReadStartsCleanAndSaveWritesTheEdits) {
   EXPECT_TRUE(s.Edited.HasUnsavedChanges());
   const loadout::SaveResult saved = s.Edited.Save();
 
-  ASSERT_TRUE(saved.Ok()) << saved.Reason;
+  ASSERT_TRUE(saved.Ok()) << testsupport::Described(saved);
   EXPECT_FALSE(s.Edited.HasUnsavedChanges());
   EXPECT_EQ(s.File.Blocks(), s.Edited.Blocks());
   EXPECT_TRUE(s.File.OutsideBlocksUnchanged()) << s.File.OutsideBlocksChanges();
@@ -79,7 +80,7 @@ class OtherWriter : public ::testing::TestWithParam<OtherWriterCase> {};
 
 TEST_P(OtherWriter, SavesOnlyWhenTheUserSaysSo) {
   ReadFile s(2);
-  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  ASSERT_TRUE(s.Result.Ok()) << testsupport::Described(s.Result);
   s.Edited.ReplaceGroup(0, Block({{0, 7, 2}}));
   BlockSet theirs = s.Stored;
   theirs[4].Racks[9] ^= 1;
@@ -91,7 +92,7 @@ TEST_P(OtherWriter, SavesOnlyWhenTheUserSaysSo) {
 
   if (GetParam().Overwrite) {
     const loadout::SaveResult overwritten = s.Edited.Overwrite();
-    ASSERT_TRUE(overwritten.Ok()) << overwritten.Reason;
+    ASSERT_TRUE(overwritten.Ok()) << testsupport::Described(overwritten);
     EXPECT_EQ(s.File.Blocks(), s.Edited.Blocks());
     EXPECT_FALSE(s.Edited.HasUnsavedChanges());
     // Ours are now what the file is known to hold: the next save asks nothing.
@@ -148,7 +149,7 @@ class FailedWrite : public ::testing::TestWithParam<FailedWriteCase> {};
 
 TEST_P(FailedWrite, LeavesTheEditsUnsavedThenASaveCompletes) {
   ReadFile s(3);
-  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  ASSERT_TRUE(s.Result.Ok()) << testsupport::Described(s.Result);
   for (int g = 0; g < loadout::GroupCount; ++g) s.Edited.ReplaceGroup(g, RandomBlocks(4)[g]);
 
   const loadout::SaveResult failed = GetParam().FailingSave(s.Edited, s.File.Path());
@@ -165,7 +166,7 @@ TEST_P(FailedWrite, LeavesTheEditsUnsavedThenASaveCompletes) {
   while (s.Edited.Redo()) EXPECT_TRUE(s.Edited.HasUnsavedChanges());
 
   const loadout::SaveResult next = s.Edited.Save();
-  ASSERT_TRUE(next.Ok()) << next.Reason;
+  ASSERT_TRUE(next.Ok()) << testsupport::Described(next);
   EXPECT_EQ(s.File.Blocks(), RandomBlocks(4));
   EXPECT_FALSE(s.Edited.HasUnsavedChanges());
 }
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 // unchanged, and synced.
 TEST(Document, NothingToSaveAfterAFailedSyncIsWrittenAgainAndSynced) {
   ReadFile s(13);
-  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  ASSERT_TRUE(s.Result.Ok()) << testsupport::Described(s.Result);
   s.Edited.ReplaceGroup(1, Block({{0, 5, 3}}));
   {
     const testsupport::DataSyncFault fault(EIO);
@@ -201,7 +202,7 @@ TEST(Document, NothingToSaveAfterAFailedSyncIsWrittenAgainAndSynced) {
   const testsupport::AtSaveStep sync(testsupport::SaveStep::Sync, [] {});
   const loadout::SaveResult confirmed = again.ConfirmSaved();
 
-  EXPECT_TRUE(confirmed.Ok()) << confirmed.Reason;
+  EXPECT_TRUE(confirmed.Ok()) << testsupport::Described(confirmed);
   EXPECT_TRUE(write.Reached());
   EXPECT_TRUE(sync.Reached());
   EXPECT_EQ(s.File.Bytes(), before);
@@ -209,7 +210,7 @@ TEST(Document, NothingToSaveAfterAFailedSyncIsWrittenAgainAndSynced) {
 
 TEST(Document, UndoPastASaveBringsTheChangeBackAndSavesAgain) {
   ReadFile s(5);
-  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  ASSERT_TRUE(s.Result.Ok()) << testsupport::Described(s.Result);
   const BlockSet stored = s.Stored;
   s.Edited.ReplaceGroup(2, Block({{0, 42, 1}}));
   const BlockSet edited = s.Edited.Blocks();
@@ -231,7 +232,7 @@ TEST(Document, UndoPastASaveBringsTheChangeBackAndSavesAgain) {
 
 TEST(Document, ReadClearsTheHistory) {
   ReadFile s(6);
-  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  ASSERT_TRUE(s.Result.Ok()) << testsupport::Described(s.Result);
   s.Edited.ReplaceGroup(0, Block({{0, 1, 1}}));
   s.Edited.ReplaceGroup(1, Block({{0, 2, 2}}));
   ASSERT_TRUE(s.Edited.Undo());
@@ -248,7 +249,7 @@ TEST(Document, ReadClearsTheHistory) {
 
 TEST(Document, AFailedReadChangesNothingButTheChosenName) {
   ReadFile s(7);
-  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  ASSERT_TRUE(s.Result.Ok()) << testsupport::Described(s.Result);
   s.Edited.ReplaceGroup(3, Block({{0, 3, 3}}));
   const BlockSet edited = s.Edited.Blocks();
   const std::string missing = s.File.Directory() + "/missing.wld";
@@ -266,7 +267,7 @@ TEST(Document, AFailedReadChangesNothingButTheChosenName) {
 // Save writes only where the blocks came from: never into a file chosen but not read.
 TEST(Document, AChosenFileThatWasNotReadIsNeverWritten) {
   ReadFile s(8);
-  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  ASSERT_TRUE(s.Result.Ok()) << testsupport::Described(s.Result);
   TempLoadFile other(1024, RandomBlocks(9), 9);
   ASSERT_TRUE(other.Made());
   s.Edited.ReplaceGroup(0, Block({{0, 9, 3}}));
@@ -308,7 +309,7 @@ class Edit : public ::testing::TestWithParam<EditCase> {};
 TEST_P(Edit, IsOneStepOrNone) {
   const EditCase& c = GetParam();
   ReadFile s(11);
-  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  ASSERT_TRUE(s.Result.Ok()) << testsupport::Described(s.Result);
   s.Edited.ReplaceGroup(2, Block({{0, 5, 3}, {3, 6, 2}}));
   const BlockSet before = s.Edited.Blocks();
 
@@ -363,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Document, ANewEditDropsWhatWasUndone) {
   ReadFile s(BlockSet{}, 12);
-  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  ASSERT_TRUE(s.Result.Ok()) << testsupport::Described(s.Result);
   s.Edited.AddWeapon(0, 1);
   s.Edited.AddWeapon(0, 2);
   ASSERT_TRUE(s.Edited.Undo());
@@ -382,7 +383,7 @@ TEST(Document, ANewEditDropsWhatWasUndone) {
 // holds the blocks, restored as one step that writes nothing.
 TEST(Document, RestoringTheOriginalIsOneStepAndWritesNothing) {
   ReadFile s(1);
-  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  ASSERT_TRUE(s.Result.Ok()) << testsupport::Described(s.Result);
   BlockSet original{};
   EXPECT_EQ(s.Edited.ReadOriginal(original).Status, FileStatus::CannotOpen);  // none yet
   s.Edited.ReplaceGroup(2, Block({{0, 5, 3}}));
@@ -407,7 +408,7 @@ TEST(Document, RestoringTheOriginalIsOneStepAndWritesNothing) {
 
 TEST(Document, AnOriginalThatIsNoRegularLoadDataFileIsNone) {
   ReadFile s(2);
-  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  ASSERT_TRUE(s.Result.Ok()) << testsupport::Described(s.Result);
   const std::string bak = *s.Edited.OriginalPath();
   EXPECT_EQ(bak, s.File.Path() + ".bak");
   BlockSet original{};
@@ -488,7 +489,7 @@ TEST_P(SameFileByAnotherName, MaySaveAndSaveWrites) {
 
   EXPECT_TRUE(document.MaySave());
   const loadout::SaveResult saved = document.Save();
-  ASSERT_TRUE(saved.Ok()) << saved.Reason;
+  ASSERT_TRUE(saved.Ok()) << testsupport::Described(saved);
   EXPECT_EQ(file.Blocks(), document.Blocks());
   EXPECT_FALSE(document.HasUnsavedChanges());
 }
@@ -503,7 +504,7 @@ INSTANTIATE_TEST_SUITE_P(Names, SameFileByAnotherName,
 
 TEST(Document, AnotherFileIsNotTheOneRead) {
   ReadFile s(92);
-  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  ASSERT_TRUE(s.Result.Ok()) << testsupport::Described(s.Result);
   const TempLoadFile other(1024, RandomBlocks(93), 94);
   s.Edited.ChooseFile(other.Path());
   EXPECT_FALSE(s.Edited.MaySave());
@@ -512,7 +513,7 @@ TEST(Document, AnotherFileIsNotTheOneRead) {
 // Another program saved its own file and renamed it over ours, as many editors do.
 TEST(Document, AFileReplacedByARenameIsAnotherProgramsChange) {
   ReadFile s(95);
-  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  ASSERT_TRUE(s.Result.Ok()) << testsupport::Described(s.Result);
   s.Edited.ReplaceGroup(0, Block({{0, 7, 2}}));
   const std::string replacement = s.File.Directory() + "/new.wld";
   {
@@ -549,7 +550,7 @@ TEST(Document, ReadRefusesATextFile) {
   const FileResult read = document.Read();
 
   EXPECT_EQ(read.Status, FileStatus::NotLoadData);
-  EXPECT_EQ(read.Reason, path + " is a text file, not a load data file");
+  EXPECT_EQ(read.Detail.Path, path);
   EXPECT_FALSE(document.ReadFrom().has_value());
   EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"README.md"});
 }
@@ -571,7 +572,7 @@ class RefusedSave : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(RefusedSave, ChangesNothingTheDocumentKnows) {
   for (const bool edited : {false, true}) {
     ReadFile s(30);
-    ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+    ASSERT_TRUE(s.Result.Ok()) << testsupport::Described(s.Result);
     if (edited) s.Edited.ReplaceGroup(2, Block({{0, 5, 3}}));
     GetParam().Arrange(s.File);
     const std::vector<std::uint8_t> arranged = s.File.Bytes();
@@ -579,7 +580,7 @@ TEST_P(RefusedSave, ChangesNothingTheDocumentKnows) {
     const loadout::SaveResult saved =
         edited ? s.Edited.Save() : s.Edited.Overwrite(s.Edited.KnownOnDisk());
 
-    EXPECT_EQ(saved.Status, GetParam().Status) << saved.Reason;
+    EXPECT_EQ(saved.Status, GetParam().Status) << testsupport::Described(saved);
     EXPECT_EQ(saved.File, loadout::FileNow::AsBefore);
     EXPECT_EQ(s.Edited.DiffersFromFile(), edited);
     EXPECT_FALSE(s.Edited.FileStateUnknown());
@@ -607,7 +608,7 @@ INSTANTIATE_TEST_SUITE_P(
 // click is not overwritten unseen: Overwrite asks for what the user saw.
 TEST(Document, OverwriteWritesOnlyOverWhatTheUserSaw) {
   ReadFile s(32);
-  ASSERT_TRUE(s.Result.Ok()) << s.Result.Reason;
+  ASSERT_TRUE(s.Result.Ok()) << testsupport::Described(s.Result);
   s.Edited.ReplaceGroup(0, Block({{1, 7, 2}}));
   ASSERT_TRUE(testsupport::WriteLoadout(s.File.Path(), RandomBlocks(33)).Ok());
   ASSERT_EQ(s.Edited.Save().Status, FileStatus::ChangedOnDisk);
@@ -620,7 +621,7 @@ TEST(Document, OverwriteWritesOnlyOverWhatTheUserSaw) {
 
   ASSERT_TRUE(s.Edited.ReadFileNow(seen).Ok());
   const loadout::SaveResult overwritten = s.Edited.Overwrite(seen);
-  ASSERT_TRUE(overwritten.Ok()) << overwritten.Reason;
+  ASSERT_TRUE(overwritten.Ok()) << testsupport::Described(overwritten);
   EXPECT_EQ(s.File.Blocks(), s.Edited.Blocks());
   EXPECT_FALSE(s.Edited.HasUnsavedChanges());
 }

@@ -18,6 +18,7 @@
 
 #include "loadout/LoadFile.h"
 #include "loadout/SafeSave.h"
+#include "tests/support/Described.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/PlainWrite.h"
 #include "tests/support/RandomBlocks.h"
@@ -102,11 +103,10 @@ TEST_P(FileModeForOtherUser, DecidesWhetherReadAndWriteMayOpen) {
     const FileResult read = loadout::ReadLoadout(file.Path(), blocks);
     const FileResult write = testsupport::WriteLoadout(file.Path(), RandomBlocks(43));
     const bool asExpected =
-        c.MayOpen
-            ? read.Ok() && blocks == stored && write.Ok()
-            : read.Status == c.Refusal &&
-                  (c.Refusal != FileStatus::CannotOpen || read.Reason == std::strerror(EACCES)) &&
-                  blocks == before && write.Status == FileStatus::CannotOpen;
+        c.MayOpen ? read.Ok() && blocks == stored && write.Ok()
+                  : read.Status == c.Refusal &&
+                        (c.Refusal != FileStatus::CannotOpen || read.Detail.Number == EACCES) &&
+                        blocks == before && write.Status == FileStatus::CannotOpen;
     return asExpected ? Passed : WrongOutcome;
   });
 
@@ -176,12 +176,12 @@ TEST_P(SafeSaveWithoutBackup, WritesNothingAndSaysWhy) {
   const int code = ExitCodeOf([&] {
     if (folder ? !DropToNobody() : !LimitFileSize(1000)) return SetupFailed;
     const loadout::SaveResult result = loadout::SaveLoadout(file.Path(), RandomBlocks(72), stored);
-    const bool asExpected =
-        folder ? result.Status == FileStatus::BackupFailed && result.Reason == std::strerror(EACCES)
-               : result.Status == FileStatus::OverSizeLimit &&
-                     result.Reason ==
-                         "the file-size limit (1000 bytes) is below the size of its backup (1024 "
-                         "bytes)";
+    const bool asExpected = folder ? result.Status == FileStatus::BackupFailed &&
+                                         result.Detail.Cause == loadout::FailureCause::System &&
+                                         result.Detail.Number == EACCES
+                                   : result.Status == FileStatus::OverSizeLimit &&
+                                         result.Detail.Step == loadout::FailedStep::BackupCopy &&
+                                         result.Detail.Limit == 1000 && result.Detail.End == 1024;
     return asExpected && result.File == loadout::FileNow::AsBefore ? Passed : WrongOutcome;
   });
   ASSERT_EQ(::chmod(file.Directory().c_str(), 0700), 0);
@@ -223,9 +223,9 @@ TEST_P(SafeSaveStoppedByFileSizeLimit, WritesNothingKeepsTheBackupAndTheNextSave
     if (!LimitFileSize(c.Limit)) return SetupFailed;
     const loadout::SaveResult result = loadout::SaveLoadout(file.Path(), ours, stored);
     return result.Status == FileStatus::OverSizeLimit &&
-                   result.Reason == "the file-size limit (" + std::to_string(c.Limit) +
-                                        " bytes) is below the end of the load-out (898 bytes)" &&
-                   result.File == loadout::FileNow::AsBefore
+                   result.Detail.Step == loadout::FailedStep::Write &&
+                   result.Detail.Limit == static_cast<std::int64_t>(c.Limit) &&
+                   result.Detail.End == 898 && result.File == loadout::FileNow::AsBefore
                ? Passed
                : WrongOutcome;
   });
@@ -238,7 +238,7 @@ TEST_P(SafeSaveStoppedByFileSizeLimit, WritesNothingKeepsTheBackupAndTheNextSave
   for (int g = 0; g < loadout::GroupCount; ++g)
     EXPECT_EQ(file.BlockAt(g), stored[g]) << "group " << g;
   const loadout::SaveResult next = loadout::SaveLoadout(file.Path(), ours, stored);
-  EXPECT_TRUE(next.Ok()) << next.Reason;
+  EXPECT_TRUE(next.Ok()) << testsupport::Described(next);
   BlockSet saved{};
   ASSERT_TRUE(loadout::ReadLoadout(file.Path(), saved).Ok());
   EXPECT_EQ(saved, ours);

@@ -14,6 +14,7 @@
 
 #include "loadout/LoadFile.h"
 #include "loadout/SafeSave.h"
+#include "tests/support/Described.h"
 #include "tests/support/PlainWrite.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/TempLoadFile.h"
@@ -39,7 +40,7 @@ void OverwriteBytes(const std::string& path, std::size_t offset,
 BlockSet ReadOrFail(const std::string& path) {
   BlockSet blocks{};
   const FileResult result = loadout::ReadLoadout(path, blocks);
-  EXPECT_TRUE(result.Ok()) << result.Reason;
+  EXPECT_TRUE(result.Ok()) << testsupport::Described(result);
   return blocks;
 }
 
@@ -83,8 +84,9 @@ TEST_P(ReadShortFile, IsRefusedAndLeavesEveryBlockAsItWas) {
   const FileResult result = loadout::ReadLoadout(file.Path(), blocks);
 
   EXPECT_EQ(result.Status, FileStatus::TooShort);
-  EXPECT_EQ(result.Reason,
-            "the file holds " + std::to_string(GetParam()) + " bytes and at least 898 are needed");
+  EXPECT_EQ(result.Detail,
+            (loadout::FailureDetail{
+                .Size = std::int64_t(GetParam()), .Step = loadout::FailedStep::Read, .End = 898}));
   EXPECT_EQ(blocks, before);
   EXPECT_EQ(file.Bytes(), file.Original());
 }
@@ -95,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ReadShortFile, ::testing::Values(0, 1, 353, 500,
 struct Unusable {
   const char* Name;
   std::string (*Make)(const TempDir& dir);
-  std::string Reason;
+  loadout::FailureCause Cause;
+  int Number;  // the system's error number, for cause System
 };
 
 std::string Missing(const TempDir& dir) { return dir.File("missing.wld"); }
@@ -106,6 +109,9 @@ std::string Fifo(const TempDir& dir) {
   return ::mkfifo(path.c_str(), 0666) == 0 ? path : "";
 }
 std::string Device(const TempDir&) { return "/dev/null"; }
+
+constexpr loadout::FailureCause System = loadout::FailureCause::System;
+constexpr loadout::FailureCause NotRegular = loadout::FailureCause::NotRegular;
 
 class UnusablePath : public ::testing::TestWithParam<Unusable> {};
 
@@ -118,7 +124,8 @@ TEST_P(UnusablePath, ReadFailsAndKeepsTheBlocks) {
   const FileResult result = loadout::ReadLoadout(path, blocks);
 
   EXPECT_EQ(result.Status, FileStatus::CannotOpen);
-  EXPECT_EQ(result.Reason, GetParam().Reason);
+  EXPECT_EQ(result.Detail.Cause, GetParam().Cause);
+  EXPECT_EQ(result.Detail.Number, GetParam().Number);
   EXPECT_EQ(blocks, before);
 }
 
@@ -129,7 +136,8 @@ TEST_P(UnusablePath, SaveFailsAndCreatesNothing) {
   const loadout::SaveResult result = loadout::SaveLoadout(path, RandomBlocks(8), RandomBlocks(8));
 
   EXPECT_EQ(result.Status, FileStatus::CannotOpen);
-  EXPECT_EQ(result.Reason, GetParam().Reason);
+  EXPECT_EQ(result.Detail.Cause, GetParam().Cause);
+  EXPECT_EQ(result.Detail.Number, GetParam().Number);
   EXPECT_EQ(result.File, loadout::FileNow::AsBefore);
   struct stat status {};
   EXPECT_NE(::stat(dir.File("missing.wld").c_str(), &status), 0) << "the file was created";
@@ -137,11 +145,11 @@ TEST_P(UnusablePath, SaveFailsAndCreatesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, UnusablePath,
-                         ::testing::Values(Unusable{"Missing", Missing, std::strerror(ENOENT)},
-                                           Unusable{"EmptyPath", EmptyPath, std::strerror(ENOENT)},
-                                           Unusable{"Directory", Directory, std::strerror(EISDIR)},
-                                           Unusable{"Fifo", Fifo, "not a regular file"},
-                                           Unusable{"Device", Device, "not a regular file"}),
+                         ::testing::Values(Unusable{"Missing", Missing, System, ENOENT},
+                                           Unusable{"EmptyPath", EmptyPath, System, ENOENT},
+                                           Unusable{"Directory", Directory, System, EISDIR},
+                                           Unusable{"Fifo", Fifo, NotRegular, 0},
+                                           Unusable{"Device", Device, NotRegular, 0}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 class WriteFile : public ::testing::TestWithParam<std::size_t> {};
@@ -153,7 +161,7 @@ TEST_P(WriteFile, PutsTheBlocksInPlaceAndNothingElse) {
 
   const FileResult result = testsupport::WriteLoadout(file.Path(), blocks);
 
-  ASSERT_TRUE(result.Ok()) << result.Reason;
+  ASSERT_TRUE(result.Ok()) << testsupport::Described(result);
   for (int g = 0; g < loadout::GroupCount; ++g)
     EXPECT_EQ(file.BlockAt(g), blocks[g]) << "group " << g;
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
@@ -218,9 +226,9 @@ TEST_P(FirstKibibyte, DecidesWhetherTheFileIsRefusedAsText) {
   for (const FileResult& result : results) {
     if (GetParam().Text) {
       EXPECT_EQ(result.Status, FileStatus::NotLoadData);
-      EXPECT_EQ(result.Reason, path + " is a text file, not a load data file");
+      EXPECT_EQ(result.Detail.Path, path);
     } else {
-      EXPECT_TRUE(result.Ok()) << result.Reason;
+      EXPECT_TRUE(result.Ok()) << testsupport::Described(result);
     }
   }
   if (GetParam().Text) {

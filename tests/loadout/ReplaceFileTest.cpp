@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "loadout/ReplaceFile.h"
+#include "tests/support/Described.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/SaveSteps.h"
@@ -34,7 +35,7 @@ TEST(ReplaceFile, WritesANewFileWithTheUsualPermissions) {
   const mode_t mask = ::umask(022);
   const loadout::FileResult result = loadout::ReplaceFile(dir.File("out.txt"), New);
   ::umask(mask);
-  ASSERT_TRUE(result.Ok()) << result.Reason;
+  ASSERT_TRUE(result.Ok()) << testsupport::Described(result);
   EXPECT_EQ(FileBytes(dir.File("out.txt")), Bytes(New));
   EXPECT_EQ(PermissionBits(dir.File("out.txt")), mode_t{0644});
   EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"out.txt"});
@@ -66,10 +67,11 @@ TEST(ReplaceFile, RefusesAFolderAndAMissingFolder) {
   ASSERT_EQ(::mkdir(dir.File("folder").c_str(), 0755), 0);
   const loadout::FileResult folder = loadout::ReplaceFile(dir.File("folder"), New);
   EXPECT_FALSE(folder.Ok());
-  EXPECT_EQ(folder.Reason, "not a regular file");
+  EXPECT_EQ(folder.Detail.Cause, loadout::FailureCause::NotRegular);
   const loadout::FileResult missing = loadout::ReplaceFile(dir.File("none/out.txt"), New);
   EXPECT_FALSE(missing.Ok());
-  EXPECT_EQ(missing.Reason, "No such file or directory");
+  EXPECT_EQ(missing.Detail.Cause, loadout::FailureCause::System);
+  EXPECT_EQ(missing.Detail.Number, ENOENT);
   EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"folder"});
 }
 
@@ -89,9 +91,14 @@ TEST(ReplaceFile, AFailedWriteOrSyncLeavesTheOldFileWhole) {
       result = loadout::ReplaceFile(dir.File("out.txt"), New);
     }
     EXPECT_FALSE(result.Ok()) << sync;
-    EXPECT_EQ(result.Reason, sync ? "Input/output error"
-                                  : "the file-size limit (8 bytes) is below the text (" +
-                                        std::to_string(New.size()) + " bytes)");
+    if (sync) {
+      EXPECT_EQ(result.Detail.Cause, loadout::FailureCause::System);
+      EXPECT_EQ(result.Detail.Number, EIO);
+    } else {
+      EXPECT_EQ(result.Detail, (loadout::FailureDetail{.Step = loadout::FailedStep::Replace,
+                                                       .Limit = 8,
+                                                       .End = std::int64_t(New.size())}));
+    }
     EXPECT_EQ(FileBytes(dir.File("out.txt")), Bytes(Old));
     EXPECT_EQ(FolderEntries(dir.Path()), std::vector<std::string>{"out.txt"});
   }

@@ -11,6 +11,7 @@
 
 #include "loadout/SafeSave.h"
 #include "tests/support/DataSyncFault.h"
+#include "tests/support/Described.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/PlainWrite.h"
 #include "tests/support/RandomBlocks.h"
@@ -36,7 +37,7 @@ TEST(SaveLoadout, WritesTheBlocksAfterBackingUpTheOriginal) {
 
   const loadout::SaveResult result = loadout::SaveLoadout(file.Path(), ours, stored);
 
-  ASSERT_TRUE(result.Ok()) << result.Reason;
+  ASSERT_TRUE(result.Ok()) << testsupport::Described(result);
   EXPECT_TRUE(result.BackupMade);
   EXPECT_EQ(file.Blocks(), ours);
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
@@ -54,7 +55,7 @@ TEST(SaveLoadout, LaterSavesLeaveTheBackupOfTheOriginal) {
 
   const loadout::SaveResult result = loadout::SaveLoadout(file.Path(), second, first);
 
-  ASSERT_TRUE(result.Ok()) << result.Reason;
+  ASSERT_TRUE(result.Ok()) << testsupport::Described(result);
   EXPECT_FALSE(result.BackupMade);
   EXPECT_EQ(file.Blocks(), second);
   EXPECT_EQ(FileBytes(file.Path() + ".bak"), file.Original());
@@ -103,7 +104,7 @@ TEST_P(OtherWriter, IsNoticedOnlyInTheBlocksAndThenNothingIsWritten) {
     EXPECT_EQ(file.Bytes(), theirs);
     EXPECT_EQ(FolderEntries(file.Directory()), std::vector<std::string>{"quorix4.wld"});
   } else {
-    EXPECT_TRUE(result.Ok()) << result.Reason;
+    EXPECT_TRUE(result.Ok()) << testsupport::Described(result);
     EXPECT_EQ(file.Blocks(), ours);
   }
 }
@@ -124,7 +125,7 @@ TEST_P(OtherWriter, IsOverwrittenWhenTheUserSaysSo) {
     EXPECT_EQ(FolderEntries(file.Directory()), std::vector<std::string>{"quorix4.wld"});
     return;
   }
-  ASSERT_TRUE(result.Ok()) << result.Reason;
+  ASSERT_TRUE(result.Ok()) << testsupport::Described(result);
   EXPECT_EQ(file.Blocks(), ours);
   EXPECT_EQ(FileBytes(file.Path() + ".bak"), theirs);
 }
@@ -161,13 +162,13 @@ TEST(Save, ReportsAFailedSyncAndCompletesOnceTheSyncWorks) {
     const loadout::SaveResult save = loadout::SaveLoadout(file.Path(), ours, stored);
     const FileResult write = testsupport::WriteLoadout(file.Path(), ours);
     EXPECT_EQ(save.Status, FileStatus::IoError);
-    EXPECT_EQ(save.Reason, std::strerror(EIO));
+    EXPECT_EQ(save.Detail, loadout::SystemDetail(loadout::FailedStep::Sync, EIO));
     EXPECT_EQ(write.Status, FileStatus::IoError);
-    EXPECT_EQ(write.Reason, std::strerror(EIO));
+    EXPECT_EQ(write.Detail.Number, EIO);
     EXPECT_EQ(fault.Failed(), 2);
   }
   const loadout::SaveResult next = loadout::SaveLoadout(file.Path(), ours, file.Blocks());
-  EXPECT_TRUE(next.Ok()) << next.Reason;
+  EXPECT_TRUE(next.Ok()) << testsupport::Described(next);
   EXPECT_EQ(file.Blocks(), ours);
   EXPECT_EQ(FileBytes(file.Path() + ".bak"), file.Original());
 }

@@ -23,6 +23,7 @@
 #include "loadout/LoadFileHandle.h"
 #include "loadout/SafeSave.h"
 #include "tests/support/DataSyncFault.h"
+#include "tests/support/Described.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/ParamName.h"
@@ -46,7 +47,9 @@ using testsupport::TempLoadFile;
 const std::vector<std::string> FileAndBackup{"quorix4.wld", "quorix4.wld.bak"};
 const std::vector<std::string> FileAlone{"quorix4.wld"};
 
-std::string Reason(int error) { return std::strerror(error); }
+using loadout::FailedStep;
+using loadout::FailureCause;
+using loadout::FailureDetail;
 
 // A kill at one step of a save, and what the file holds afterwards.
 struct KillCase {
@@ -77,7 +80,7 @@ TEST_P(KilledSave, LeavesAllBlocksOldOrAllNewAndNothingToSweep) {
   }
   // The kill freed the lock.
   const SaveResult next = loadout::SaveLoadout(file.Path(), RandomBlocks(4), file.Blocks());
-  ASSERT_TRUE(next.Ok()) << next.Reason;
+  ASSERT_TRUE(next.Ok()) << testsupport::Described(next);
   EXPECT_EQ(file.Blocks(), RandomBlocks(4));
   EXPECT_EQ(FolderEntries(file.Directory()), FileAndBackup);
   EXPECT_EQ(FileBytes(loadout::BackupPath(file.Path())), file.Original());
@@ -103,7 +106,7 @@ TEST(SaveFaults, AnErrorAtTheWriteLeavesTheFileAsItWas) {
   }
   EXPECT_EQ(result.Status, FileStatus::WriteFailed);
   EXPECT_EQ(result.File, FileNow::AsBefore);
-  EXPECT_EQ(result.Reason, Reason(EIO));
+  EXPECT_EQ(result.Detail, loadout::SystemDetail(FailedStep::Write, EIO));
   EXPECT_EQ(file.Bytes(), file.Original());
   EXPECT_EQ(FileBytes(loadout::BackupPath(file.Path())), file.Original());
 }
@@ -126,8 +129,10 @@ TEST_P(ShortPwrite, IsPutBackAsItWasRead) {
   }
   EXPECT_EQ(result.Status, FileStatus::WriteFailed);
   EXPECT_EQ(result.File, FileNow::AsBefore);
-  EXPECT_EQ(result.Reason,
-            "the file took only " + std::to_string(GetParam().Taken) + " of 544 bytes");
+  EXPECT_EQ(result.Detail, (FailureDetail{.Size = std::int64_t(GetParam().Taken),
+                                          .Cause = FailureCause::ShortWrite,
+                                          .Step = FailedStep::Write,
+                                          .End = 544}));
   EXPECT_EQ(file.Bytes(), file.Original());
 }
 
@@ -156,7 +161,7 @@ TEST(SaveFaults, AShortWriteThatCannotBeUndoneSaysWhatTheFileHolds) {
   EXPECT_EQ(*result.Holds, file.Blocks());
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
   const SaveResult next = loadout::SaveLoadout(file.Path(), RandomBlocks(13), *result.Holds);
-  EXPECT_TRUE(next.Ok()) << next.Reason;
+  EXPECT_TRUE(next.Ok()) << testsupport::Described(next);
   EXPECT_EQ(file.Blocks(), RandomBlocks(13));
 }
 
@@ -206,7 +211,7 @@ TEST(SaveFaults, ALockHeldTooLongIsReportedAndNothingIsWritten) {
   const auto waited = std::chrono::steady_clock::now() - start;
 
   EXPECT_EQ(result.Status, FileStatus::Busy);
-  EXPECT_EQ(result.Reason, "the file is being saved by another program");
+  EXPECT_EQ(result.Detail.Step, FailedStep::Lock);
   EXPECT_GE(waited, loadout::SaveLockWait);
   EXPECT_LT(waited, loadout::SaveLockWait + std::chrono::seconds(2));
   EXPECT_EQ(file.Bytes(), file.Original());
@@ -226,8 +231,10 @@ TEST(SaveFaults, AFileCutDuringTheWriteIsReported) {
     EXPECT_TRUE(cut.Reached());
   }
   EXPECT_EQ(result.Status, FileStatus::ChangedDuringSave);
-  EXPECT_EQ(result.Reason,
-            "another program changed the file's size during the save, from 1024 to 898 bytes");
+  EXPECT_EQ(result.Detail, (FailureDetail{.Size = 1024,
+                                          .Cause = FailureCause::SizeChanged,
+                                          .Step = FailedStep::Write,
+                                          .End = 898}));
 }
 
 TEST(SaveFaults, AFileCutDuringTheBackupFailsItAndWritesNothing) {
@@ -240,7 +247,8 @@ TEST(SaveFaults, AFileCutDuringTheBackupFailsItAndWritesNothing) {
     result = loadout::SaveLoadout(file.Path(), RandomBlocks(45), RandomBlocks(43));
   }
   EXPECT_EQ(result.Status, FileStatus::BackupFailed);
-  EXPECT_EQ(result.Reason, "the file changed its size while it was copied");
+  EXPECT_EQ(result.Detail.Cause, FailureCause::SizeChanged);
+  EXPECT_EQ(result.Detail.Backup, loadout::BackupPath(file.Path()));
   EXPECT_TRUE(file.Bytes().empty());
   EXPECT_EQ(FolderEntries(file.Directory()), FileAlone);
 }
@@ -278,7 +286,7 @@ TEST_P(OddBackup, IsRefusedAndNothingIsWritten) {
 
   for (const SaveResult& result : {saved, overwritten}) {
     EXPECT_EQ(result.Status, FileStatus::BackupFailed);
-    EXPECT_EQ(result.Reason, backup + " exists and is not a regular file");
+    EXPECT_EQ(result.Detail, loadout::NotRegularDetail(FailedStep::BackupCopy, backup));
   }
   EXPECT_EQ(file.Bytes(), file.Original());
   EXPECT_EQ(FolderEntries(file.Directory()), before);
@@ -331,13 +339,13 @@ TEST_P(LateBackup, NeverReplacesWhatHasTheName) {
   EXPECT_EQ(appeared, c.Appears);
   EXPECT_EQ(FolderEntries(file.Directory()), FileAndBackup);
   if (!c.Appears) {
-    ASSERT_TRUE(result.Ok()) << result.Reason;
+    ASSERT_TRUE(result.Ok()) << testsupport::Described(result);
     EXPECT_EQ(FileBytes(backup), file.Original());
     return;
   }
   EXPECT_EQ(FileBytes(backup), std::vector<std::uint8_t>(theirs.begin(), theirs.end()));
   if (c.AppearsOriginal) {
-    ASSERT_TRUE(result.Ok()) << result.Reason;
+    ASSERT_TRUE(result.Ok()) << testsupport::Described(result);
     EXPECT_EQ(file.Blocks(), RandomBlocks(62));
   } else {
     EXPECT_EQ(result.Status, FileStatus::NotABackup);
@@ -368,7 +376,7 @@ TEST(SaveFaults, AFolderThatAppearsBeforeTheRenameStopsTheSave) {
     result = loadout::SaveLoadout(file.Path(), RandomBlocks(65), RandomBlocks(63));
   }
   EXPECT_EQ(result.Status, FileStatus::BackupFailed);
-  EXPECT_EQ(result.Reason, backup + " exists and is not a regular file");
+  EXPECT_EQ(result.Detail, loadout::NotRegularDetail(FailedStep::BackupCopy, backup));
   EXPECT_EQ(file.Bytes(), file.Original());
   EXPECT_EQ(FolderEntries(file.Directory()), FileAndBackup);
 }
@@ -384,7 +392,9 @@ TEST(SaveFaults, AFailedSyncOfTheBackupsNameFailsTheSaveAndTheNextMakesItAgain) 
     EXPECT_EQ(fault.Failed(), 1);
   }
   EXPECT_EQ(result.Status, FileStatus::BackupFailed);
-  EXPECT_EQ(result.Reason, Reason(EIO));
+  EXPECT_EQ(result.Detail.Cause, FailureCause::System);
+  EXPECT_EQ(result.Detail.Number, EIO);
+  EXPECT_EQ(result.Detail.Step, FailedStep::FolderSync);
   EXPECT_EQ(file.Bytes(), file.Original());
   EXPECT_EQ(FolderEntries(file.Directory()), FileAlone);
 

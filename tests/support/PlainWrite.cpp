@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "loadout/Backup.h"
 
@@ -15,7 +14,9 @@ namespace {
 using loadout::FileResult;
 using loadout::FileStatus;
 
-FileResult Failure(FileStatus status, int error) { return {status, std::strerror(error)}; }
+FileResult Failure(FileStatus status, int error) {
+  return {status, loadout::SystemDetail(loadout::FailedStep::Write, error)};
+}
 
 int WriteFully(int fd, const std::uint8_t* bytes, std::size_t count, off_t offset) {
   while (count > 0) {
