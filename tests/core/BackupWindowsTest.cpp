@@ -55,9 +55,9 @@ struct FallbackCase {
   FileInfoFaults Faults;
   bool TheirsArrives;  // another program makes FILE.bak just before the rename reaches Windows
   FileStatus Status;
-  int Number;  // the failure's error number; 0 for none
-  bool Refused;
-  int Cleared;  // how often the copy lost its mark: only then may a kill leave it behind
+  int Number;    // the failure's error number; 0 for none
+  bool Refused;  // the rename met Windows' refusal, so the copy took the way round it
+  int Cleared;   // how often the copy lost its mark: only then may a kill leave it behind
   enum { Original, Theirs, None } Backup;
 };
 
