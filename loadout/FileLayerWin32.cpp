@@ -230,7 +230,9 @@ SystemError CopyContent(const FileHandle& source, HANDLE target, std::int64_t si
 
 // The copy's handle, closed on every path, and removed with it unless it was given its name
 // and kept: it is marked for deletion from its creation on, so that a kill leaves nothing.
-// Where the mark cannot be set again, the copy is removed by its name once closed.
+// Where the mark cannot be set again, the copy is removed by its temporary name once closed;
+// never by the target's, which another program may take as soon as the copy is closed, and
+// where a complete copy is the original's backup anyway.
 class Copy {
  public:
   Copy() = default;
@@ -240,12 +242,12 @@ class Copy {
     if (handle_ == INVALID_HANDLE_VALUE) return;
     const bool marked = kept_ || !SetDeleteOnClose(handle_, true).Failed();
     ::CloseHandle(handle_);
-    if (!marked) ::DeleteFileW(name_.c_str());
+    if (!marked && !named_) ::DeleteFileW(temporary_.c_str());
   }
 
   SystemError Create(const std::wstring& target) {
     if (SystemError error =
-            CreateBeside(target, GENERIC_READ | GENERIC_WRITE | DELETE, handle_, name_);
+            CreateBeside(target, GENERIC_READ | GENERIC_WRITE | DELETE, handle_, temporary_);
         error.Failed())
       return error;
     return SetDeleteOnClose(handle_, true);
@@ -261,7 +263,7 @@ class Copy {
   SystemError Place(const std::wstring& target) {
     const DWORD refused = RenameNoReplace(handle_, target);
     if (refused == ERROR_SUCCESS) {
-      name_ = target;
+      named_ = true;
       return Keep();
     }
     if (!RefusedAsMarked(refused)) return Fail(SystemCall::Link, refused);
@@ -270,7 +272,7 @@ class Copy {
       static_cast<void>(SetDeleteOnClose(handle_, true));
       return Fail(SystemCall::Link, error);
     }
-    name_ = target;
+    named_ = true;
     kept_ = true;
     return {};
   }
@@ -306,7 +308,8 @@ class Copy {
   }
 
   HANDLE handle_ = INVALID_HANDLE_VALUE;
-  std::wstring name_;  // the copy's name now: the temporary's, then the target's
+  std::wstring temporary_;  // the copy's name until it has the target's
+  bool named_ = false;
   bool kept_ = false;
 };
 

@@ -171,7 +171,21 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::ByName{});
 
 // Windows keeps a read-only original's attribute on its copy; a copy without it is not kept.
-TEST(WindowsBackup, CopyThatCannotBeMadeReadOnlyIsNotKept) {
+// Named already, it is removed through its handle, never by FILE.bak's name, which another
+// program may take once the copy is closed: where the handle cannot do it, the complete copy
+// stays as the backup it is.
+struct ReadOnlyCase {
+  std::string Name;
+  FileInfoFaults Faults;
+  std::vector<std::string> Left;
+};
+
+void PrintTo(const ReadOnlyCase& c, std::ostream* out) { *out << c.Name; }
+
+class WindowsBackupReadOnly : public ::testing::TestWithParam<ReadOnlyCase> {};
+
+TEST_P(WindowsBackupReadOnly, CopyWithoutTheAttributeIsNotKept) {
+  const ReadOnlyCase& c = GetParam();
   TempLoadFile file(5000, RandomBlocks(1), 2);
   ASSERT_TRUE(file.Made());
   const std::filesystem::path native = std::filesystem::u8path(file.Path());
@@ -185,13 +199,26 @@ TEST(WindowsBackup, CopyThatCannotBeMadeReadOnlyIsNotKept) {
   ASSERT_FALSE(info.Writable());
   loadout::SystemError error;
   {
-    FileInfoFault fault({.AttributesFail = ERROR_ACCESS_DENIED});
+    FileInfoFault fault(c.Faults);
     error = loadout::CopyToNewName(source, info, file.Path() + ".bak");
   }
   EXPECT_EQ(error.Call, loadout::SystemCall::Permissions);
   EXPECT_EQ(error.Number, EACCES);
-  EXPECT_EQ(FolderEntries(file.Directory()), FileAlone);
+  EXPECT_EQ(FolderEntries(file.Directory()), c.Left);
+  if (c.Left == FileAndBackup) {
+    EXPECT_EQ(testsupport::FileBytes(file.Path() + ".bak"), file.Bytes());
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, WindowsBackupReadOnly,
+                         ::testing::Values(ReadOnlyCase{"the attribute refused",
+                                                        {.AttributesFail = ERROR_ACCESS_DENIED},
+                                                        FileAlone},
+                                           ReadOnlyCase{"the attribute and the mark refused",
+                                                        {.LaterMarksFail = ERROR_ACCESS_DENIED,
+                                                         .AttributesFail = ERROR_ACCESS_DENIED},
+                                                        FileAndBackup}),
+                         testsupport::ByName{});
 
 // A child process, this program itself, saves and stops for good at one call of its backup;
 // then it is killed as Task Manager kills a program, and Windows closes its handles.
