@@ -166,8 +166,9 @@ SystemError SetDeleteOnClose(HANDLE handle, bool remove) {
   return {};
 }
 
-// Renames the open file to `target` without replacing what has that name.
-SystemError RenameNoReplace(HANDLE handle, const std::wstring& target) {
+// Renames the open file to `target` without replacing what has that name: ERROR_SUCCESS, or
+// the system's error.
+DWORD RenameNoReplace(HANDLE handle, const std::wstring& target) {
   const std::size_t bytes = target.size() * sizeof(wchar_t);
   std::vector<std::uint8_t> buffer(sizeof(FILE_RENAME_INFO) + bytes);
   auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
@@ -177,8 +178,15 @@ SystemError RenameNoReplace(HANDLE handle, const std::wstring& target) {
   std::copy(target.begin(), target.end(), rename->FileName);
   if (::SetFileInformationByHandle(handle, FileRenameInfo, rename,
                                    static_cast<DWORD>(buffer.size())) == FALSE)
-    return Fail(SystemCall::Link);
-  return {};
+    return ::GetLastError();
+  return ERROR_SUCCESS;
+}
+
+// How Windows refuses to rename a file marked for deletion, where it will not: Windows' own
+// documentation leaves such a file nothing but its close, and its status "delete pending"
+// reaches a program as ERROR_ACCESS_DENIED, or as ERROR_DELETE_PENDING itself.
+bool RefusedAsMarked(DWORD error) {
+  return error == ERROR_ACCESS_DENIED || error == ERROR_DELETE_PENDING;
 }
 
 // A new file beside `target`, named TARGET.tmpPID-N, never one that exists already.
@@ -222,6 +230,9 @@ SystemError CopyContent(const FileHandle& source, HANDLE target, std::int64_t si
 
 // The copy's handle, closed on every path, and removed with it unless it was given its name
 // and kept: it is marked for deletion from its creation on, so that a kill leaves nothing.
+// Where the mark cannot be set again, the copy is removed by its temporary name once closed;
+// never by the target's, which another program may take as soon as the copy is closed, and
+// where a complete copy is the original's backup anyway.
 class Copy {
  public:
   Copy() = default;
@@ -229,14 +240,14 @@ class Copy {
   Copy& operator=(const Copy&) = delete;
   ~Copy() {
     if (handle_ == INVALID_HANDLE_VALUE) return;
-    if (!kept_) static_cast<void>(SetDeleteOnClose(handle_, true));
+    const bool marked = kept_ || !SetDeleteOnClose(handle_, true).Failed();
     ::CloseHandle(handle_);
+    if (!marked && !named_) ::DeleteFileW(temporary_.c_str());
   }
 
   SystemError Create(const std::wstring& target) {
-    std::wstring name;
     if (SystemError error =
-            CreateBeside(target, GENERIC_READ | GENERIC_WRITE | DELETE, handle_, name);
+            CreateBeside(target, GENERIC_READ | GENERIC_WRITE | DELETE, handle_, temporary_);
         error.Failed())
       return error;
     return SetDeleteOnClose(handle_, true);
@@ -245,20 +256,41 @@ class Copy {
 
   /**
    * Gives the complete copy the target's name, never replacing what has it, and keeps it.
-   * A file marked for deletion may not be renamed on every system; it is kept first there,
-   * and marked again when the rename fails.
+   * Where a file marked for deletion may not be renamed, the mark goes just before the rename
+   * and comes back at once when the rename fails: a kill between those calls alone leaves the
+   * copy behind, under its temporary name.
    */
   SystemError Place(const std::wstring& target) {
-    if (RenameNoReplace(handle_, target).Failed()) {
-      if (SystemError error = SetDeleteOnClose(handle_, false); error.Failed()) return error;
-      if (SystemError error = RenameNoReplace(handle_, target); error.Failed()) {
-        static_cast<void>(SetDeleteOnClose(handle_, true));
-        return error;
-      }
+    const DWORD refused = RenameNoReplace(handle_, target);
+    if (refused == ERROR_SUCCESS) {
+      named_ = true;
+      return Keep();
     }
+    if (!RefusedAsMarked(refused)) return Fail(SystemCall::Link, refused);
     if (SystemError error = SetDeleteOnClose(handle_, false); error.Failed()) return error;
+    if (const DWORD error = RenameNoReplace(handle_, target); error != ERROR_SUCCESS) {
+      static_cast<void>(SetDeleteOnClose(handle_, true));
+      return Fail(SystemCall::Link, error);
+    }
+    named_ = true;
     kept_ = true;
     return {};
+  }
+
+  /**
+   * The original's read-only attribute goes with the copy, as the mode bits do on POSIX. A
+   * copy that cannot have it is not kept.
+   */
+  SystemError MakeReadOnly() {
+    FILE_BASIC_INFO basic{};
+    if (::GetFileInformationByHandleEx(handle_, FileBasicInfo, &basic, sizeof basic) != FALSE) {
+      basic.FileAttributes |= FILE_ATTRIBUTE_READONLY;
+      if (::SetFileInformationByHandle(handle_, FileBasicInfo, &basic, sizeof basic) != FALSE)
+        return {};
+    }
+    const SystemError error = Fail(SystemCall::Permissions);
+    kept_ = false;
+    return error;
   }
 
   SystemError Close() {
@@ -268,7 +300,16 @@ class Copy {
   }
 
  private:
+  // The mark goes only once the copy has its name.
+  SystemError Keep() {
+    if (SystemError error = SetDeleteOnClose(handle_, false); error.Failed()) return error;
+    kept_ = true;
+    return {};
+  }
+
   HANDLE handle_ = INVALID_HANDLE_VALUE;
+  std::wstring temporary_;  // the copy's name until it has the target's
+  bool named_ = false;
   bool kept_ = false;
 };
 
@@ -449,14 +490,7 @@ SystemError CopyToNewName(const FileHandle& source, const FileInfo& info,
   if (after.Size != info.Size) return {SystemError::Cause::SizeChanged, SystemCall::Examine, 0};
   if (SystemError error = copy.Place(wide); error.Failed()) return error;
   if (!info.Writable()) {
-    // The original's read-only attribute goes with the copy, as the mode bits do on POSIX.
-    FILE_BASIC_INFO basic{};
-    if (::GetFileInformationByHandleEx(copy.Handle(), FileBasicInfo, &basic, sizeof basic) !=
-        FALSE) {
-      basic.FileAttributes |= FILE_ATTRIBUTE_READONLY;
-      static_cast<void>(
-          ::SetFileInformationByHandle(copy.Handle(), FileBasicInfo, &basic, sizeof basic));
-    }
+    if (SystemError error = copy.MakeReadOnly(); error.Failed()) return error;
   }
   return copy.Close();
 }

@@ -8,43 +8,19 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <map>
+#include <optional>
+#include <utility>
 
-// The import table's slots the linker made for the two calls.
+// The import table's slots the linker made for the calls.
 extern "C" {
 extern decltype(&::WriteFile) __imp_WriteFile;
 extern decltype(&::FlushFileBuffers) __imp_FlushFileBuffers;
+extern decltype(&::SetFileInformationByHandle) __imp_SetFileInformationByHandle;
 }
 
 namespace testsupport {
 namespace {
-
-decltype(&::WriteFile) realWrite = nullptr;
-decltype(&::FlushFileBuffers) realFlush = nullptr;
-std::uint32_t failWith = 0;
-std::size_t shortTo = 0;
-bool shortPending = false;
-std::atomic<int> changed{0};
-
-BOOL WINAPI FaultyWrite(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD done, LPOVERLAPPED at) {
-  if (shortPending && count > shortTo) {
-    shortPending = false;
-    ++changed;
-    return realWrite(file, bytes, static_cast<DWORD>(shortTo), done, at);
-  }
-  if (failWith != 0) {
-    ++changed;
-    if (done != nullptr) *done = 0;
-    ::SetLastError(failWith);
-    return FALSE;
-  }
-  return realWrite(file, bytes, count, done, at);
-}
-
-BOOL WINAPI FaultyFlush(HANDLE /*file*/) {
-  ++changed;
-  ::SetLastError(failWith);
-  return FALSE;
-}
 
 template <typename Function>
 void Put(Function& slot, Function value) {
@@ -52,6 +28,133 @@ void Put(Function& slot, Function value) {
   if (::VirtualProtect(&slot, sizeof slot, PAGE_READWRITE, &was) == FALSE) std::abort();
   slot = value;
   ::VirtualProtect(&slot, sizeof slot, was, &was);
+}
+
+// One import slot, changed while anything uses it and given back its own function after.
+template <typename Function>
+struct Slot {
+  Function& Entry;
+  Function Real = nullptr;
+  int Users = 0;
+
+  void Take(Function faulty) {
+    if (Users++ == 0) {
+      Real = Entry;
+      Put(Entry, faulty);
+    }
+  }
+  void Give() {
+    if (--Users == 0) Put(Entry, Real);
+  }
+};
+
+Slot<decltype(&::WriteFile)> writeSlot{__imp_WriteFile};
+Slot<decltype(&::FlushFileBuffers)> flushSlot{__imp_FlushFileBuffers};
+Slot<decltype(&::SetFileInformationByHandle)> setInfoSlot{__imp_SetFileInformationByHandle};
+
+std::uint32_t failWith = 0;
+std::size_t shortTo = 0;
+bool shortPending = false;
+std::atomic<int> changed{0};
+
+std::optional<FileInfoFaults> infoFaults;
+std::map<HANDLE, bool> marked;  // each handle's mark for deletion, as last set
+int marks = 0;
+int refused = 0;
+int cleared = 0;
+
+std::optional<Win32Call> hooked;
+std::function<void()> hook;
+
+void RunHook(Win32Call call) {
+  if (hooked == call) hook();
+}
+
+BOOL Refuse(std::uint32_t error) {
+  ::SetLastError(error);
+  return FALSE;
+}
+
+BOOL WINAPI FaultyWrite(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD done, LPOVERLAPPED at) {
+  RunHook(Win32Call::Write);
+  if (shortPending && count > shortTo) {
+    shortPending = false;
+    ++changed;
+    return writeSlot.Real(file, bytes, static_cast<DWORD>(shortTo), done, at);
+  }
+  if (failWith != 0) {
+    ++changed;
+    if (done != nullptr) *done = 0;
+    return Refuse(failWith);
+  }
+  return writeSlot.Real(file, bytes, count, done, at);
+}
+
+bool flushFails = false;
+
+BOOL WINAPI FaultyFlush(HANDLE file) {
+  RunHook(Win32Call::Flush);
+  if (flushFails) {
+    ++changed;
+    return Refuse(failWith);
+  }
+  return flushSlot.Real(file);
+}
+
+BOOL Dispose(HANDLE file, LPVOID information, DWORD size) {
+  const bool mark = static_cast<const FILE_DISPOSITION_INFO*>(information)->DeleteFile != FALSE;
+  RunHook(Win32Call::Disposition);
+  if (infoFaults) {
+    const std::uint32_t error = !mark          ? infoFaults->ClearFails
+                                : marks++ == 0 ? infoFaults->FirstMarkFails
+                                               : infoFaults->LaterMarksFail;
+    if (error != 0) return Refuse(error);
+  }
+  if (setInfoSlot.Real(file, FileDispositionInfo, information, size) == FALSE) return FALSE;
+  if (!mark && marked[file]) ++cleared;
+  marked[file] = mark;
+  return TRUE;
+}
+
+BOOL Rename(HANDLE file, LPVOID information, DWORD size) {
+  if (infoFaults && infoFaults->RefuseRenameWhileMarked && marked[file]) {
+    ++refused;
+    return Refuse(ERROR_ACCESS_DENIED);
+  }
+  RunHook(Win32Call::Rename);
+  if (infoFaults && infoFaults->RenameFails != 0) return Refuse(infoFaults->RenameFails);
+  return setInfoSlot.Real(file, FileRenameInfo, information, size);
+}
+
+BOOL WINAPI FaultySetInfo(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPVOID information,
+                          DWORD size) {
+  switch (kind) {
+    case FileDispositionInfo: return Dispose(file, information, size);
+    case FileRenameInfo: return Rename(file, information, size);
+    case FileBasicInfo:
+      if (infoFaults && infoFaults->AttributesFail != 0) return Refuse(infoFaults->AttributesFail);
+      break;
+    default: break;
+  }
+  return setInfoSlot.Real(file, kind, information, size);
+}
+
+void TakeSlotOf(Win32Call call) {
+  switch (call) {
+    case Win32Call::Write: writeSlot.Take(&FaultyWrite); break;
+    case Win32Call::Flush: flushSlot.Take(&FaultyFlush); break;
+    case Win32Call::Rename:
+    case Win32Call::Disposition: setInfoSlot.Take(&FaultySetInfo); break;
+  }
+}
+
+void GiveSlotOf(Win32Call call) {
+  switch (call) {
+    case Win32Call::Write: writeSlot.Give(); break;
+    case Win32Call::Flush: flushSlot.Give(); break;
+    case Win32Call::Rename:
+    case Win32Call::Disposition: setInfoSlot.Give(); break;
+  }
 }
 
 }  // namespace
@@ -62,12 +165,12 @@ Win32Fault::Win32Fault(Win32Call call, std::uint32_t error, std::size_t shortByt
   if (call == Win32Call::Write) {
     shortTo = shortBytes;
     shortPending = error == 0;
-    realWrite = __imp_WriteFile;
-    Put(__imp_WriteFile, &FaultyWrite);
+  } else if (call == Win32Call::Flush) {
+    flushFails = true;
   } else {
-    realFlush = __imp_FlushFileBuffers;
-    Put(__imp_FlushFileBuffers, &FaultyFlush);
+    std::abort();  // FileInfoFault steps in there
   }
+  TakeSlotOf(call);
 }
 
 Win32Fault::Win32Fault(Win32Call call, std::uint32_t error) : Win32Fault(call, error, 0) {}
@@ -75,14 +178,41 @@ Win32Fault::Win32Fault(Win32Call call, std::uint32_t error) : Win32Fault(call, e
 Win32Fault::Win32Fault(ShortWriteTo cut) : Win32Fault(Win32Call::Write, 0, cut.Bytes) {}
 
 Win32Fault::~Win32Fault() {
-  if (call_ == Win32Call::Write)
-    Put(__imp_WriteFile, realWrite);
-  else
-    Put(__imp_FlushFileBuffers, realFlush);
+  GiveSlotOf(call_);
   failWith = 0;
   shortPending = false;
+  flushFails = false;
 }
 
 int Win32Fault::Changed() const { return changed; }
+
+FileInfoFault::FileInfoFault(const FileInfoFaults& faults) {
+  infoFaults = faults;
+  marked.clear();
+  marks = 0;
+  refused = 0;
+  cleared = 0;
+  setInfoSlot.Take(&FaultySetInfo);
+}
+
+FileInfoFault::~FileInfoFault() {
+  setInfoSlot.Give();
+  infoFaults.reset();
+}
+
+int FileInfoFault::RefusedRenames() const { return refused; }
+int FileInfoFault::ClearedMarks() const { return cleared; }
+
+Win32Hook::Win32Hook(Win32Call call, std::function<void()> before) : call_(call) {
+  hooked = call;
+  hook = std::move(before);
+  TakeSlotOf(call);
+}
+
+Win32Hook::~Win32Hook() {
+  GiveSlotOf(call_);
+  hooked.reset();
+  hook = nullptr;
+}
 
 }  // namespace testsupport

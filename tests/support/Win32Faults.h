@@ -3,13 +3,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace testsupport {
 
 /** The calls of Windows where a test of a save can step in. */
 enum class Win32Call {
-  Write,  // WriteFile
-  Flush,  // FlushFileBuffers
+  Write,        // WriteFile
+  Flush,        // FlushFileBuffers
+  Rename,       // SetFileInformationByHandle with FileRenameInfo
+  Disposition,  // SetFileInformationByHandle with FileDispositionInfo: a mark for deletion
 };
 
 /** for Win32Fault: the next WriteFile takes only this many bytes */
@@ -22,7 +25,7 @@ struct ShortWriteTo {
  * without reaching the system; with ShortWriteTo instead, the next WriteFile takes only its first
  * `Bytes` bytes and reports success, as a disk near its end may. It steps in at the test
  * program's own import table, through which the core it links calls Windows; no file system
- * fails on demand. One at a time.
+ * fails on demand. One at a time; for Write and Flush only (FileInfoFault for the others).
  */
 class Win32Fault {
  public:
@@ -37,6 +40,54 @@ class Win32Fault {
 
  private:
   Win32Fault(Win32Call call, std::uint32_t error, std::size_t shortTo);
+  Win32Call call_;
+};
+
+/**
+ * How SetFileInformationByHandle answers while a FileInfoFault lives. A failed mark or clear
+ * leaves the file's mark for deletion as it was, as the system's own failure would.
+ */
+struct FileInfoFaults {
+  /**
+   * A rename of a file marked for deletion is refused with ERROR_ACCESS_DENIED: the answer
+   * Windows may give, whose documentation leaves such a file nothing but its close. Wine
+   * renames it.
+   */
+  bool RefuseRenameWhileMarked = false;
+  std::uint32_t FirstMarkFails = 0;  // the first mark for deletion fails with this error
+  std::uint32_t LaterMarksFail = 0;  // every later mark fails with this error
+  std::uint32_t ClearFails = 0;      // a mark's clearing fails with this error
+  std::uint32_t RenameFails = 0;     // a rename not refused as above fails with this error
+  std::uint32_t AttributesFail = 0;  // a change of the attributes (FileBasicInfo) fails
+};
+
+/** Steps in at the test program's own import table, as Win32Fault does. One at a time. */
+class FileInfoFault {
+ public:
+  explicit FileInfoFault(const FileInfoFaults& faults);
+  ~FileInfoFault();
+  FileInfoFault(const FileInfoFault&) = delete;
+  FileInfoFault& operator=(const FileInfoFault&) = delete;
+
+  /** how many renames were refused as RefuseRenameWhileMarked says */
+  int RefusedRenames() const;
+  /** how many marks for deletion were cleared */
+  int ClearedMarks() const;
+};
+
+/**
+ * While one lives, `before` runs each time the test program calls `call`, before the call
+ * reaches the system or a fault above (a rename FileInfoFault refuses is no call of Rename).
+ * One at a time, beside any fault.
+ */
+class Win32Hook {
+ public:
+  Win32Hook(Win32Call call, std::function<void()> before);
+  ~Win32Hook();
+  Win32Hook(const Win32Hook&) = delete;
+  Win32Hook& operator=(const Win32Hook&) = delete;
+
+ private:
   Win32Call call_;
 };
 
