@@ -21,6 +21,7 @@
 #include "loadout/FileLayer.h"
 #include "loadout/LoadFile.h"
 #include "loadout/SafeSave.h"
+#include "tests/support/Described.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/ParamName.h"
 #include "tests/support/RandomBlocks.h"
@@ -89,8 +90,8 @@ TEST_P(WindowsBackupFallback, KeepsTheOriginalAndLeavesNoTemporary) {
     cleared = fault.ClearedMarks();
     EXPECT_EQ(arrived, c.TheirsArrives);
   }
-  EXPECT_EQ(result.Status, c.Status) << result.Reason;
-  EXPECT_EQ(result.Detail.Number, c.Number) << result.Reason;
+  EXPECT_EQ(result.Status, c.Status) << testsupport::Described(result);
+  EXPECT_EQ(result.Detail.Number, c.Number) << testsupport::Described(result);
   EXPECT_EQ(refused > 0, c.Refused);
   EXPECT_EQ(cleared, c.Cleared);
   EXPECT_EQ(result.BackupMade, c.Backup == FallbackCase::Original);
