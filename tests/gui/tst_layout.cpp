@@ -4,6 +4,7 @@
 // the help text and the pictures, drawn as the user sees them.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -282,6 +283,12 @@ void LayoutTest::mainWindowProperties() {
   QCOMPARE(form.font().family(), ui::WindowsFontFamily());
   QCOMPARE(form.font().pointSize(), 8);
   QVERIFY(!form.font().bold());
+  // The family asked for is the one drawn, not a fall-back of the system's; on Windows, which
+  // has "MS Sans Serif" itself, that font.
+  QCOMPARE(QFontInfo(form.font()).family(), ui::WindowsFontFamily());
+#ifdef _WIN32
+  QCOMPARE(QFontInfo(form.font()).family(), QStringLiteral("MS Sans Serif"));
+#endif
 }
 
 void LayoutTest::helpWindowProperties() {
