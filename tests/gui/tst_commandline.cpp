@@ -107,7 +107,7 @@ void CommandLineTest::fileIsReadAtStartInsteadOfTheDialog() {
   QFETCH(bool, afterDoubleDash);
   testsupport::TempLoadFile source(1024, SomeBlocks(), 7);
   QVERIFY(source.Made());
-  const std::string path = source.Directory() + "/" + name.toStdString();
+  const std::string path = source.Beside(name.toStdString());
   QCOMPARE(std::rename(source.Path().c_str(), path.c_str()), 0);
 
   testsupport::Editor editor;
@@ -147,7 +147,7 @@ void CommandLineTest::unreadableFileTakesReadsWay() {
   QFETCH(bool, reasonAdded);
   testsupport::TempLoadFile bad(size > 0 ? std::size_t(size) : 1024, SomeBlocks(), 9);
   QVERIFY(bad.Made());
-  const std::string path = size > 0 ? bad.Path() : bad.Directory() + "/missing.wld";
+  const std::string path = size > 0 ? bad.Path() : bad.Beside("missing.wld");
   testsupport::TempLoadFile good(1024, SomeBlocks(), 11);
   QVERIFY(good.Made());
 
