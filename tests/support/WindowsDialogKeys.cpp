@@ -34,10 +34,12 @@ bool WindowInFront(const QString& title) {
   return QString::fromWCharArray(text.data(), length) == title;
 }
 
-// Each UTF-16 unit as a key of its own (KEYEVENTF_UNICODE), so any letter reaches the dialog
+// Ctrl+A first, so the text replaces a name the dialog proposes, as a user types over it; then
+// each UTF-16 unit as a key of its own (KEYEVENTF_UNICODE), so any letter reaches the dialog
 // whatever the keyboard layout.
 void TypeIntoWindowInFront(const QString& text) {
-  std::vector<INPUT> keys;
+  std::vector<INPUT> keys{Key(VK_CONTROL, 0, 0), Key('A', 0, 0), Key('A', 0, KEYEVENTF_KEYUP),
+                          Key(VK_CONTROL, 0, KEYEVENTF_KEYUP)};
   for (const QChar unit : text) {
     keys.push_back(Key(0, unit.unicode(), KEYEVENTF_UNICODE));
     keys.push_back(Key(0, unit.unicode(), KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));

@@ -11,7 +11,7 @@ namespace testsupport {
 /** whether a window of this program titled `title` is in front, so that it takes the keys */
 bool WindowInFront(const QString& title);
 
-/** `text` typed as keys into the window in front, then Return */
+/** `text` typed as keys over what the focused field of the window in front holds, then Return */
 void TypeIntoWindowInFront(const QString& text);
 
 }  // namespace testsupport
