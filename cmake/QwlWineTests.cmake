@@ -15,3 +15,5 @@ set(CMAKE_CROSSCOMPILING_EMULATOR
 # Under Wine each start of the windows shows Windows' own file dialog, which takes Wine seconds
 # to fill; qwl_test stretches the timeouts set for Linux by this factor.
 set(QWL_TEST_TIMEOUT_FACTOR 5)
+# Qt Test's own limit on one test function (5 minutes unless told) goes with it.
+list(APPEND QWL_TEST_ENV "QTEST_FUNCTION_TIMEOUT=1500000")

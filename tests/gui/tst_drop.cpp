@@ -190,8 +190,11 @@ void DropTest::anythingElseIsRefused_data() {
       << QList<QUrl>{local, FileUrl("/tmp/other.wld")} << "" << copyOrMove;
   QTest::newRow("a web address") << QList<QUrl>{QUrl("https://example.org/quorix4.wld")} << ""
                                  << copyOrMove;
+#ifndef _WIN32
+  // Windows names such a file itself (\\elsewhere\quorix4.wld), so it is taken there.
   QTest::newRow("a file on another host")
       << QList<QUrl>{QUrl("file://elsewhere/quorix4.wld")} << "" << copyOrMove;
+#endif
   QTest::newRow("text naming a file") << QList<QUrl>{} << "/tmp/quorix4.wld" << copyOrMove;
   QTest::newRow("a file its source only lets move")
       << QList<QUrl>{local} << "" << int(Qt::MoveAction);
