@@ -34,12 +34,13 @@ bool WindowInFront(const QString& title) {
   return QString::fromWCharArray(text.data(), length) == title;
 }
 
-// Ctrl+A first, so the text replaces a name the dialog proposes, as a user types over it; then
-// each UTF-16 unit as a key of its own (KEYEVENTF_UNICODE), so any letter reaches the dialog
-// whatever the keyboard layout.
+// End and Shift+Home first, so the text replaces a name the dialog proposes, as a user types
+// over it (Wine's name field takes no Ctrl+A); then each UTF-16 unit as a key of its own
+// (KEYEVENTF_UNICODE), so any letter reaches the dialog whatever the keyboard layout.
 void TypeIntoWindowInFront(const QString& text) {
-  std::vector<INPUT> keys{Key(VK_CONTROL, 0, 0), Key('A', 0, 0), Key('A', 0, KEYEVENTF_KEYUP),
-                          Key(VK_CONTROL, 0, KEYEVENTF_KEYUP)};
+  std::vector<INPUT> keys{
+      Key(VK_END, 0, 0),  Key(VK_END, 0, KEYEVENTF_KEYUP),  Key(VK_SHIFT, 0, 0),
+      Key(VK_HOME, 0, 0), Key(VK_HOME, 0, KEYEVENTF_KEYUP), Key(VK_SHIFT, 0, KEYEVENTF_KEYUP)};
   for (const QChar unit : text) {
     keys.push_back(Key(0, unit.unicode(), KEYEVENTF_UNICODE));
     keys.push_back(Key(0, unit.unicode(), KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
