@@ -266,7 +266,7 @@ void OpenDialogTest::opensInTheFolderOfTheFileNamedBefore() {
 
   QVERIFY(!dialog.Execute());
 
-  QCOMPARE(start, QString::fromStdString(elsewhere.Path()));
+  QCOMPARE(start, QDir::fromNativeSeparators(QString::fromStdString(elsewhere.Path())));
   QCOMPARE(dialog.FileName(), named);
 }
 
