@@ -71,13 +71,16 @@ windows: deps
 	@scripts/install-deps windows
 	@scripts/windows-build $(JOBS)
 
-# The real .exe under Wine on a private X server, driven by keys, and quorix-loadout.exe
-# against the Linux program. Not part of make test: the Qt build does not fit CI's time.
+# The tests of the windows cross-built against the same Qt (build-windows-tests) and run under
+# Wine on a private X server; then the real .exe under Wine, driven by keys, and
+# quorix-loadout.exe against the Linux program. Not part of make test: the Qt build does not fit
+# CI's time.
 test-windows: windows build
+	@scripts/windows-gui-test build-windows-tests $(JOBS)
 	@scripts/windows-smoke build-windows build
 
 clean:
-	rm -rf build build-test build-bench build-fuzz build-tidy build-windows
+	rm -rf build build-test build-bench build-fuzz build-tidy build-windows build-windows-tests
 
 # Brings translations/*.ts in step with the texts of the code; NEW_LANGUAGE=fr starts a new one.
 translations: deps

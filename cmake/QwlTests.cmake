@@ -14,7 +14,8 @@ set(QWL_TEST_ENV
 
 # qwl_test(<area>_<what> SOURCES ... [LIBRARIES ...] [ARGS ...] [TIMEOUT seconds] [ENVIRONMENT ...])
 # builds the executable <area>_<what> and runs it as the ctest of the same name. Every test has
-# a timeout (120 s unless given), so a hang fails instead of stalling the run.
+# a timeout (120 s unless given, times QWL_TEST_TIMEOUT_FACTOR where a build slower than the
+# Linux one sets it), so a hang fails instead of stalling the run.
 function(qwl_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "SOURCES;LIBRARIES;ARGS;ENVIRONMENT")
   if(NOT name MATCHES "^[a-z]+_[a-z0-9_]+$")
@@ -22,6 +23,9 @@ function(qwl_test name)
   endif()
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
+  endif()
+  if(QWL_TEST_TIMEOUT_FACTOR)
+    math(EXPR arg_TIMEOUT "${arg_TIMEOUT} * ${QWL_TEST_TIMEOUT_FACTOR}")
   endif()
   if(NOT arg_ENVIRONMENT)
     set(arg_ENVIRONMENT ${QWL_TEST_ENV})

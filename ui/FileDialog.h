@@ -19,7 +19,7 @@ struct FileDialogShape {
 };
 
 /**
- * Runs Qt's own file dialog, not the desktop's, so it behaves alike everywhere: sizeable,
+ * Runs Qt's own file dialog on Linux, not the desktop's, and Windows' own on Windows: sizeable,
  * taking a typed name of a file that does not exist, modal to the whole program. `startFrom`
  * sets the folder (and name) it starts with. Returns the full path chosen, or nothing after
  * Cancel.

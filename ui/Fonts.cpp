@@ -14,11 +14,20 @@ namespace {
 
 const QString WindowsFamilyName = QStringLiteral("MS Sans Serif");
 
-// Tried in order where "MS Sans Serif" itself is not installed. Liberation Sans keeps Arial's
-// widths, close to the classic font's, so texts fit the controls drawn for it.
+// Tried in order where "MS Sans Serif" itself is not installed or only as bitmaps. Windows has
+// it only as bitmaps, one face per size, and Qt's look-up takes a bitmap face's cell for its
+// character height, so 8 points comes out in the 10-point face; Windows' own outline successor
+// has the classic font's metrics at every size. Liberation Sans keeps Arial's widths, close to
+// the classic font's, so texts fit the controls drawn for it.
 QStringList Substitutes() {
-  return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-          QStringLiteral("Sans Serif")};
+  return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+          QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")};
+}
+
+// A family the windows can draw at the sizes they ask for: an outline font.
+bool Drawable(const QStringList& installed, const QString& family) {
+  return installed.contains(family, Qt::CaseInsensitive) &&
+         QFontDatabase::isSmoothlyScalable(family);
 }
 
 // The family a request for "MS Sans Serif" ends at: itself or its first installed substitute,
@@ -29,7 +38,7 @@ const QString& InstalledWindowsFamily() {
   static const QString family = [] {
     const QStringList installed = QFontDatabase::families();
     for (const QString& name : QStringList{WindowsFamilyName} + Substitutes())
-      if (installed.contains(name, Qt::CaseInsensitive)) return name;
+      if (Drawable(installed, name)) return name;
     return WindowsFamilyName;
   }();
   return family;

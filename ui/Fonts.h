@@ -9,7 +9,9 @@ namespace ui {
 /** maps "MS Sans Serif", which Linux lacks, to an installed sans-serif font; call once at start */
 void MapWindowsFonts();
 
-/** the installed family that stands for "MS Sans Serif": itself, or its first installed substitute
+/**
+ * the installed family that stands for "MS Sans Serif": itself where it is an outline font, or
+ * its first installed substitute that is one
  */
 QString WindowsFontFamily();
 

@@ -10,9 +10,9 @@ class QFileDialog;
 namespace ui {
 
 /**
- * An open-file dialog: Qt's own, not the desktop's, so it behaves alike everywhere.
- * It accepts a typed name of a file that does not exist. While it runs, the
- * program's other windows take no input.
+ * An open-file dialog: Qt's own on Linux, not the desktop's, so it behaves alike everywhere;
+ * Windows' own on Windows. It accepts a typed name of a file that does not exist. While it
+ * runs, the program's other windows take no input.
  */
 class OpenDialog : public QObject {
   Q_OBJECT

@@ -5,6 +5,7 @@
 // stay as they are. A failure names each text that does not carry the marks, and where it is.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -228,8 +229,9 @@ void AddExceptions(testsupport::MarkCheck& check, const testsupport::TempLoadFil
     check.AddException(Q(name));
     check.AddException(Q(std::filesystem::path(name).filename().string()));
   }
+  // As the windows show paths: with backslashes on Windows.
   for (const char* name : {"/load-out.txt", "/missing.txt", "/gone/load-out.txt"})
-    check.AddException(Q(file.Directory() + name));
+    check.AddException(QDir::toNativeSeparators(Q(file.Directory() + name)));
   // A word of the user's own load-out, quoted back as typed.
   check.AddException(Pasted);
 }

@@ -68,6 +68,11 @@ Run RunProgram(const QStringList& arguments) {
   run.ExitCode = program.exitCode();
   run.Out = QString::fromLocal8Bit(program.readAllStandardOutput());
   run.Err = QString::fromLocal8Bit(program.readAllStandardError());
+#ifdef _WIN32
+  // A Windows program ends its lines with CR LF; the texts are compared without the CR.
+  run.Out.remove(u'\r');
+  run.Err.remove(u'\r');
+#endif
   return run;
 }
 
@@ -91,7 +96,10 @@ void CommandLineTest::fileIsReadAtStartInsteadOfTheDialog_data() {
   QTest::addColumn<bool>("afterDoubleDash");
   QTest::newRow("plain name") << QByteArray("quorix4.wld") << false;
   QTest::newRow("name starting with a dash, after --") << QByteArray("-x.wld") << true;
+#ifndef _WIN32
+  // Windows names files in UTF-16 text, so no name there is made of bytes that are no text.
   QTest::newRow("name whose bytes are no valid text") << QByteArray("load\xff.wld") << false;
+#endif
 }
 
 void CommandLineTest::fileIsReadAtStartInsteadOfTheDialog() {
@@ -99,7 +107,7 @@ void CommandLineTest::fileIsReadAtStartInsteadOfTheDialog() {
   QFETCH(bool, afterDoubleDash);
   testsupport::TempLoadFile source(1024, SomeBlocks(), 7);
   QVERIFY(source.Made());
-  const std::string path = source.Directory() + "/" + name.toStdString();
+  const std::string path = source.Beside(name.toStdString());
   QCOMPARE(std::rename(source.Path().c_str(), path.c_str()), 0);
 
   testsupport::Editor editor;
@@ -139,7 +147,7 @@ void CommandLineTest::unreadableFileTakesReadsWay() {
   QFETCH(bool, reasonAdded);
   testsupport::TempLoadFile bad(size > 0 ? std::size_t(size) : 1024, SomeBlocks(), 9);
   QVERIFY(bad.Made());
-  const std::string path = size > 0 ? bad.Path() : bad.Directory() + "/missing.wld";
+  const std::string path = size > 0 ? bad.Path() : bad.Beside("missing.wld");
   testsupport::TempLoadFile good(1024, SomeBlocks(), 11);
   QVERIFY(good.Made());
 

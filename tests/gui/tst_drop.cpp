@@ -59,8 +59,11 @@ void DropTest::droppedFileIsRead_data() {
   QTest::newRow("onto the weapon list") << QByteArray("quorix4.wld") << QPoint(60, 100);
   QTest::newRow("name with a space, onto a button")
       << QByteArray("my load.WLD") << QPoint(200, 228);
+#ifndef _WIN32
+  // Windows names files in UTF-16 text, so no name there is made of bytes that are no text.
   QTest::newRow("name whose bytes are no valid text")
       << QByteArray("load\xff.wld") << QPoint(380, 60);
+#endif
 }
 
 void DropTest::droppedFileIsRead() {
@@ -68,7 +71,7 @@ void DropTest::droppedFileIsRead() {
   QFETCH(QPoint, point);
   testsupport::TempLoadFile file(1024, SomeBlocks(), 5);
   QVERIFY(file.Made());
-  const std::string path = file.Directory() + "/" + name.toStdString();
+  const std::string path = file.Beside(name.toStdString());
   QCOMPARE(std::rename(file.Path().c_str(), path.c_str()), 0);
   testsupport::TempLoadFile first(1024, {}, 6);
   QVERIFY(first.Made());
@@ -155,7 +158,7 @@ void DropTest::unreadableDroppedFileTakesReadsWay() {
   QVERIFY(good.Made());
   testsupport::TempLoadFile bad(size > 0 ? std::size_t(size) : 1024, {}, 9);
   QVERIFY(bad.Made());
-  const std::string path = size > 0 ? bad.Path() : bad.Directory() + "/gone.wld";
+  const std::string path = size > 0 ? bad.Path() : bad.Beside("gone.wld");
 
   testsupport::Editor editor;
   editor.StartAndRead(Q(good.Path()));
@@ -187,8 +190,11 @@ void DropTest::anythingElseIsRefused_data() {
       << QList<QUrl>{local, FileUrl("/tmp/other.wld")} << "" << copyOrMove;
   QTest::newRow("a web address") << QList<QUrl>{QUrl("https://example.org/quorix4.wld")} << ""
                                  << copyOrMove;
+#ifndef _WIN32
+  // Windows names such a file itself (\\elsewhere\quorix4.wld), so it is taken there.
   QTest::newRow("a file on another host")
       << QList<QUrl>{QUrl("file://elsewhere/quorix4.wld")} << "" << copyOrMove;
+#endif
   QTest::newRow("text naming a file") << QList<QUrl>{} << "/tmp/quorix4.wld" << copyOrMove;
   QTest::newRow("a file its source only lets move")
       << QList<QUrl>{local} << "" << int(Qt::MoveAction);

@@ -3,6 +3,7 @@
 // drop, or the dialog with Read. The dialog opens from it, and its Cancel leaves it, so Save
 // still writes where the blocks came from, and refuses by name where they did not.
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QTest>
 
@@ -49,8 +50,10 @@ int ReadThe(testsupport::Editor& editor, const std::string& path, Way way) {
 /** Ctrl+O, with the dialog cancelled; where it opened */
 QString CancelledCtrlO(testsupport::Editor& editor) {
   QString openedIn;
-  editor.Answers().WhileNextDialogUp(
-      [&openedIn](QFileDialog& dialog) { openedIn = dialog.directory().absolutePath(); });
+  editor.Answers().WhileNextDialogUp([&openedIn](QFileDialog& dialog) {
+    // As the tests' folders are named: with backslashes on Windows.
+    openedIn = QDir::toNativeSeparators(dialog.directory().absolutePath());
+  });
   editor.Answers().CancelDialog();
   editor.PressKey(Qt::Key_O, Qt::ControlModifier);
   return openedIn;
@@ -98,7 +101,7 @@ void FileChoice::cancelledDialogKeepsTheFileSaveWritesTo() {
 void FileChoice::afterAFailedReadSaveNamesTheFileNotRead() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 4);
   QVERIFY(file.Made());
-  const std::string missing = file.Directory() + "/missing.wld";
+  const std::string missing = file.Beside("missing.wld");
   testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   editor.Answers().ChooseFile(Q(missing));

@@ -4,6 +4,7 @@
 // the help text and the pictures, drawn as the user sees them.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -282,6 +283,11 @@ void LayoutTest::mainWindowProperties() {
   QCOMPARE(form.font().family(), ui::WindowsFontFamily());
   QCOMPARE(form.font().pointSize(), 8);
   QVERIFY(!form.font().bold());
+  // The family asked for is the one drawn, not a fall-back of the system's, and 8 points is
+  // drawn with a character height of 11 pixels, not in a bitmap face of another size.
+  const QFontInfo drawn(form.font());
+  QCOMPARE(drawn.family(), ui::WindowsFontFamily());
+  QCOMPARE(drawn.pixelSize(), 11);
 }
 
 void LayoutTest::helpWindowProperties() {

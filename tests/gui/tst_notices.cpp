@@ -60,7 +60,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 struct Session {
   testsupport::TempLoadFile File{1024, ThreeGroups(), 27};
   testsupport::Editor Editor;
-  std::string Exported() const { return File.Directory() + "/quorix4.txt"; }
+  std::string Exported() const { return File.Beside("quorix4.txt"); }
 
   void AddWeapon() {
     Editor.ClickPylonLabel(3);

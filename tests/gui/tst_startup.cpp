@@ -32,6 +32,7 @@ QList<QCheckBox*> RackBoxes(testsupport::Editor& editor) {
   return editor.Form1().findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+#ifndef _WIN32
 /** the entries the dialog's file list offers (enabled ones only) */
 QStringList Offered(QFileDialog& dialog) {
   QStringList names;
@@ -44,6 +45,7 @@ QStringList Offered(QFileDialog& dialog) {
   }
   return names;
 }
+#endif
 
 bool OnScreen(QWidget& window) {
   return window.windowHandle() && window.windowHandle()->isVisible();
@@ -92,7 +94,10 @@ class StartupTest : public QObject {
 
  private:
   QString Folder() const { return QString::fromStdString(folder_.Path()); }
-  QString InWorkingDir(const QString& name) const { return QDir(Folder()).absoluteFilePath(name); }
+  // As the windows keep a path: with backslashes on Windows.
+  QString InWorkingDir(const QString& name) const {
+    return QDir::toNativeSeparators(QDir(Folder()).absoluteFilePath(name));
+  }
 
   testsupport::TempDir folder_;
   QString previousDir_;
@@ -147,10 +152,13 @@ void StartupTest::dialogOffersTheLoadDataFiles() {
              qPrintable(dialog.nameFilters().first()));
     QCOMPARE(QDir(dialog.directory()).canonicalPath(), QDir(Folder()).canonicalPath());
     QCOMPARE(dialog.fileMode(), QFileDialog::AnyFile);
-    // The file list fills in the background.
+#ifndef _WIN32
+    // The file list fills in the background. Windows' own dialog makes its list itself, out of
+    // Qt's reach.
     QTRY_VERIFY2(Offered(dialog).contains("quorix4.wld"), qPrintable(Offered(dialog).join(", ")));
     QVERIFY2(Offered(dialog).contains("X.WLD"), qPrintable(Offered(dialog).join(", ")));
     QVERIFY2(!Offered(dialog).contains("notes.txt"), qPrintable(Offered(dialog).join(", ")));
+#endif
   });
   editor.Start({});
   QVERIFY(checked);

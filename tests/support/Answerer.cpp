@@ -2,12 +2,17 @@
 #include "tests/support/Answerer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <utility>
+
+#ifdef _WIN32
+#include "tests/support/WindowsDialogKeys.h"
+#endif
 
 namespace testsupport {
 
@@ -61,6 +66,11 @@ void Answerer::Poll() {
 bool Answerer::AnswerDialog(QWidget* widget) {
   auto* dialog = qobject_cast<QFileDialog*>(widget);
   if (!dialog || dialog->property("testsupport-answered").toBool()) return false;
+#ifdef _WIN32
+  // Windows' own dialog takes keys once it is in front; until then it is left for a later poll.
+  const bool native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+  if (native && !WindowInFront(dialog->windowTitle())) return false;
+#endif
   dialog->setProperty("testsupport-answered", true);
   ++dialogsSeen_;
   if (dialogCheck_) std::exchange(dialogCheck_, {})(*dialog);
@@ -70,6 +80,12 @@ bool Answerer::AnswerDialog(QWidget* widget) {
     return true;
   }
   // Type the name as a user would, then press Return.
+#ifdef _WIN32
+  if (native) {
+    TypeIntoWindowInFront(QDir::toNativeSeparators(step.Path));
+    return true;
+  }
+#endif
   auto* nameEdit = dialog->findChild<QLineEdit*>("fileNameEdit");
   if (nameEdit) {
     nameEdit->setFocus();

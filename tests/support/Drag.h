@@ -14,9 +14,16 @@
 
 namespace testsupport {
 
-/** a file URL whose path is these bytes, percent-encoded as a file manager sends them */
+/**
+ * a file URL whose path is these bytes, percent-encoded as a file manager sends them; on
+ * Windows, of this UTF-8 path, as Explorer sends it (file:///C:/...)
+ */
 inline QUrl FileUrl(const std::string& path) {
+#ifdef _WIN32
+  return QUrl::fromLocalFile(QString::fromStdString(path));
+#else
   return QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"));
+#endif
 }
 
 struct DragAnswer {

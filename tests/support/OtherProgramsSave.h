@@ -15,7 +15,8 @@ class OtherProgramsSave {
  public:
   OtherProgramsSave(const QString& holder, const std::string& path, int holdMs) {
     holder_.start(holder, {QString::fromStdString(path), QString::number(holdMs)});
-    locked_ = holder_.waitForReadyRead(10000) && holder_.readAll() == "locked\n";
+    // Windows ends the line with CR LF.
+    locked_ = holder_.waitForReadyRead(10000) && holder_.readAll().trimmed() == "locked";
   }
   ~OtherProgramsSave() { End(); }
   OtherProgramsSave(const OtherProgramsSave&) = delete;

@@ -41,7 +41,8 @@ void RemoveTree(const std::wstring& folder) {
 
 }  // namespace
 
-// The user's temporary folder, in UTF-8 as the core takes paths, with a name no other run has.
+// The user's temporary folder, in UTF-8 as the core takes paths, with a name no other run has,
+// and with backslashes: the form Windows' dialog gives and the windows keep.
 TempDir::TempDir() {
   std::error_code error;
   const std::filesystem::path root = std::filesystem::temp_directory_path(error);
@@ -50,7 +51,7 @@ TempDir::TempDir() {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::filesystem::path folder = root / ("qwl-test-" + std::to_string(seed()));
     if (std::filesystem::create_directory(folder, error)) {
-      const std::u8string name = folder.generic_u8string();
+      const std::u8string name = folder.lexically_normal().make_preferred().u8string();
       path_.assign(name.begin(), name.end());
       return;
     }

@@ -16,7 +16,13 @@ class TempDir {
   /** empty when the folder could not be made */
   const std::string& Path() const { return path_; }
   /** the path of `name` inside the folder */
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  std::string File(const std::string& name) const { return path_ + Separator + name; }
+
+#ifdef _WIN32
+  static constexpr char Separator = '\\';
+#else
+  static constexpr char Separator = '/';
+#endif
 
  private:
   std::string path_;

@@ -32,6 +32,8 @@ class TempLoadFile {
   bool Made() const { return made_; }
   const std::string& Path() const { return path_; }
   const std::string& Directory() const { return dir_.Path(); }
+  /** the path of `name` beside the file, in its folder */
+  std::string Beside(const std::string& name) const { return dir_.File(name); }
 
   /** the bytes the file was made with (or last rewritten with) */
   const std::vector<std::uint8_t>& Original() const { return original_; }

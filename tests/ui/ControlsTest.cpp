@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The small controls: label clicks, check box change reports, hints, pictures and fonts.
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -222,15 +223,23 @@ void ControlsTest::pictureLeavesBackgroundPixelsUnpainted() {
 }
 
 // What a font asked for as "MS Sans Serif" ends at, by Qt's own look-up and its substitutes, is
-// the family the windows' fonts name directly; and the bold font by cell height is the one a
-// search through every size finds: the smallest size whose cell misses the least.
+// the family the windows' fonts name directly, unless that is a bitmap font (Windows' own
+// "MS Sans Serif"), which they pass over; 8 points has a character height of 11 pixels; and
+// the bold font by cell height is the one a search through every size finds: the smallest
+// size whose cell misses the least.
 void ControlsTest::windowsFontMapsToAnInstalledSansSerif() {
-  const QStringList sansSerif{QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
+  const QStringList sansSerif{QStringLiteral("MS Sans Serif"),
+                              QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans"),
                               QStringLiteral("Liberation Sans")};
-  QCOMPARE(ui::WindowsFontFamily(), QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family());
+  const QString asked = QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family();
+  if (QFontDatabase::isSmoothlyScalable(asked))
+    QCOMPARE(ui::WindowsFontFamily(), asked);
+  else
+    QVERIFY2(ui::WindowsFontFamily() != asked, qPrintable(asked));
   const QFontInfo eightPoints(ui::WindowsFont(8));
   QVERIFY2(sansSerif.contains(eightPoints.family()), qPrintable(eightPoints.family()));
   QCOMPARE(eightPoints.pointSize(), 8);
+  QCOMPARE(eightPoints.pixelSize(), 11);
 
   const QFontInfo sixteenPixels(ui::WindowsFontByCharHeight(16));
   QCOMPARE(sixteenPixels.pixelSize(), 16);
@@ -243,7 +252,7 @@ void ControlsTest::windowsFontMapsToAnInstalledSansSerif() {
   int searched = 1;
   int leastMiss = 1000;
   for (int size = 1; size <= 40; ++size) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(ui::WindowsFontFamily());
     font.setBold(true);
     font.setPixelSize(size);
     const QFontMetrics sized(font);

@@ -20,6 +20,10 @@
 #include "tests/support/WindowClick.h"
 #include "ui/OpenDialog.h"
 
+#ifdef _WIN32
+#include "tests/support/WindowsDialogKeys.h"
+#endif
+
 namespace {
 
 const QString DialogName = QStringLiteral("OpenDialog1");
@@ -63,6 +67,13 @@ QStringList ListedFiles(QFileDialog* dialog, int expected) {
   return files;
 }
 
+#ifdef _WIN32
+// Windows' own dialog: the keys go to its name field, which has the focus as it opens, and
+// Return closes it.
+void TypeNameAndReturn(QFileDialog* /*dialog*/, const QString& name) {
+  testsupport::TypeIntoWindowInFront(name);
+}
+#else
 void TypeNameAndReturn(QFileDialog* dialog, const QString& name) {
   auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   if (edit == nullptr) {
@@ -80,6 +91,7 @@ void TypeNameAndReturn(QFileDialog* dialog, const QString& name) {
   QTest::keyClick(edit, Qt::Key_Return);
   if (dialog->isVisible()) dialog->reject();  // the name was refused; the test sees no Open
 }
+#endif
 
 void PressCancel(QFileDialog* dialog) {
   auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
@@ -91,8 +103,13 @@ void PressCancel(QFileDialog* dialog) {
 }
 
 void WhenDialogShown(std::function<void(QFileDialog*)> act) {
-  testsupport::WhenShown<QFileDialog>(
-      std::move(act), [](QFileDialog* dialog) { return dialog->objectName() == DialogName; });
+  testsupport::WhenShown<QFileDialog>(std::move(act), [](QFileDialog* dialog) {
+#ifdef _WIN32
+    // Windows' own dialog takes keys once it is in front.
+    if (!testsupport::WindowInFront(dialog->windowTitle())) return false;
+#endif
+    return dialog->objectName() == DialogName;
+  });
 }
 
 void MakeFile(const QString& name) {
@@ -189,6 +206,11 @@ void OpenDialogTest::cancelKeepsThePreviousName() {
 }
 
 void OpenDialogTest::listsLoadDataFilesInAnyLetterCase() {
+#ifdef _WIN32
+  QSKIP(
+      "Windows' own dialog makes its list itself, out of Qt's reach; Windows matches patterns "
+      "in any letter case");
+#endif
   MakeFile(QStringLiteral("x.wld"));
   MakeFile(QStringLiteral("Y.WLD"));
   MakeFile(QStringLiteral("z.txt"));
@@ -244,12 +266,17 @@ void OpenDialogTest::opensInTheFolderOfTheFileNamedBefore() {
 
   QVERIFY(!dialog.Execute());
 
-  QCOMPARE(start, QString::fromStdString(elsewhere.Path()));
+  QCOMPARE(start, QDir::fromNativeSeparators(QString::fromStdString(elsewhere.Path())));
   QCOMPARE(dialog.FileName(), named);
 }
 
 // The program keeps no settings, though Qt's dialog records its history when it closes.
 void OpenDialogTest::leavesNoSettingsBehind() {
+#ifdef _WIN32
+  QSKIP(
+      "the history is that of Qt's own dialog; Windows' dialog keeps Windows' own, as for "
+      "every program");
+#endif
   MakeFile(QStringLiteral("quorix4.wld"));
   ui::OpenDialog dialog;
   Configure(dialog);

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/WindowsDialogKeys.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <array>
+#include <vector>
+
+namespace testsupport {
+namespace {
+
+INPUT Key(WORD virtualKey, WORD unit, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtualKey;
+  input.ki.wScan = unit;
+  input.ki.dwFlags = flags;
+  return input;
+}
+
+}  // namespace
+
+bool WindowInFront(const QString& title) {
+  const HWND front = ::GetForegroundWindow();
+  if (front == nullptr) return false;
+  DWORD process = 0;
+  ::GetWindowThreadProcessId(front, &process);
+  if (process != ::GetCurrentProcessId()) return false;
+  std::array<wchar_t, 512> text{};
+  const int length = ::GetWindowTextW(front, text.data(), static_cast<int>(text.size()));
+  return QString::fromWCharArray(text.data(), length) == title;
+}
+
+// End and Shift+Home first, so the text replaces a name the dialog proposes, as a user types
+// over it (Wine's name field takes no Ctrl+A); then each UTF-16 unit as a key of its own
+// (KEYEVENTF_UNICODE), so any letter reaches the dialog whatever the keyboard layout.
+void TypeIntoWindowInFront(const QString& text) {
+  std::vector<INPUT> keys{
+      Key(VK_END, 0, 0),  Key(VK_END, 0, KEYEVENTF_KEYUP),  Key(VK_SHIFT, 0, 0),
+      Key(VK_HOME, 0, 0), Key(VK_HOME, 0, KEYEVENTF_KEYUP), Key(VK_SHIFT, 0, KEYEVENTF_KEYUP)};
+  for (const QChar unit : text) {
+    keys.push_back(Key(0, unit.unicode(), KEYEVENTF_UNICODE));
+    keys.push_back(Key(0, unit.unicode(), KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+  }
+  keys.push_back(Key(VK_RETURN, 0, 0));
+  keys.push_back(Key(VK_RETURN, 0, KEYEVENTF_KEYUP));
+  ::SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+}
+
+}  // namespace testsupport
