@@ -209,12 +209,14 @@ void ImportsNothing(testsupport::Editor& editor, testsupport::TempLoadFile& file
   editor.PressKey(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
 }
 
+#ifndef _WIN32
 void ExportsNowhere(testsupport::Editor& editor, testsupport::TempLoadFile& file, Seen& seen) {
   editor.Answers().WhileNextDialogUp([&seen](QFileDialog& dialog) { seen.Dialog(dialog); });
   editor.Answers().ChooseFile(Q(file.Directory() + "/gone/load-out.txt"));
   editor.Answers().CloseBox(BoxSeen(seen));
   editor.PressKey(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
 }
+#endif
 
 // What stays as it is in every language: the catalogue's weapons and the files' names.
 void AddExceptions(testsupport::MarkCheck& check, const testsupport::TempLoadFile& file,
@@ -317,7 +319,10 @@ void AllTranslatedTest::boxesAndDialogs_data() {
   QTest::newRow("Paste: a load-out that does not parse") << Provoke(PastesNonsense);
   QTest::newRow("Import: a load-out that does not parse") << Provoke(ImportsNonsense);
   QTest::newRow("Import: no such file") << Provoke(ImportsNothing);
+#ifndef _WIN32
+  // Windows' own save dialog refuses a name in a missing folder itself and stays open.
   QTest::newRow("Export: no such folder") << Provoke(ExportsNowhere);
+#endif
 }
 
 void AllTranslatedTest::boxesAndDialogs() {
