@@ -3,6 +3,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,9 +27,22 @@ QString SizeText(QSizeF size) {
   return QString("%1x%2").arg(std::ceil(size.width())).arg(std::ceil(size.height()));
 }
 
+// The font as drawn, since a misfit is often the font's and not the layout's.
+QString FontText(const QWidget& widget) {
+  const QFontInfo font = widget.fontInfo();
+  const QFontMetrics metrics = widget.fontMetrics();
+  return QString("%1 %2 px, line %3, ascent %4, descent %5")
+      .arg(font.family())
+      .arg(font.pixelSize())
+      .arg(metrics.height())
+      .arg(metrics.ascent())
+      .arg(metrics.descent());
+}
+
 QString Misfit(const QWidget& widget, const QString& text, QSizeF needs, QSizeF has) {
-  return QString("%1 \"%2\" needs %3, has %4")
-      .arg(Name(widget), QString(text).replace('\n', "\\n"), SizeText(needs), SizeText(has));
+  return QString("%1 \"%2\" needs %3, has %4 (%5)")
+      .arg(Name(widget), QString(text).replace('\n', "\\n"), SizeText(needs), SizeText(has),
+           FontText(widget));
 }
 
 // The room a button's style leaves its caption, beside its icon.
