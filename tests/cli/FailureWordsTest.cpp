@@ -78,6 +78,8 @@ class Failure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(Failure, IsToldInTheProgramsWords) {
   const FailureCase& c = GetParam();
+  // Another user's refusal needs another user: only root can run the program as nobody.
+  if (c.AsNobody && ::geteuid() != 0) GTEST_SKIP() << "run as root to run the program as nobody";
   const testsupport::TempLoadFile file(1024, testsupport::RandomBlocks(5), 5);
   const std::string backup = file.Path() + ".bak";
   if (c.BackupThere) {
