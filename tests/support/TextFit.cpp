@@ -67,6 +67,19 @@ void CheckButton(const QAbstractButton& button, QStringList& misfits) {
     misfits << Misfit(button, button.text(), needs, room.size());
 }
 
+// Under Wine, Qt's own message box draws in whatever Wine gives for the system's message font
+// ("MS Shell Dlg"): a Linux math font, whose letters stand a pixel taller than its line. Windows
+// gives a real face there, so only that box's height is taken as Qt lays it out.
+bool InWinesStandIn(const QLabel& label) {
+#ifdef _WIN32
+  return label.objectName() == QLatin1String("qt_msgbox_label") &&
+         label.fontInfo().family() == QLatin1String("DejaVu Math TeX Gyre");
+#else
+  static_cast<void>(label);
+  return false;
+#endif
+}
+
 // One line is cut where its letters are: a font whose cell is a pixel taller than the label,
 // centred in it, still shows every letter whole.
 void CheckLabel(const QLabel& label, QStringList& misfits) {
@@ -75,7 +88,7 @@ void CheckLabel(const QLabel& label, QStringList& misfits) {
   QSize needs = label.sizeHint() - (label.size() - has);
   if (label.wordWrap())
     needs = {has.width(), label.heightForWidth(label.width()) - (label.height() - has.height())};
-  else if (!label.text().contains('\n'))
+  else if (!label.text().contains('\n') && !InWinesStandIn(label))
     needs.setHeight(label.fontMetrics().tightBoundingRect(label.text()).height());
   if (needs.width() > has.width() || needs.height() > has.height())
     misfits << Misfit(label, label.text(), needs, has);
