@@ -110,7 +110,7 @@ check-reproducible:
 
 clean:
 	rm -rf build build-test build-bench build-fuzz build-tidy build-windows build-windows-tests \
-	  build-dist dist
+	  build-dist build-reproducible dist
 
 # Brings translations/*.ts in step with the texts of the code; NEW_LANGUAGE=fr starts a new one.
 translations: deps-build
