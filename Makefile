@@ -77,8 +77,11 @@ screenshot: build
 	@scripts/screenshot build/bin/quorix-weapon-loader docs/screenshot.png
 	@scripts/screenshot build/bin/quorix-weapon-loader docs/changes-window.png changes
 
+# The package carries the last commit's time, not the build's, and the ar members' modes follow
+# the umask: one commit packs to the same bytes.
 package: build
-	cd build && cpack -G DEB
+	umask 022 && cd build && SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct 2>/dev/null || date +%s)} \
+	  cpack -G DEB
 
 install: build
 	cmake --install build
