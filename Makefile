@@ -46,7 +46,7 @@ test: deps-test build-test/Makefile
 
 # The naming rules and checks in .clang-tidy, over every tracked source file.
 # Its own build, with tests and benchmarks, since clang-tidy needs Qt's generated code.
-tidy:
+tidy: deps
 	@scripts/install-deps tidy
 	cmake -S . -B build-tidy -DCMAKE_BUILD_TYPE=Debug -DQWL_BENCH=ON
 	$(call CMAKE_BUILD,build-tidy)
