@@ -4,6 +4,7 @@
 # (the toolchain file sets Wine as the emulator, so ctest starts each .exe through it).
 include(cmake/QwlJson.cmake)
 add_subdirectory(loadout)
+add_subdirectory(words)
 add_subdirectory(cli)
 if(NOT QWL_TESTS)
   return()
@@ -15,4 +16,4 @@ set(QWL_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source")
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(${QWL_GTEST_SOURCE} googletest EXCLUDE_FROM_ALL SYSTEM)
-add_subdirectory(tests/core)
+add_subdirectory(tests/core-on-windows)
