@@ -26,6 +26,9 @@
 #include "tests/support/WindowState.h"
 #include "tests/support/WindowTexts.h"
 #include "ui/CheckListBox.h"
+#ifdef QWL_X11_INPUT
+#include "tests/gui/X11Input.h"
+#endif
 
 using testsupport::Block;
 using testsupport::Describe;
@@ -217,6 +220,7 @@ class ModalTest : public QObject {
   void nothingReachesTheWindowDuringALockWait_data() { AddActs(); }
   void nothingReachesTheWindowDuringALockWait();
   void screenReadersClickFromBeforeTheWaitDoesNotRunInIt();
+  void keysAndACloseDuringALockWaitAreNotAppliedAfterIt();
   void menuEntryJustBeforeAQuestionDoesNotRunUnderIt_data() { AddMenuWays(); }
   void menuEntryJustBeforeAQuestionDoesNotRunUnderIt();
   void menuEntryJustBeforeALockWaitDoesNotRunInIt_data() { AddMenuWays(); }
@@ -341,6 +345,44 @@ void ModalTest::screenReadersClickFromBeforeTheWaitDoesNotRunInIt() {
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(edited));
   QCOMPARE(Describe(file.Blocks()), Describe(edited));
   QVERIFY(!editor.Document().HasUnsavedChanges());
+}
+
+// Keys and a close request come through the window system while Save waits for the lock, as a
+// user's do; the rows above send theirs straight to the windows, which Qt never holds back.
+// Nothing of them is applied after the wait: no weapon toggled, nothing undone, no quit.
+void ModalTest::keysAndACloseDuringALockWaitAreNotAppliedAfterIt() {
+#ifdef QWL_X11_INPUT
+  if (!testsupport::OnX11()) QSKIP("needs an X server: gui_modal_x11 runs it on Xvfb");
+  testsupport::TempLoadFile file(1024, FullGroup(), 10);
+  QVERIFY(file.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  const loadout::BlockSet edited = EditGroupThree(editor);
+  editor.List()->setFocus();
+  testsupport::OtherProgramsSave other(QWL_LOCK_HOLDER, file.Path(), 1200);
+  QVERIFY(other.Locked());
+  bool sent = false;
+  QTimer::singleShot(300, [&] {
+    testsupport::SendX11Key(editor.Form1(), 0x20, false);  // Space: toggles the current entry
+    testsupport::SendX11Key(editor.Form1(), 0x7a, true);   // Ctrl+Z
+    testsupport::SendX11Close(editor.Form1());
+    sent = true;
+  });
+  editor.ClickSave();
+  QTest::qWait(500);  // whatever the wait held back would come now
+
+  QVERIFY(sent);
+  QVERIFY(editor.Form1().isVisible());
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{0});
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(edited));
+  QCOMPARE(Describe(file.Blocks()), Describe(edited));
+  QVERIFY(!editor.Document().HasUnsavedChanges());
+  // The same input after the wait reaches the window: what was sent is what a user's input does.
+  testsupport::SendX11Key(editor.Form1(), 0x7a, true);
+  QTRY_VERIFY(editor.Document().HasUnsavedChanges());
+#else
+  QSKIP("needs an X server and libxcb");
+#endif
 }
 
 // Save chosen in the menu, and Read clicked before anything else runs: the save runs before the
