@@ -145,8 +145,8 @@ class TForm1 : public QWidget {
   void RunHandler(Command command);
   /** the enabled state of every action, from the document and what was last seen outside */
   void EnableActions();
-  /** the clipboard and the original, as Paste and Restore original need them */
-  void LookOutside();
+  /** whether the original can be read, as Restore original needs it */
+  void LookAtOriginal();
   /** a pylon number's key: its click, then the focus to the list it fills */
   void PressPylonKey(int pylon);
 
@@ -253,10 +253,7 @@ class TForm1 : public QWidget {
   ui::OpenDialog* importDialog_ = nullptr;  // made on first use
   ui::SaveDialog* exportDialog_ = nullptr;  // made on first use
   QMenu* contextMenu_ = nullptr;
-  // What was last seen outside the document: Paste needs text, Restore original a readable
-  // original. The clipboard counts as holding text until seen empty, so its key works at start.
-  bool clipboardHasText_ = true;
-  bool originalReadable_ = false;
+  bool originalReadable_ = false;  // as last seen: Restore original needs a readable original
   std::optional<std::string> startFile_;  // the command line's file, read at start
   loadout::Document document_;
   ViewState view_;

@@ -5,8 +5,6 @@
 // help window, Alt+1 to Alt+9 the pylon numbers, the Menu key and Shift+F10 the context
 // menu), the context menu or a screen reader. All of them run through one guard.
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMenu>
 
 #include "forms/CommandKeys.h"
@@ -73,12 +71,10 @@ void TForm1::CreateActions() {
        &TForm1::ShowChanges},
       {Command::Restore, QT_TR_NOOP("Restore original…"), NoKey, NoKey, NoStandard, false,
        &TForm1::RestoreOriginalClick},
-      {Command::Help, QT_TR_NOOP("Help"), keys::Help, NoKey, NoStandard, false,
-       &TForm1::ShowHelp},
+      {Command::Help, QT_TR_NOOP("Help"), keys::Help, NoKey, NoStandard, false, &TForm1::ShowHelp},
       // Taken here rather than left to the platform, which does not turn every key into a
       // context menu event on every desktop.
-      {Command::ContextMenu, nullptr, keys::MenuKey, keys::ContextMenu, NoStandard, false,
-       nullptr},
+      {Command::ContextMenu, nullptr, keys::MenuKey, keys::ContextMenu, NoStandard, false, nullptr},
   }};
   const auto make = [this](Command command, const QString& text, const QList<QKeySequence>& keys,
                            bool repeats) {
@@ -95,10 +91,6 @@ void TForm1::CreateActions() {
   for (int pylon = 1; pylon <= 9; ++pylon)
     make(Command(int(Command::Pylon1) + pylon - 1), tr("Pylon %1").arg(pylon),
          {QKeySequence(Qt::AltModifier | Qt::Key(Qt::Key_0 + pylon))}, false);
-  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
-    clipboardHasText_ = !QGuiApplication::clipboard()->text().isEmpty();
-    EnableActions();
-  });
   EnableActions();
 }
 
@@ -144,22 +136,20 @@ void TForm1::PressPylonKey(int pylon) {
   CheckListBox1->setFocus(Qt::ShortcutFocusReason);
 }
 
-// Read, Save and Update stay enabled, as their buttons always are: each says itself why it
-// cannot run. A disabled action's keys do nothing, as with an empty history.
+// Read, Save, Update and Paste stay enabled, as the buttons and keys always were: each says
+// itself why it cannot run. A disabled action's keys do nothing, as with an empty history.
 void TForm1::EnableActions() {
   const auto enable = [this](Command command, bool on) { Action(command)->setEnabled(on); };
   enable(Command::Undo, document_.CanUndo());
   Action(Command::Undo)->setText(UndoText(document_.UndoStep()));
   enable(Command::Redo, document_.CanRedo());
   Action(Command::Redo)->setText(RedoText(document_.RedoStep()));
-  enable(Command::Paste, clipboardHasText_);
   enable(Command::Restore, originalReadable_);
 }
 
-// Looked at when the menu opens, where the user sees them, rather than after every change: the
-// clipboard may belong to another program, and the original is a file.
-void TForm1::LookOutside() {
-  clipboardHasText_ = !QGuiApplication::clipboard()->text().isEmpty();
+// Looked at when the menu opens, where the user sees it, rather than after every change: the
+// original is a file.
+void TForm1::LookAtOriginal() {
   loadout::BlockSet original{};
   originalReadable_ = document_.ReadOriginal(original).Ok();
 }
