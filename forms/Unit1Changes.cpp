@@ -39,7 +39,5 @@ void TForm1::RestoreOriginalClick() {
   }
   if (!AskRestoreOriginal(this, path, document_.Blocks(), original)) return;
   document_.RestoreOriginal(original);
-  ShowBlocks();
-  ShowEdit();
   Tell(Notices::Restored(path));
 }

@@ -2,10 +2,8 @@
 // Copy and paste: Ctrl+C puts the current group on the clipboard in the text form of a
 // load-out; Ctrl+V replaces the current group with the one group the clipboard's text names,
 // whichever group that was, so one group's load-out can go to another.
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeySequence>
 
 #include "forms/LoadoutMistakes.h"
 #include "forms/Notices.h"
@@ -22,20 +20,6 @@ QString PasteFailure(int line, int column, const QString& reason) {
 }
 
 }  // namespace
-
-// Window-wide, so the keys work whichever control has the focus, the weapon list too.
-void TForm1::CreateClipboardActions() {
-  auto* copy = new QAction(this);
-  copy->setShortcut(QKeySequence::Copy);
-  connect(copy, &QAction::triggered, this, &TForm1::CopyGroup);
-  auto* paste = new QAction(this);
-  paste->setShortcut(QKeySequence::Paste);
-  connect(paste, &QAction::triggered, this, &TForm1::PasteGroup);
-  for (QAction* action : {copy, paste}) {
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-  }
-}
 
 void TForm1::CopyGroup() {
   const int g = view_.CurrentGroup;
@@ -64,7 +48,5 @@ void TForm1::PasteGroup() {
   const bool changed =
       document_.Blocks()[static_cast<std::size_t>(g)] != pasted.Groups.front().Block;
   document_.ReplaceGroup(g, pasted.Groups.front().Block);
-  ShowBlocks();
-  ShowEdit();
   Tell(Notices::Pasted(g, changed));
 }

@@ -58,21 +58,18 @@ void TForm1::CheckListBox1Click() {
     return;
   }
 
+  // The boxes show where the weapon is loaded, and once the document has the edit, where it is
+  // loaded now.
   const int id = index + 1;
   ShowRacks(id);
-  if (checked) {
-    // Marks can differ from the block (after Read, or with slots the list cannot show),
-    // so a group may be full although fewer than 32 entries are checked.
-    if (document_.AddWeapon(view_.CurrentGroup, id) == loadout::AddOutcome::GroupFull) {
-      RefuseWeapon(index);
-      return;
-    }
-  } else {
+  if (!checked) {
     document_.RemoveWeapon(view_.CurrentGroup, id);
-    UncheckAllBoxes();
+    return;
   }
-  ShowRacks(id);
-  ShowEdit();
+  // Marks can differ from the block (after Read, or with slots the list cannot show), so a
+  // group may be full although fewer than 32 entries are checked.
+  if (document_.AddWeapon(view_.CurrentGroup, id) == loadout::AddOutcome::GroupFull)
+    RefuseWeapon(index);
 }
 
 // Set before the focus comes to the list, so that a screen reader reads the new name there;
