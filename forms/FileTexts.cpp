@@ -60,6 +60,9 @@ QString KindText(const QString& path, loadout::FileStatus status,
     case FileStatus::DanglingLink:
       return TForm1::tr("%1 is a symbolic link to nothing: choose the file itself or another name")
           .arg(Shown(path));
+    case FileStatus::TargetSwapped:
+      return TForm1::tr("%1 was replaced by another file during the export: nothing was written")
+          .arg(Shown(path));
     case FileStatus::NotRead: return FileTexts::tr("nothing has been read");
     default: break;
   }

@@ -313,6 +313,30 @@ class Copy {
   bool kept_ = false;
 };
 
+// The name's last part, after either separator.
+std::string LastPart(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The final path the system answers in, back to the form users know when it fits MAX_PATH.
+SystemError FinalPathOf(HANDLE handle, std::string& real) {
+  const DWORD needed = ::GetFinalPathNameByHandleW(handle, nullptr, 0, VOLUME_NAME_DOS);
+  if (needed == 0) return Fail(SystemCall::Resolve);
+  std::wstring final(needed, L'\0');
+  const DWORD length = ::GetFinalPathNameByHandleW(handle, final.data(), needed, VOLUME_NAME_DOS);
+  if (length == 0 || length >= needed) return Fail(SystemCall::Resolve);
+  final.resize(length);
+  if (final.size() < MAX_PATH) {
+    if (final.starts_with(L"\\\\?\\UNC\\"))
+      final = L"\\\\" + final.substr(8);
+    else if (final.starts_with(L"\\\\?\\"))
+      final = final.substr(4);
+  }
+  real = Narrow(final);
+  return {};
+}
+
 }  // namespace
 
 FileHandle FileHandle::StandardInput() {
@@ -492,15 +516,56 @@ SystemError CopyToNewName(const FileHandle& source, const FileInfo& info,
   if (!info.Writable()) {
     if (SystemError error = copy.MakeReadOnly(); error.Failed()) return error;
   }
-  return copy.Close();
+  // Flushed, named and kept: it is the backup, whatever the close says, and a failure told now
+  // would be untrue.
+  static_cast<void>(copy.Close());
+  return {};
 }
 
-// A temporary beside the target, written, flushed and moved over it with write-through, so
-// the target is all old or all new; the temporary is removed on every failure.
-SystemError ReplaceWhole(const std::string& target, std::string_view bytes,
-                         std::optional<std::uint32_t> permissions) {
+// The folder is held without letting others delete or rename it, so that the resolved path
+// leads into the same folder until the rename is done.
+SystemError HoldName(const std::string& path, HeldName& held) {
+  std::string resolved;
+  if (SystemError error = ResolveName(path, resolved); error.Failed()) {
+    if (!errors::IsNotFound(error.Number)) return error;
+    // A new name, or a link to nothing: the folder resolved, the last part as it was given.
+    std::string folder;
+    if (SystemError unfound = ResolveName(FolderOf(path), folder); unfound.Failed()) return unfound;
+    const bool separated = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
+    resolved = folder + (separated ? "" : "\\") + LastPart(path);
+  }
+  const std::string leaf = LastPart(resolved);
+  if (leaf.empty() || leaf == "." || leaf == "..")
+    return Fail(SystemCall::Resolve, ERROR_DIRECTORY);
+  std::wstring folder;
+  if (!Wide(FolderOf(resolved), folder)) return Fail(SystemCall::Open);
+  const HANDLE handle =
+      ::CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return Fail(SystemCall::Open);
+  held.Folder.Own(NativeOf(handle));
+  held.Leaf = leaf;
+  held.Resolved = resolved;
+  return {};
+}
+
+SystemError ExamineHeld(const HeldName& held, FileInfo& info) {
+  return ExamineName(held.Resolved, Links::DoNotFollow, info);
+}
+
+SystemError OpenHeld(const HeldName& held, FileHandle& file, FileInfo& info) {
+  return OpenRegular(held.Resolved, Access::ReadOnly, Links::DoNotFollow, file, info);
+}
+
+// A temporary beside the target, written, flushed and moved onto it with write-through, so
+// the target is all old or all new; the temporary is removed on every failure. The move
+// replaces a link that took the name meanwhile, never the file it leads to.
+SystemError ReplaceHeld(const HeldName& held, std::string_view bytes,
+                        const std::optional<FileIdentity>& checked,
+                        std::optional<std::uint32_t> permissions, bool& placed) {
+  placed = false;
   std::wstring wide;
-  if (!Wide(target, wide)) return Fail(SystemCall::Create);
+  if (!Wide(held.Resolved, wide)) return Fail(SystemCall::Create);
   HANDLE handle = INVALID_HANDLE_VALUE;
   std::wstring temporary;
   if (SystemError error = CreateBeside(wide, GENERIC_WRITE, handle, temporary); error.Failed())
@@ -509,6 +574,7 @@ SystemError ReplaceWhole(const std::string& target, std::string_view bytes,
   out.Own(NativeOf(handle));
   const auto fail = [&](SystemError error) {
     static_cast<void>(out.Close());
+    ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
     ::DeleteFileW(temporary.c_str());
     return error;
   };
@@ -518,12 +584,15 @@ SystemError ReplaceWhole(const std::string& target, std::string_view bytes,
   if (permissions && (*permissions & 0222U) == 0 &&
       ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_READONLY) == FALSE)
     return fail(Fail(SystemCall::Permissions));
-  if (::MoveFileExW(temporary.c_str(), wide.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == FALSE) {
-    const SystemError error = Fail(SystemCall::Rename);
-    ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
-    return fail(error);
+  if (SystemError error = ConfirmHeld(held, checked); error.Failed()) return fail(error);
+  const DWORD replacing = checked ? MOVEFILE_REPLACE_EXISTING : 0;
+  if (::MoveFileExW(temporary.c_str(), wide.c_str(), replacing | MOVEFILE_WRITE_THROUGH) == FALSE) {
+    const DWORD error = ::GetLastError();
+    if (!checked && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS))
+      return fail({SystemError::Cause::Swapped, SystemCall::Rename, 0});
+    return fail(Fail(SystemCall::Rename, error));
   }
+  placed = true;
   return {};
 }
 
@@ -556,21 +625,11 @@ SystemError ResolveName(const std::string& path, std::string& real) {
   if (handle == INVALID_HANDLE_VALUE) return Fail(SystemCall::Resolve);
   FileHandle opened;
   opened.Own(NativeOf(handle));
-  const DWORD needed = ::GetFinalPathNameByHandleW(handle, nullptr, 0, VOLUME_NAME_DOS);
-  if (needed == 0) return Fail(SystemCall::Resolve);
-  std::wstring final(needed, L'\0');
-  const DWORD length = ::GetFinalPathNameByHandleW(handle, final.data(), needed, VOLUME_NAME_DOS);
-  if (length == 0 || length >= needed) return Fail(SystemCall::Resolve);
-  final.resize(length);
-  // The \\?\ form the system answers in, back to the one users know when it fits MAX_PATH.
-  if (final.size() < MAX_PATH) {
-    if (final.starts_with(L"\\\\?\\UNC\\"))
-      final = L"\\\\" + final.substr(8);
-    else if (final.starts_with(L"\\\\?\\"))
-      final = final.substr(4);
-  }
-  real = Narrow(final);
-  return {};
+  return FinalPathOf(handle, real);
+}
+
+SystemError ResolveOpen(const FileHandle& file, std::string& real) {
+  return FinalPathOf(Handle(file), real);
 }
 
 // Windows has no per-process limit on a file's size.
