@@ -48,11 +48,11 @@ SystemError ConfirmHeld(const HeldName& held, const std::optional<FileIdentity>&
   if (!checked) {
     if (error.Failed() && errors::IsNotFound(error.Number)) return {};
     if (error.Failed()) return error;
-    return {SystemError::Cause::Swapped, SystemCall::Rename, 0};
+    return {FailureCause::Swapped, FailedStep::Rename};
   }
   if (error.Failed() && !errors::IsNotFound(error.Number)) return error;
   if (error.Failed() || !now.Regular() || now.Identity != *checked)
-    return {SystemError::Cause::Swapped, SystemCall::Rename, 0};
+    return {FailureCause::Swapped, FailedStep::Rename};
   return {};
 }
 

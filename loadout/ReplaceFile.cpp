@@ -7,7 +7,7 @@ namespace loadout {
 namespace {
 
 FileResult Failure(FileStatus status, FailedStep step, const SystemError& error) {
-  return {status, SystemDetail(step, error.Number)};
+  return {status, SystemDetail(step, error)};
 }
 
 // What the held name leads to now: `existing` empty for a new name.
@@ -20,7 +20,7 @@ FileResult LookAt(const std::string& path, const HeldName& held, const ReplaceCh
     existing = info;
     return mayReplace ? mayReplace(file, info) : FileResult{};
   }
-  if (error.Why == SystemError::Cause::NotRegular)
+  if (error.Cause == FailureCause::NotRegular)
     return {FileStatus::CannotOpen, NotRegularDetail(FailedStep::Open, path)};
   if (errors::IsNotFound(error.Number)) return {};
   // The resolved name is a link only when it leads nowhere: replaced, it would become a file
@@ -31,12 +31,12 @@ FileResult LookAt(const std::string& path, const HeldName& held, const ReplaceCh
 
 FileResult Replaced(const std::string& path, const SystemError& error, bool placed) {
   if (placed) return Failure(FileStatus::NotDurable, FailedStep::FolderSync, error);
-  if (error.Why == SystemError::Cause::Swapped)
+  if (error.Cause == FailureCause::Swapped)
     return {FileStatus::TargetSwapped, {.Path = path, .Step = FailedStep::Replace}};
-  if (error.Call == SystemCall::Create)
+  if (error.Step == FailedStep::Create)
     return Failure(FileStatus::CannotOpen, FailedStep::Open, error);
   return Failure(FileStatus::IoError,
-                 error.Call == SystemCall::Sync ? FailedStep::Sync : FailedStep::Replace, error);
+                 error.Step == FailedStep::Sync ? FailedStep::Sync : FailedStep::Replace, error);
 }
 
 }  // namespace
