@@ -524,28 +524,17 @@ SystemError CopyToNewName(const FileHandle& source, const FileInfo& info,
   return {};
 }
 
-// The folder is held without letting others delete or rename it, so that the resolved path
-// leads into the same folder until the rename is done.
+// Resolved once; the name's identity is confirmed just before the move (ReplaceHeld). A new
+// name keeps the form it was given, as Windows' own long-path form needs.
 SystemError HoldName(const std::string& path, HeldName& held) {
   std::string resolved;
   if (SystemError error = ResolveName(path, resolved); error.Failed()) {
     if (!errors::IsNotFound(error.Number)) return error;
-    // A new name, or a link to nothing: the folder resolved, the last part as it was given.
-    std::string folder;
-    if (SystemError unfound = ResolveName(FolderOf(path), folder); unfound.Failed()) return unfound;
-    const bool separated = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
-    resolved = folder + (separated ? "" : "\\") + LastPart(path);
+    resolved = path;
   }
   const std::string leaf = LastPart(resolved);
   if (leaf.empty() || leaf == "." || leaf == "..")
     return Fail(FailedStep::Resolve, ERROR_DIRECTORY);
-  std::wstring folder;
-  if (!Wide(FolderOf(resolved), folder)) return Fail(FailedStep::Open);
-  const HANDLE handle =
-      ::CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return Fail(FailedStep::Open);
-  held.Folder.Own(NativeOf(handle));
   held.Leaf = leaf;
   held.Resolved = resolved;
   return {};
