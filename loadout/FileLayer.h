@@ -163,10 +163,9 @@ SystemError CopyToNewName(const FileHandle& source, const FileInfo& info,
                           const std::string& target);
 
 /**
- * A name resolved once: its links followed and its last part, which is no link unless it
- * leads nowhere. On POSIX its folder is held open, so that what is looked at and replaced
- * through it stays in that folder whatever the name given leads to meanwhile; Windows has no
- * rename relative to a folder here, and relies on the identity confirmed before the move.
+ * A name resolved once: its links followed, its folder held open, and its last part, which is
+ * no link unless it leads nowhere. What is looked at and replaced through it stays in that
+ * folder, whatever the name given leads to meanwhile.
  */
 struct HeldName {
   FileHandle Folder;
