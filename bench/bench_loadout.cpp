@@ -2,6 +2,7 @@
 // The load-out core's file operations beside their floors (the plain system calls that do the
 // same job), and its editing operations on empty and full groups.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -30,14 +31,20 @@ class BenchFile {
     std::vector<std::uint8_t> bytes(4096);
     std::mt19937 random(1);
     for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random() & 0xFF);
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const bool written =
-        fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    if (fd < 0 || ::close(fd) != 0 || !written) path_.clear();
+    // Its backup is there from the start: every save only checks it, as every save after the
+    // first does.
+    if (!Store(path_, bytes) || !Store(path_ + ".bak", bytes)) path_.clear();
   }
   const std::string& Path() const { return path_; }
 
  private:
+  static bool Store(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool written =
+        fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    return fd >= 0 && ::close(fd) == 0 && written;
+  }
+
   testsupport::TempDir dir_;
   std::string path_;
 };
@@ -71,10 +78,23 @@ void BM_ReadLoadout(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLoadout);
 
+// The backup's check the design needs before every write: its first KiB read through a handle
+// that follows no link, and its size asked of that handle.
+void CheckBackupFloor(benchmark::State& state, const std::string& backup) {
+  std::array<std::uint8_t, 1024> head{};
+  const int fd = ::open(backup.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  struct stat status {};
+  if (fd < 0 || ::fstat(fd, &status) != 0) state.SkipWithError("backup check failed");
+  if (::pread(fd, head.data(), head.size(), 0) != static_cast<ssize_t>(head.size()))
+    state.SkipWithError("backup read failed");
+  ::close(fd);
+}
+
 // A save locks the file, reads the blocks and their gaps back and writes them in one write, so
-// its floor does all of that on one descriptor.
-void BM_SaveFloor(benchmark::State& state) {
+// its floor does all of that on one descriptor; the second floor checks the backup too.
+void BM_SaveFloor(benchmark::State& state, bool backup) {
   std::array<std::uint8_t, loadout::SpanSize> span{};
+  const std::string backupPath = FilePath() + ".bak";
   for (auto _ : state) {
     const int fd = ::open(FilePath().c_str(), O_RDWR | O_CLOEXEC);
     struct flock lock {};
@@ -84,6 +104,7 @@ void BM_SaveFloor(benchmark::State& state) {
     if (::pread(fd, span.data(), span.size(), loadout::BlockOffset[0]) !=
         static_cast<ssize_t>(span.size()))
       state.SkipWithError("read failed");
+    if (backup) CheckBackupFloor(state, backupPath);
     if (::pwrite(fd, span.data(), span.size(), loadout::BlockOffset[0]) !=
         static_cast<ssize_t>(span.size()))
       state.SkipWithError("write failed");
@@ -91,9 +112,10 @@ void BM_SaveFloor(benchmark::State& state) {
     ::close(fd);
   }
 }
-BENCHMARK(BM_SaveFloor);
+BENCHMARK_CAPTURE(BM_SaveFloor, Plain, false);
+BENCHMARK_CAPTURE(BM_SaveFloor, WithBackupCheck, true);
 
-// The backup exists after the first save, so every later one only checks that it does.
+// The backup exists, so every save only checks that it does, as every one after the first.
 void BM_SaveLoadout(benchmark::State& state) {
   loadout::BlockSet blocks{};
   if (!loadout::ReadLoadout(FilePath(), blocks).Ok()) state.SkipWithError("read failed");

@@ -31,10 +31,14 @@ Trouble SaveTrouble(const std::string& path, const loadout::SaveResult& result,
     return {path, "No backup could be made: " + reason, std::nullopt};
   if (result.Status == FileStatus::OverSizeLimit)
     return {path, "cannot be saved: " + reason, std::nullopt};
-  if (result.File == loadout::FileNow::Unsure && result.Holds != blocks)
+  // After a failed sync the blocks read back are only the cache's: the disk may hold part.
+  const bool syncFailed =
+      result.Status == FileStatus::IoError && result.Detail.Step == loadout::FailedStep::Sync;
+  if (result.File == loadout::FileNow::Unsure && (result.Holds != blocks || syncFailed))
     return {path,
             reason + "; the file may now hold part of the new load-out; its original is in " +
-                loadout::BackupPath(path),
+                loadout::BackupPath(path) +
+                (syncFailed ? "; running apply again writes it whole" : ""),
             std::nullopt};
   return {path, reason, std::nullopt};
 }

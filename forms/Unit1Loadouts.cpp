@@ -16,7 +16,6 @@
 #include "loadout/LoadoutFile.h"
 #include "loadout/LoadoutInput.h"
 #include "loadout/LoadoutText.h"
-#include "loadout/ReplaceFile.h"
 #include "ui/MessageBox.h"
 #include "ui/NativePath.h"
 #include "ui/OpenDialog.h"
@@ -32,7 +31,11 @@ QString ExportFailure(const QString& path, const loadout::FileResult& result) {
   const QString reason = FailureReason(path, result.Status, result.Detail);
   switch (result.Status) {
     case loadout::FileStatus::LoadDataTarget:
-    case loadout::FileStatus::DanglingLink: return reason;
+    case loadout::FileStatus::DanglingLink:
+    case loadout::FileStatus::TargetSwapped: return reason;
+    case loadout::FileStatus::NotDurable:
+      return TForm1::tr("%1: the text is in place, but may not survive a power cut\n%2")
+          .arg(Shown(path), reason);
     default: break;
   }
   return TForm1::tr("Error writing file %1\n%2").arg(Shown(path), reason);
@@ -60,11 +63,8 @@ void TForm1::ExportLoadout() {
   const QString path = exportDialog_->FileName();
   const std::string target = ToNativePath(path);
   // Whatever the dialog asked about replacing: no text goes over a load data file.
-  loadout::FileResult written = loadout::CheckExportTarget(target, document_.ReadFrom());
-  if (written.Ok()) {
-    const std::string text = loadout::LoadoutText(loadout::GroupsOf(document_.Blocks()));
-    written = loadout::ReplaceFile(target, text);
-  }
+  const std::string text = loadout::LoadoutText(loadout::GroupsOf(document_.Blocks()));
+  const loadout::FileResult written = loadout::ExportText(target, text, document_.ReadFrom());
   if (written.Ok()) {
     Tell(Notices::Exported(path));
     return;

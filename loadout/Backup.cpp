@@ -52,6 +52,14 @@ std::string BackupPath(const std::string& path) {
   return path + ".bak";
 }
 
+// Asked of the open file only when its name was a link: any other name serves as it is.
+std::string BackupPath(const LoadFileHandle& file) {
+  if (!file.OpenedThroughLink()) return file.Path() + ".bak";
+  std::string real;
+  if (ResolveOpen(file.Handle(), real).Failed()) return BackupPath(file.Path());
+  return real + ".bak";
+}
+
 // Opened, not looked up by name first, so that nothing can take the name's place between the
 // look and the read. A link is no backup of its own, even to an original.
 FileResult CheckBackup(const std::string& backup, bool& missing) {
@@ -72,9 +80,8 @@ FileResult CheckBackup(const std::string& backup, bool& missing) {
   return Failure(error, backup);
 }
 
-FileResult MakeBackupOnce(const std::string& path, const FileHandle& source, bool& made) {
+FileResult MakeBackupOnce(const std::string& backup, const FileHandle& source, bool& made) {
   made = false;
-  const std::string backup = BackupPath(path);
   bool missing = false;
   if (FileResult existing = CheckBackup(backup, missing); !missing) return existing;
 

@@ -5,6 +5,7 @@
 
 #include "loadout/FileLayer.h"
 #include "loadout/LoadFile.h"
+#include "loadout/LoadFileHandle.h"
 
 namespace loadout {
 
@@ -15,6 +16,12 @@ namespace loadout {
 std::string BackupPath(const std::string& path);
 
 /**
+ * The same for the file a save has open: beside the file that was opened, whatever its name
+ * leads to by now, so that a link changed meanwhile cannot send the copy elsewhere.
+ */
+std::string BackupPath(const LoadFileHandle& file);
+
+/**
  * Whether `backup` holds an original: Ok for a regular file, not a link, that reads as a load
  * data file (binary by its start, and all five blocks long). Ok with `missing` when nothing has
  * the name. Otherwise NotABackup (a regular file of something else, with its size), BackupFailed
@@ -23,8 +30,8 @@ std::string BackupPath(const std::string& path);
 FileResult CheckBackup(const std::string& backup, bool& missing);
 
 /**
- * Copies the file at `path`, read through `source` (a handle open for reading on it; a
- * save calls this under its lock), whole to BackupPath(path), with its permission bits and,
+ * Copies the file read through `source` (a handle open for reading on it; a save calls this
+ * under its lock) whole to `backup`, its BackupPath, with its permission bits and,
  * where the user may give it, its group, unless an original is there already (CheckBackup):
  * it holds the oldest original and is never replaced. Anything else of that name is refused as
  * CheckBackup says, and never changed. The
@@ -36,6 +43,6 @@ FileResult CheckBackup(const std::string& backup, bool& missing);
  * size; Ok when a backup exists afterwards; otherwise BackupFailed with its cause. `made`
  * says whether this call made it, so that the user can be told where the original went.
  */
-FileResult MakeBackupOnce(const std::string& path, const FileHandle& source, bool& made);
+FileResult MakeBackupOnce(const std::string& backup, const FileHandle& source, bool& made);
 
 }  // namespace loadout

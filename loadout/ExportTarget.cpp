@@ -3,32 +3,35 @@
 
 #include "loadout/Backup.h"
 #include "loadout/FileSniff.h"
+#include "loadout/ReplaceFile.h"
 
 namespace loadout {
 namespace {
 
-FileResult LoadData(const std::string& target) {
-  return {FileStatus::LoadDataTarget, {.Path = target}};
+bool SameFile(const FileIdentity& target, const std::string& other) {
+  const std::optional<FileIdentity> identity = IdentityOf(other);
+  return identity && target == *identity;
 }
 
-bool SameFile(const std::optional<FileIdentity>& target, const std::string& other) {
-  const std::optional<FileIdentity> identity = IdentityOf(other);
-  return target && identity && *target == *identity;
+// Told from the open file itself, so that the file judged is the one ReplaceFile replaces.
+bool IsLoadData(const FileHandle& file, const FileInfo& info,
+                const std::optional<std::string>& loadDataFile) {
+  if (loadDataFile && (SameFile(info.Identity, *loadDataFile) ||
+                       SameFile(info.Identity, BackupPath(*loadDataFile))))
+    return true;
+  FileSniff sniff;
+  return !SniffOpen(file, info, sniff).Failed() && sniff.ReadsAsLoadData();
 }
 
 }  // namespace
 
-FileResult CheckExportTarget(const std::string& target,
-                             const std::optional<std::string>& loadDataFile) {
-  const std::optional<FileIdentity> identity = IdentityOf(target);
-  if (!identity) return {};  // a new file; a link to nothing is ReplaceFile's to refuse
-  if (loadDataFile &&
-      (SameFile(identity, *loadDataFile) || SameFile(identity, BackupPath(*loadDataFile))))
-    return LoadData(target);
-  FileSniff sniff;
-  if (!SniffFile(target, Links::Follow, sniff).Failed() && sniff.ReadsAsLoadData())
-    return LoadData(target);
-  return {};
+FileResult ExportText(const std::string& target, std::string_view text,
+                      const std::optional<std::string>& loadDataFile) {
+  return ReplaceFile(target, text, [&](const FileHandle& file, const FileInfo& info) {
+    if (IsLoadData(file, info, loadDataFile))
+      return FileResult{FileStatus::LoadDataTarget, {.Path = target}};
+    return FileResult{};
+  });
 }
 
 }  // namespace loadout

@@ -3,18 +3,19 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "loadout/LoadFile.h"
 
 namespace loadout {
 
 /**
- * Whether text may be written to `target`: never over a load data file, whatever a dialog's
- * own question was answered. LoadDataTarget when `target` leads to `loadDataFile` (the file
- * open, if any), to its backup, or to any file that reads as a load data file. Ok for a new
- * name or a file of text; ReplaceFile refuses a link to nothing itself.
+ * Writes `text` as the whole of `target`, as ReplaceFile does, but never over a load data file,
+ * whatever a dialog's own question was answered: LoadDataTarget, with nothing written, when
+ * the file `target` leads to is `loadDataFile` (the file open, if any), its backup, or any
+ * file that reads as a load data file. The file checked is the one replaced, or nothing is.
  */
-FileResult CheckExportTarget(const std::string& target,
-                             const std::optional<std::string>& loadDataFile);
+FileResult ExportText(const std::string& target, std::string_view text,
+                      const std::optional<std::string>& loadDataFile);
 
 }  // namespace loadout

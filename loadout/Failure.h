@@ -33,6 +33,7 @@ enum class FailureCause {
   System,       // the system said no: the error number tells why
   NotRegular,   // a folder, pipe, device or socket where a regular file must be
   SizeChanged,  // the file's size changed while it was copied or saved
+  Swapped,      // the name led to another file than the one checked, just before its use
   ShortWrite,   // the file took fewer bytes than it was given
   EndedEarly,   // the file ended before all blocks were read
   TooLarge,     // more than the most a load-out may hold

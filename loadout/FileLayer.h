@@ -23,7 +23,7 @@ struct FileIdentity {
 
 /** why a call of the file layer failed, as a value: the wording is the caller's */
 struct [[nodiscard]] SystemError {
-  FailureCause Cause = FailureCause::None;  // None, System, NotRegular or SizeChanged
+  FailureCause Cause = FailureCause::None;  // None, System, NotRegular, SizeChanged, Swapped
   FailedStep Step = FailedStep::None;       // the call that failed
   int Number = 0;  // the system's error number, as errno; 0 unless Cause is System
   // Windows' own error (GetLastError's) that Number stands for; 0 on POSIX, and where the
@@ -163,8 +163,51 @@ SystemError CopyToNewName(const FileHandle& source, const FileInfo& info,
                           const std::string& target);
 
 /**
- * Makes `bytes` the whole content of `target` by a temporary beside it, made durable and
- * renamed over it, then the folder synced. `permissions` for the new file, else the usual.
+ * A name resolved once: its links followed, its folder held open, and its last part, which is
+ * no link unless it leads nowhere. What is looked at and replaced through it stays in that
+ * folder, whatever the name given leads to meanwhile.
+ */
+struct HeldName {
+  FileHandle Folder;
+  std::string Leaf;      // the last part of the resolved path
+  std::string Resolved;  // the whole resolved path
+};
+
+/**
+ * Resolves `path` once: an existing file's real path, or for a new name (or a link to
+ * nothing) its folder's real path and its own last part; then opens that folder.
+ */
+SystemError HoldName(const std::string& path, HeldName& held);
+
+/** what the held name is now, not following a link */
+SystemError ExamineHeld(const HeldName& held, FileInfo& info);
+
+/**
+ * Opens the held name for reading as OpenRegular does, never through a link (errors::IsLoop),
+ * so that what is read is the file ExamineHeld tells of.
+ */
+SystemError OpenHeld(const HeldName& held, FileHandle& file, FileInfo& info);
+
+/**
+ * Whether the held name still leads to `checked`, a regular file and no link, or to nothing
+ * when `checked` is empty: Swapped when it leads elsewhere.
+ */
+SystemError ConfirmHeld(const HeldName& held, const std::optional<FileIdentity>& checked);
+
+/**
+ * Makes `bytes` the whole content of the held name by a temporary in its folder, made durable
+ * and renamed onto the name, then the folder synced. Just before the rename ConfirmHeld must
+ * hold for `checked`, or nothing is placed. `placed` tells whether the rename was done, so that a
+ * failure after it is not taken for one that left the old file. `permissions` for the new
+ * file, else the usual.
+ */
+SystemError ReplaceHeld(const HeldName& held, std::string_view bytes,
+                        const std::optional<FileIdentity>& checked,
+                        std::optional<std::uint32_t> permissions, bool& placed);
+
+/**
+ * Makes `bytes` the whole content of `target`, whatever it holds now, as ReplaceHeld does.
+ * `permissions` for the new file, else the usual.
  */
 SystemError ReplaceWhole(const std::string& target, std::string_view bytes,
                          std::optional<std::uint32_t> permissions);
@@ -180,6 +223,9 @@ SystemError SyncFolderOf(const std::string& path);
 
 /** the real file's path that `path` leads to, symbolic links followed */
 SystemError ResolveName(const std::string& path, std::string& real);
+
+/** the real path of the file `file` has open, however it was named when it was opened */
+SystemError ResolveOpen(const FileHandle& file, std::string& real);
 
 /** the most bytes a write may reach into a file; nothing when there is no limit */
 std::optional<std::uint64_t> FileSizeLimitNow();

@@ -59,7 +59,8 @@ class Copy {
 
   /** a file without a name in the target's folder; 0 or the errno of the failed open */
   int CreateUnnamed(const std::string& target) {
-    fd_ = ::open(FolderOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    fd_ = ::open(FolderOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC | O_NOCTTY,
+                 S_IRUSR | S_IWUSR);
     return fd_ >= 0 ? 0 : errno;
   }
 
@@ -68,7 +69,7 @@ class Copy {
     std::string pattern = target + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+    fd_ = ::mkostemp(name.data(), O_CLOEXEC | O_NOCTTY);
     if (fd_ < 0) return errno;
     temporaryName_ = name.data();
     return 0;
@@ -160,24 +161,25 @@ bool CannotBeUnnamed(int error) {
   return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOENT;
 }
 
-// A temporary beside the target, created with O_EXCL so that nothing another program put
+// A temporary in the held folder, created with O_EXCL so that nothing another program put
 // under its name is ever written through; removed again unless it was renamed into place.
 class Temporary {
  public:
-  explicit Temporary(std::string target) : target_(std::move(target)) {}
+  explicit Temporary(const HeldName& held) : folder_(Fd(held.Folder)), leaf_(held.Leaf) {}
   Temporary(const Temporary&) = delete;
   Temporary& operator=(const Temporary&) = delete;
   ~Temporary() {
     if (fd_ >= 0) ::close(fd_);
-    if (!name_.empty()) ::unlink(name_.c_str());
+    if (!name_.empty()) ::unlinkat(folder_, name_.c_str(), 0);
   }
 
   /** 0 or the errno of the failed creation; the kernel applies the umask to the mode */
   int Create() {
     for (int attempt = 0; attempt < 100; ++attempt) {
       const std::string name =
-          target_ + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-      fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+          leaf_ + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+      fd_ = ::openat(folder_, name.c_str(),
+                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
       if (fd_ >= 0) {
         name_ = name;
         return 0;
@@ -194,18 +196,64 @@ class Temporary {
     fd_ = -1;
     return ::close(fd) == 0 ? 0 : errno;
   }
-  /** 0 or the errno of the failed rename; after success the name is the target's */
-  int Place() {
-    if (::rename(name_.c_str(), target_.c_str()) != 0) return errno;
+
+  /**
+   * 0 or the errno of the failed rename onto the leaf; after success the name is the leaf's.
+   * Onto a new name it never replaces what took the name meanwhile (EEXIST then).
+   */
+  int Place(bool replacing) {
+    if (!replacing) {
+      if (::renameat2(folder_, name_.c_str(), folder_, leaf_.c_str(), RENAME_NOREPLACE) == 0) {
+        name_.clear();
+        return 0;
+      }
+      if (errno != EINVAL && errno != ENOSYS) return errno;
+    }
+    if (::renameat(folder_, name_.c_str(), folder_, leaf_.c_str()) != 0) return errno;
     name_.clear();
     return 0;
   }
 
  private:
-  std::string target_;
+  int folder_;
+  std::string leaf_;
   std::string name_;
   int fd_ = -1;
 };
+
+// The type, mode, size and identity only: asking for timestamps too makes the kernel stamp the
+// next write with a fine-grained time, which costs a save about a fifth of its time. stat
+// remains for kernels or file systems that cannot answer.
+constexpr unsigned Wanted = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_INO;
+
+bool Answered(const struct statx& status) { return (status.stx_mask & Wanted) == Wanted; }
+
+FileInfo InfoOf(const struct statx& status) {
+  return {KindOf(status.stx_mode),
+          static_cast<std::int64_t>(status.stx_size),
+          {static_cast<std::uint64_t>(makedev(status.stx_dev_major, status.stx_dev_minor)),
+           status.stx_ino},
+          static_cast<std::uint32_t>(status.stx_mode & ModeBits)};
+}
+
+// What `name` in `folder` is (the open file itself for an empty name), by statx's few fields.
+SystemError ExamineAt(int folder, const std::string& name, int flags, FileInfo& info) {
+  struct statx status {};
+  if (::statx(folder, name.c_str(), flags, Wanted, &status) == 0 && Answered(status)) {
+    info = InfoOf(status);
+    return {};
+  }
+  struct stat fallback {};
+  if (::fstatat(folder, name.c_str(), &fallback, flags) != 0) return Fail(FailedStep::Examine);
+  info = InfoOf(fallback);
+  return {};
+}
+
+// The name's last part and the folder before it; "" for a name that ends in a separator.
+std::string LastPart(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 }  // namespace
 
@@ -225,7 +273,7 @@ SystemError FileHandle::Close() {
 // means nothing for a regular file.
 SystemError OpenRegular(const std::string& path, Access access, Links links, FileHandle& file,
                         FileInfo& info) {
-  int flags = (access == Access::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
+  int flags = (access == Access::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
   if (links == Links::DoNotFollow) flags |= O_NOFOLLOW;
   const int fd = ::open(path.c_str(), flags);
   if (fd < 0) return Fail(FailedStep::Open);
@@ -238,40 +286,18 @@ SystemError OpenRegular(const std::string& path, Access access, Links links, Fil
 }
 
 SystemError OpenStream(const std::string& path, FileHandle& file) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return Fail(FailedStep::Open);
   file.Own(fd);
   return {};
 }
 
-// Asks for the type, mode, size and identity only: asking for timestamps too makes the kernel
-// stamp the next write with a fine-grained time, which costs a save about a fifth of its time.
-// fstat remains for kernels or file systems that cannot answer.
 SystemError Examine(const FileHandle& file, FileInfo& info) {
-  constexpr unsigned Wanted = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_INO;
-  struct statx status {};
-  if (::statx(Fd(file), "", AT_EMPTY_PATH, Wanted, &status) == 0 &&
-      (status.stx_mask & Wanted) == Wanted) {
-    info = {KindOf(status.stx_mode),
-            static_cast<std::int64_t>(status.stx_size),
-            {static_cast<std::uint64_t>(makedev(status.stx_dev_major, status.stx_dev_minor)),
-             status.stx_ino},
-            static_cast<std::uint32_t>(status.stx_mode & ModeBits)};
-    return {};
-  }
-  struct stat fallback {};
-  if (::fstat(Fd(file), &fallback) != 0) return Fail(FailedStep::Examine);
-  info = InfoOf(fallback);
-  return {};
+  return ExamineAt(Fd(file), "", AT_EMPTY_PATH, info);
 }
 
 SystemError ExamineName(const std::string& path, Links links, FileInfo& info) {
-  struct stat status {};
-  const int result =
-      links == Links::Follow ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
-  if (result != 0) return Fail(FailedStep::Examine);
-  info = InfoOf(status);
-  return {};
+  return ExamineAt(AT_FDCWD, path, links == Links::Follow ? 0 : AT_SYMLINK_NOFOLLOW, info);
 }
 
 SystemError ReadAt(const FileHandle& file, std::int64_t offset, std::span<std::uint8_t> bytes,
@@ -388,9 +414,46 @@ SystemError CopyToNewName(const FileHandle& source, const FileInfo& info,
   return {};
 }
 
-SystemError ReplaceWhole(const std::string& target, std::string_view bytes,
-                         std::optional<std::uint32_t> permissions) {
-  Temporary temporary(target);
+SystemError HoldName(const std::string& path, HeldName& held) {
+  std::string resolved;
+  if (SystemError error = ResolveName(path, resolved); error.Failed()) {
+    if (!errors::IsNotFound(error.Number)) return error;
+    // A new name, or a link to nothing: the folder resolved, the last part as it was given.
+    std::string folder;
+    if (SystemError unfound = ResolveName(FolderOf(path), folder); unfound.Failed()) return unfound;
+    resolved = (folder == "/" ? folder : folder + "/") + LastPart(path);
+  }
+  const std::string leaf = LastPart(resolved);
+  if (leaf.empty() || leaf == "." || leaf == "..") return Fail(FailedStep::Resolve, EISDIR);
+  const int fd = ::open(FolderOf(resolved).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return Fail(FailedStep::Open);
+  held.Folder.Own(fd);
+  held.Leaf = leaf;
+  held.Resolved = resolved;
+  return {};
+}
+
+SystemError ExamineHeld(const HeldName& held, FileInfo& info) {
+  return ExamineAt(Fd(held.Folder), held.Leaf, AT_SYMLINK_NOFOLLOW, info);
+}
+
+SystemError OpenHeld(const HeldName& held, FileHandle& file, FileInfo& info) {
+  const int fd = ::openat(Fd(held.Folder), held.Leaf.c_str(),
+                          O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+  if (fd < 0) return Fail(FailedStep::Open);
+  FileHandle opened;
+  opened.Own(fd);
+  if (SystemError error = Examine(opened, info); error.Failed()) return error;
+  if (!info.Regular()) return NotRegular();
+  file = std::move(opened);
+  return {};
+}
+
+SystemError ReplaceHeld(const HeldName& held, std::string_view bytes,
+                        const std::optional<FileIdentity>& checked,
+                        std::optional<std::uint32_t> permissions, bool& placed) {
+  placed = false;
+  Temporary temporary(held);
   if (const int error = temporary.Create(); error != 0) return Fail(FailedStep::Create, error);
   const int fd = temporary.Descriptor();
   if (permissions && ::fchmod(fd, static_cast<mode_t>(*permissions)) != 0)
@@ -398,8 +461,14 @@ SystemError ReplaceWhole(const std::string& target, std::string_view bytes,
   if (SystemError error = WriteAll(FileHandle::Borrow(fd), bytes); error.Failed()) return error;
   if (::fsync(fd) != 0) return Fail(FailedStep::Sync);
   if (const int error = temporary.Close(); error != 0) return Fail(FailedStep::Close, error);
-  if (const int error = temporary.Place(); error != 0) return Fail(FailedStep::Rename, error);
-  return SyncFolderOf(target);
+  if (SystemError error = ConfirmHeld(held, checked); error.Failed()) return error;
+  if (const int error = temporary.Place(checked.has_value()); error != 0) {
+    if (!checked && error == EEXIST) return {FailureCause::Swapped, FailedStep::Rename};
+    return Fail(FailedStep::Rename, error);
+  }
+  placed = true;
+  if (::fsync(Fd(held.Folder)) != 0) return Fail(FailedStep::Sync);
+  return {};
 }
 
 SystemError RemoveName(const std::string& path) {
@@ -414,7 +483,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 SystemError SyncFolderOf(const std::string& path) {
-  const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return Fail(FailedStep::Open);
   SystemError error = ::fsync(fd) == 0 ? SystemError{} : Fail(FailedStep::Sync);
   if (::close(fd) != 0 && !error.Failed()) error = Fail(FailedStep::Close);
@@ -425,6 +494,18 @@ SystemError ResolveName(const std::string& path, std::string& real) {
   char resolved[PATH_MAX];
   if (::realpath(path.c_str(), resolved) == nullptr) return Fail(FailedStep::Resolve);
   real = resolved;
+  return {};
+}
+
+// The kernel's own name for the descriptor; without /proc, none can be asked for.
+SystemError ResolveOpen(const FileHandle& file, std::string& real) {
+  const std::string self = "/proc/self/fd/" + std::to_string(Fd(file));
+  std::vector<char> name(PATH_MAX + 1);
+  const ssize_t length = ::readlink(self.c_str(), name.data(), name.size());
+  if (length < 0) return Fail(FailedStep::Resolve);
+  if (static_cast<std::size_t>(length) >= name.size())
+    return Fail(FailedStep::Resolve, ENAMETOOLONG);
+  real.assign(name.data(), static_cast<std::size_t>(length));
   return {};
 }
 

@@ -318,6 +318,30 @@ class Copy {
   bool kept_ = false;
 };
 
+// The name's last part, after either separator.
+std::string LastPart(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The final path the system answers in, back to the form users know when it fits MAX_PATH.
+SystemError FinalPathOf(HANDLE handle, std::string& real) {
+  const DWORD needed = ::GetFinalPathNameByHandleW(handle, nullptr, 0, VOLUME_NAME_DOS);
+  if (needed == 0) return Fail(FailedStep::Resolve);
+  std::wstring final(needed, L'\0');
+  const DWORD length = ::GetFinalPathNameByHandleW(handle, final.data(), needed, VOLUME_NAME_DOS);
+  if (length == 0 || length >= needed) return Fail(FailedStep::Resolve);
+  final.resize(length);
+  if (final.size() < MAX_PATH) {
+    if (final.starts_with(L"\\\\?\\UNC\\"))
+      final = L"\\\\" + final.substr(8);
+    else if (final.starts_with(L"\\\\?\\"))
+      final = final.substr(4);
+  }
+  real = Narrow(final);
+  return {};
+}
+
 }  // namespace
 
 FileHandle FileHandle::StandardInput() {
@@ -497,15 +521,45 @@ SystemError CopyToNewName(const FileHandle& source, const FileInfo& info,
   if (!info.Writable()) {
     if (SystemError error = copy.MakeReadOnly(); error.Failed()) return error;
   }
-  return copy.Close();
+  // Flushed, named and kept: it is the backup, whatever the close says, and a failure told now
+  // would be untrue.
+  static_cast<void>(copy.Close());
+  return {};
 }
 
-// A temporary beside the target, written, flushed and moved over it with write-through, so
-// the target is all old or all new; the temporary is removed on every failure.
-SystemError ReplaceWhole(const std::string& target, std::string_view bytes,
-                         std::optional<std::uint32_t> permissions) {
+// Resolved once; the name's identity is confirmed just before the move (ReplaceHeld). A new
+// name keeps the form it was given, as Windows' own long-path form needs.
+SystemError HoldName(const std::string& path, HeldName& held) {
+  std::string resolved;
+  if (SystemError error = ResolveName(path, resolved); error.Failed()) {
+    if (!errors::IsNotFound(error.Number)) return error;
+    resolved = path;
+  }
+  const std::string leaf = LastPart(resolved);
+  if (leaf.empty() || leaf == "." || leaf == "..")
+    return Fail(FailedStep::Resolve, ERROR_DIRECTORY);
+  held.Leaf = leaf;
+  held.Resolved = resolved;
+  return {};
+}
+
+SystemError ExamineHeld(const HeldName& held, FileInfo& info) {
+  return ExamineName(held.Resolved, Links::DoNotFollow, info);
+}
+
+SystemError OpenHeld(const HeldName& held, FileHandle& file, FileInfo& info) {
+  return OpenRegular(held.Resolved, Access::ReadOnly, Links::DoNotFollow, file, info);
+}
+
+// A temporary beside the target, written, flushed and moved onto it with write-through, so
+// the target is all old or all new; the temporary is removed on every failure. The move
+// replaces a link that took the name meanwhile, never the file it leads to.
+SystemError ReplaceHeld(const HeldName& held, std::string_view bytes,
+                        const std::optional<FileIdentity>& checked,
+                        std::optional<std::uint32_t> permissions, bool& placed) {
+  placed = false;
   std::wstring wide;
-  if (!Wide(target, wide)) return Fail(FailedStep::Create);
+  if (!Wide(held.Resolved, wide)) return Fail(FailedStep::Create);
   HANDLE handle = INVALID_HANDLE_VALUE;
   std::wstring temporary;
   if (SystemError error = CreateBeside(wide, GENERIC_WRITE, handle, temporary); error.Failed())
@@ -514,6 +568,7 @@ SystemError ReplaceWhole(const std::string& target, std::string_view bytes,
   out.Own(NativeOf(handle));
   const auto fail = [&](SystemError error) {
     static_cast<void>(out.Close());
+    ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
     ::DeleteFileW(temporary.c_str());
     return error;
   };
@@ -523,12 +578,15 @@ SystemError ReplaceWhole(const std::string& target, std::string_view bytes,
   if (permissions && (*permissions & 0222U) == 0 &&
       ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_READONLY) == FALSE)
     return fail(Fail(FailedStep::Permissions));
-  if (::MoveFileExW(temporary.c_str(), wide.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == FALSE) {
-    const SystemError error = Fail(FailedStep::Rename);
-    ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
-    return fail(error);
+  if (SystemError error = ConfirmHeld(held, checked); error.Failed()) return fail(error);
+  const DWORD replacing = checked ? MOVEFILE_REPLACE_EXISTING : 0;
+  if (::MoveFileExW(temporary.c_str(), wide.c_str(), replacing | MOVEFILE_WRITE_THROUGH) == FALSE) {
+    const DWORD error = ::GetLastError();
+    if (!checked && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS))
+      return fail({FailureCause::Swapped, FailedStep::Rename});
+    return fail(Fail(FailedStep::Rename, error));
   }
+  placed = true;
   return {};
 }
 
@@ -561,21 +619,11 @@ SystemError ResolveName(const std::string& path, std::string& real) {
   if (handle == INVALID_HANDLE_VALUE) return Fail(FailedStep::Resolve);
   FileHandle opened;
   opened.Own(NativeOf(handle));
-  const DWORD needed = ::GetFinalPathNameByHandleW(handle, nullptr, 0, VOLUME_NAME_DOS);
-  if (needed == 0) return Fail(FailedStep::Resolve);
-  std::wstring final(needed, L'\0');
-  const DWORD length = ::GetFinalPathNameByHandleW(handle, final.data(), needed, VOLUME_NAME_DOS);
-  if (length == 0 || length >= needed) return Fail(FailedStep::Resolve);
-  final.resize(length);
-  // The \\?\ form the system answers in, back to the one users know when it fits MAX_PATH.
-  if (final.size() < MAX_PATH) {
-    if (final.starts_with(L"\\\\?\\UNC\\"))
-      final = L"\\\\" + final.substr(8);
-    else if (final.starts_with(L"\\\\?\\"))
-      final = final.substr(4);
-  }
-  real = Narrow(final);
-  return {};
+  return FinalPathOf(handle, real);
+}
+
+SystemError ResolveOpen(const FileHandle& file, std::string& real) {
+  return FinalPathOf(Handle(file), real);
 }
 
 // Windows has no per-process limit on a file's size.

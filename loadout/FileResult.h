@@ -29,6 +29,9 @@ enum class FileStatus {
   // Only from an export's check of its target (Detail has the target):
   LoadDataTarget,  // the target is a load data file, the one open or its backup
   DanglingLink,    // the target is a symbolic link that leads nowhere
+  TargetSwapped,   // the target's name led to another file by the time of the rename
+  // Only from a replace of a whole file:
+  NotDurable,  // the file was replaced, but a step after it failed: it may not survive a cut
   // Only from a document's save:
   NotRead,  // nothing has been read, so there is no file to save into
 };

@@ -17,12 +17,17 @@ SystemError SniffFile(const std::string& path, Links links, FileSniff& sniff) {
   FileInfo info;
   if (SystemError error = OpenRegular(path, Access::ReadOnly, links, file, info); error.Failed())
     return error;
+  if (SystemError error = SniffOpen(file, info, sniff); error.Failed()) return error;
+  static_cast<void>(file.Close());
+  return {};
+}
+
+SystemError SniffOpen(const FileHandle& file, const FileInfo& info, FileSniff& sniff) {
   std::array<std::uint8_t, SniffBytes> head{};
   std::size_t done = 0;
   if (SystemError error = ReadAt(file, 0, head, done); error.Failed()) return error;
   sniff.Text = LooksLikeText(std::string_view(reinterpret_cast<const char*>(head.data()), done));
   sniff.Size = info.Size;
-  static_cast<void>(file.Close());
   return {};
 }
 

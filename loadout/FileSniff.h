@@ -25,4 +25,7 @@ struct FileSniff {
  */
 SystemError SniffFile(const std::string& path, Links links, FileSniff& sniff);
 
+/** the same look at a regular file open already, of which `info` tells */
+SystemError SniffOpen(const FileHandle& file, const FileInfo& info, FileSniff& sniff);
+
 }  // namespace loadout

@@ -53,8 +53,11 @@ FileResult LoadFileHandle::Open(const std::string& path, Access access, Links li
   FileInfo info;
   const loadout::Access how =
       access == Access::ReadOnly ? loadout::Access::ReadOnly : loadout::Access::ReadWrite;
-  if (SystemError error = OpenRegular(path, how, links, file_, info); error.Failed())
-    return Refusal(path, error, links);
+  SystemError error = OpenRegular(path, how, Links::DoNotFollow, file_, info);
+  throughLink_ =
+      links == Links::Follow && error.Cause == FailureCause::System && errors::IsLoop(error.Number);
+  if (throughLink_) error = OpenRegular(path, how, Links::Follow, file_, info);
+  if (error.Failed()) return Refusal(path, error, links);
   if (access == Access::ReadWrite && !info.Writable()) {
     static_cast<void>(file_.Close());
     return ReadOnlyFile(path, info.Permissions);

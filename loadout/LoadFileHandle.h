@@ -35,8 +35,8 @@ class LoadFileHandle {
   /**
    * CannotOpen when missing, not writable (unless opened ReadOnly), or not a regular file;
    * ReadOnly, with the path and its mode, for ReadWrite on a file without any write permission
-   * bit, whoever asks. With DoNotFollow a symbolic link
-   * is refused.
+   * bit, whoever asks. With DoNotFollow a symbolic link is refused; with Follow the name is
+   * tried as no link first, so that a save learns without a look of its own whether it was one.
    */
   FileResult Open(const std::string& path, Access access = Access::ReadWrite,
                   Links links = Links::Follow);
@@ -46,6 +46,10 @@ class LoadFileHandle {
   std::int64_t Size() const { return size_; }
   /** the file that was opened, whatever name led to it */
   const FileIdentity& Identity() const { return identity_; }
+  /** the name it was opened by */
+  const std::string& Path() const { return path_; }
+  /** whether that name was a symbolic link, followed to the file */
+  bool OpenedThroughLink() const { return throughLink_; }
 
   /**
    * Takes the exclusive save lock on the whole file (an open-file-description lock, held until
@@ -80,6 +84,7 @@ class LoadFileHandle {
   std::int64_t size_ = 0;
   FileIdentity identity_;
   std::string path_;
+  bool throughLink_ = false;
 };
 
 /** the system's error number at `step`, as a failure of the given kind */

@@ -34,12 +34,11 @@ SaveResult WriteBackedUp(LoadFileHandle& file, const SpanBytes& span, const Bloc
 
 // Everything from here to the close happens under the lock that Lock took. Nothing is written
 // before every check that could refuse the save has passed.
-SaveResult BackUpAndWrite(const std::string& path, LoadFileHandle& file, const SpanBytes& span,
-                          const BlockSet& blocks) {
+SaveResult BackUpAndWrite(LoadFileHandle& file, const SpanBytes& span, const BlockSet& blocks) {
   if (FileResult within = WithinFileSizeLimit(MinFileSize, FailedStep::Write); !within.Ok())
     return SaveResult::Nothing(std::move(within));
   bool backupMade = false;
-  if (FileResult backup = MakeBackupOnce(path, file.Handle(), backupMade); !backup.Ok())
+  if (FileResult backup = MakeBackupOnce(BackupPath(file), file.Handle(), backupMade); !backup.Ok())
     return SaveResult::Nothing(std::move(backup));
   SaveResult result = WriteBackedUp(file, span, blocks);
   result.BackupMade = backupMade;
@@ -76,7 +75,7 @@ SaveResult SaveLoadout(const std::string& path, const BlockSet& blocks, const Bl
   SpanBytes span{};
   if (FileResult back = ReadBack(file, lastKnown, read, span); !back.Ok())
     return SaveResult::Nothing(std::move(back));
-  return BackUpAndWrite(path, file, span, blocks);
+  return BackUpAndWrite(file, span, blocks);
 }
 
 SaveResult OverwriteLoadout(const std::string& path, const BlockSet& blocks,
@@ -87,7 +86,7 @@ SaveResult OverwriteLoadout(const std::string& path, const BlockSet& blocks,
   SpanBytes span{};
   FileResult back = seen ? ReadBack(file, *seen, std::nullopt, span) : file.ReadSpan(span);
   if (!back.Ok()) return SaveResult::Nothing(std::move(back));
-  return BackUpAndWrite(path, file, span, blocks);
+  return BackUpAndWrite(file, span, blocks);
 }
 
 SaveResult ConfirmLoadout(const std::string& path, const BlockSet& blocks,

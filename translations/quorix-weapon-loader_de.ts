@@ -655,6 +655,16 @@ Es wurde nichts geschrieben.</translation>
         <source>%1 is a symbolic link to nothing: choose the file itself or another name</source>
         <translation>%1 ist ein symbolischer Link ins Leere: wählen Sie die Datei selbst oder einen anderen Namen</translation>
     </message>
+    <message>
+        <source>%1 was replaced by another file during the export: nothing was written</source>
+        <translation>%1 wurde während des Exports durch eine andere Datei ersetzt: nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: the text is in place, but may not survive a power cut
+%2</source>
+        <translation>%1: der Text ist an seinem Platz, übersteht aber womöglich keinen Stromausfall
+%2</translation>
+    </message>
     <message numerus="yes">
         <source>%1 is not a backup of a load data file (%n bytes): move it away and save again to make a new one</source>
         <translation>

@@ -665,6 +665,16 @@ Rien n&apos;a été écrit.</translation>
         <source>%1 is a symbolic link to nothing: choose the file itself or another name</source>
         <translation>%1 est un lien symbolique qui ne mène nulle part&#xa0;: choisissez le fichier lui-même ou un autre nom</translation>
     </message>
+    <message>
+        <source>%1 was replaced by another file during the export: nothing was written</source>
+        <translation>%1 a été remplacé par un autre fichier pendant l'export&#xa0;: rien n'a été écrit</translation>
+    </message>
+    <message>
+        <source>%1: the text is in place, but may not survive a power cut
+%2</source>
+        <translation>%1&#xa0;: le texte est en place, mais risque de ne pas survivre à une coupure de courant
+%2</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -674,6 +674,16 @@ Nothing was written.</source>
         <source>%1 is a symbolic link to nothing: choose the file itself or another name</source>
         <translation>Файл %1 — символическая ссылка в никуда: выберите сам файл или другое имя</translation>
     </message>
+    <message>
+        <source>%1 was replaced by another file during the export: nothing was written</source>
+        <translation>Файл %1 был заменён другим файлом во время экспорта: ничего не записано</translation>
+    </message>
+    <message>
+        <source>%1: the text is in place, but may not survive a power cut
+%2</source>
+        <translation>%1: текст на месте, но может не пережить отключение питания
+%2</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

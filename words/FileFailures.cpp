@@ -76,6 +76,11 @@ Phrase KindReason(const std::string& path, FileStatus status, const FailureDetai
                            "%1 is a symbolic link to nothing: choose the file itself or another "
                            "name"),
                  {Named(path, detail)});
+    case FileStatus::TargetSwapped:
+      return Say(QWL_WORDS("TForm1",
+                           "%1 was replaced by another file during the export: nothing was "
+                           "written"),
+                 {Named(path, detail)});
     case FileStatus::NotRead: return Say(QWL_WORDS("FileTexts", "nothing has been read"));
     default: return Say(QWL_WORDS("FileTexts", "the file could not be used"));
   }
@@ -104,7 +109,8 @@ Phrase FailureReason(const std::string& path, FileStatus status, const FailureDe
       return Say(QWL_WORDS("FileTexts", "the file ended before all blocks were read"));
     case FailureCause::TooLarge:
       return Say(QWL_WORDS("FileTexts", "too large for a load-out (more than 1 MiB)"));
-    case FailureCause::None: break;
+    case FailureCause::None:
+    case FailureCause::Swapped: break;  // its status says it all
   }
   return KindReason(path, status, detail);
 }
@@ -116,7 +122,8 @@ bool NamesItsFile(FileStatus status) {
     case FileStatus::NotABackup:
     case FileStatus::ReadOnly:
     case FileStatus::LoadDataTarget:
-    case FileStatus::DanglingLink: return true;
+    case FileStatus::DanglingLink:
+    case FileStatus::TargetSwapped: return true;
     default: return false;
   }
 }

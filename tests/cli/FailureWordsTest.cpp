@@ -129,7 +129,9 @@ const FailureCase FailureCases[] = {
     {"a write cut short", Apply, OnTheFile("pwrite64:retval=10:when=1"), true,
      "quorix-loadout: FILE: the file took only 10 of 544 bytes\n", Holds::Old},
     {"a sync that fails", Apply, OnTheFile("fdatasync:error=EIO:when=1"), true,
-     "quorix-loadout: FILE: Input/output error\n", Holds::New},
+     "quorix-loadout: FILE: Input/output error; the file may now hold part of the new load-out; "
+     "its original is in FILE.bak; running apply again writes it whole\n",
+     Holds::New},
     // The first read is apply's look at which operand is which, then the document's, then the
     // save's under the lock; the fourth would tell what the file holds after the failed sync.
     {"a sync that fails, and the look at what the file holds", Apply,
@@ -137,7 +139,7 @@ const FailureCase FailureCases[] = {
              "inject=pread64:error=EIO:when=4"}),
      true,
      "quorix-loadout: FILE: Input/output error; the file may now hold part of the new load-out; "
-     "its original is in FILE.bak\n",
+     "its original is in FILE.bak; running apply again writes it whole\n",
      Holds::New},
     // The file is closed twice after the reads before the save; the third close is the save's.
     {"a close after the write that fails", Apply, OnTheFile("close:error=EIO:when=3"), true,

@@ -127,6 +127,23 @@ void FailureWords::errorBoxSpeaksGerman_data() {
                     file, "Ein-/Ausgabefehler: der Datenträger oder seine Verbindung hat versagt");
               },
               Afterwards::TheEdit};
+  // Only the folder's sync comes after the rename: the text is there, and the box says so.
+  QTest::newRow("Export: the folder's sync fails once the text is in place")
+      << Case{[](testsupport::Editor& editor, const testsupport::TempLoadFile& file) -> QString {
+           const std::string target = file.Beside("quorix4.txt");
+           const testsupport::SaveStepFault fault(testsupport::SaveStep::FolderSync, EIO);
+           editor.Answers().ChooseFile(Q(target));
+           editor.Answers().CloseBox();
+           editor.PressKey(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+           if (fault.Failed() == 0) return QString("(the folder's sync was never tried)");
+           const std::vector<std::uint8_t> text = testsupport::FileBytes(target);
+           if (std::string(text.begin(), text.end()).find("group 2") == std::string::npos)
+             return QString("(the text is not in place)");
+           return Q(target) +
+                  ": der Text ist an seinem Platz, übersteht aber womöglich keinen "
+                  "Stromausfall\nEin-/Ausgabefehler: der Datenträger oder seine Verbindung hat "
+                  "versagt";
+         }};
 }
 
 void FailureWords::errorBoxSpeaksGerman() {

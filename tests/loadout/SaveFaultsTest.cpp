@@ -118,14 +118,19 @@ struct ShortWriteCase {
 
 class ShortPwrite : public testing::TestWithParam<ShortWriteCase> {};
 
+// The undo's own write is cut short twice too, where it is long enough to be: it goes on.
 TEST_P(ShortPwrite, IsPutBackAsItWasRead) {
   TempLoadFile file(1024, RandomBlocks(8), 9);
   ASSERT_TRUE(file.Made());
   ASSERT_TRUE(testsupport::MakeBackupOnce(file.Path()).Ok());
+  const std::size_t taken = GetParam().Taken;
+  std::vector<std::size_t> takes{taken};
+  if (taken > 2) takes.insert(takes.end(), {taken / 2, taken / 4});
   SaveResult result;
   {
-    const testsupport::ShortWrite cut(GetParam().Taken);
+    const testsupport::ShortWrite cut(takes);
     result = loadout::SaveLoadout(file.Path(), RandomBlocks(10), RandomBlocks(8));
+    EXPECT_EQ(cut.Cut(), static_cast<int>(takes.size()));
   }
   EXPECT_EQ(result.Status, FileStatus::WriteFailed);
   EXPECT_EQ(result.File, FileNow::AsBefore);
@@ -142,6 +147,21 @@ INSTANTIATE_TEST_SUITE_P(Cuts, ShortPwrite,
                                          ShortWriteCase{"in the gap before the fifth", 436},
                                          ShortWriteCase{"before the last byte", 543}),
                          testsupport::ByName());
+
+// The backup's copy is written by plain writes: two cut short in a row, and it is still whole.
+TEST(ShortWrites, TheBackupsCopyIsWhole) {
+  TempLoadFile file(4096, RandomBlocks(8), 9);
+  ASSERT_TRUE(file.Made());
+  SaveResult result;
+  {
+    const testsupport::ShortWrite cut(std::vector<std::size_t>{1000, 500});
+    result = loadout::SaveLoadout(file.Path(), RandomBlocks(10), RandomBlocks(8));
+    EXPECT_EQ(cut.Cut(), 2);
+  }
+  ASSERT_TRUE(result.Ok()) << testsupport::Described(result);
+  EXPECT_EQ(FileBytes(loadout::BackupPath(file.Path())), file.Original());
+  EXPECT_EQ(file.Blocks(), RandomBlocks(10));
+}
 
 // What the file holds then is read back under the lock, so the next save knows it for ours.
 TEST(SaveFaults, AShortWriteThatCannotBeUndoneSaysWhatTheFileHolds) {

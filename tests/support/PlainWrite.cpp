@@ -58,7 +58,8 @@ FileResult MakeBackupOnce(const std::string& path) {
   const int source = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (source < 0) return Failure(FileStatus::BackupFailed, errno);
   bool made = false;
-  FileResult result = loadout::MakeBackupOnce(path, loadout::FileHandle::Borrow(source), made);
+  FileResult result =
+      loadout::MakeBackupOnce(loadout::BackupPath(path), loadout::FileHandle::Borrow(source), made);
   if (::close(source) != 0 && result.Ok()) return Failure(FileStatus::BackupFailed, errno);
   return result;
 }

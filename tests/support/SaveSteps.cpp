@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::size_t StepCount = 6;
+constexpr std::size_t StepCount = 9;
 
 struct StepSeam {
   std::function<void()> Action;
@@ -39,10 +39,23 @@ std::array<StepSeam, StepCount>& Seams() {
 
 StepSeam& SeamOf(testsupport::SaveStep step) { return Seams()[static_cast<std::size_t>(step)]; }
 
-// The bytes the next pwrite takes, when a ShortWrite lives; 0 for all.
-std::size_t& ShortBy() {
-  static std::size_t bytes = 0;
-  return bytes;
+// The bytes the next writes take while a ShortWrite lives, in turn, and how many it cut.
+struct Shortening {
+  std::vector<std::size_t> Takes;
+  std::size_t Next = 0;
+  int Cut = 0;
+};
+
+Shortening& Shorten() {
+  static Shortening shortening;
+  return shortening;
+}
+
+std::size_t Shortened(std::size_t count) {
+  Shortening& shorten = Shorten();
+  if (shorten.Next >= shorten.Takes.size() || count <= shorten.Takes[shorten.Next]) return count;
+  ++shorten.Cut;
+  return shorten.Takes[shorten.Next++];
 }
 
 // 0 to go on to the kernel, or the errno to fail with.
@@ -110,11 +123,44 @@ extern "C" ssize_t pwrite(int fd, const void* bytes, std::size_t count, off_t of
     errno = error;
     return -1;
   }
-  if (ShortBy() != 0) {
-    count = std::min(count, ShortBy());
-    ShortBy() = 0;
+  return ::syscall(SYS_pwrite64, fd, bytes, Shortened(count), offset);
+}
+
+// The standard streams go straight on: a test's own output is never cut or counted.
+extern "C" ssize_t write(int fd, const void* bytes, std::size_t count) {
+  if (fd <= STDERR_FILENO) return ::syscall(SYS_write, fd, bytes, count);
+  const int error = Enter(testsupport::SaveStep::TextWrite);
+  if (error != 0) {
+    errno = error;
+    return -1;
   }
-  return ::syscall(SYS_pwrite64, fd, bytes, count, offset);
+  return ::syscall(SYS_write, fd, bytes, Shortened(count));
+}
+
+extern "C" int openat(int dir, const char* path, int flags, ...) {
+  mode_t mode = 0;
+  if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+    va_list arguments;
+    va_start(arguments, flags);
+    mode = static_cast<mode_t>(va_arg(arguments, unsigned int));
+    va_end(arguments);
+  }
+  if ((flags & O_CREAT) != 0) {
+    if (const int error = Enter(testsupport::SaveStep::Create); error != 0) {
+      errno = error;
+      return -1;
+    }
+  }
+  return static_cast<int>(::syscall(SYS_openat, dir, path, flags, mode));
+}
+
+extern "C" int renameat(int fromDir, const char* from, int toDir, const char* to) {
+  const int error = Enter(testsupport::SaveStep::Replace);
+  if (error != 0) {
+    errno = error;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_renameat2, fromDir, from, toDir, to, 0));
 }
 
 extern "C" int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
@@ -151,9 +197,13 @@ AtSaveStep::~AtSaveStep() { SeamOf(step_).Action = nullptr; }
 
 bool AtSaveStep::Reached() const { return SeamOf(step_).Reached; }
 
-ShortWrite::ShortWrite(std::size_t bytes) { ShortBy() = bytes; }
+ShortWrite::ShortWrite(std::size_t bytes) : ShortWrite(std::vector<std::size_t>{bytes}) {}
 
-ShortWrite::~ShortWrite() { ShortBy() = 0; }
+ShortWrite::ShortWrite(std::vector<std::size_t> takes) { Shorten() = {std::move(takes), 0, 0}; }
+
+ShortWrite::~ShortWrite() { Shorten() = {}; }
+
+int ShortWrite::Cut() const { return Shorten().Cut; }
 
 SaveStepFault::SaveStepFault(SaveStep step, int error, int times) : step_(step) {
   SeamOf(step).FailWith = error;

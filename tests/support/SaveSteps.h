@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace testsupport {
 
@@ -14,13 +15,16 @@ enum class SaveStep {
   FolderSync,  // fsync of the folder, for the backup's new name
   Write,       // pwrite of the blocks
   Sync,        // fdatasync of the file
+  Create,      // openat with O_CREAT of a whole file's temporary, in the target's folder
+  TextWrite,   // write of a whole file's temporary, or of the backup's copy
+  Replace,     // renameat of a whole file's temporary onto its target
 };
 
 /**
  * While one lives, the `call`th call at `step` in this process (the first unless told)
  * runs `action` before it goes on to the kernel. A test binary linked with save_steps gets its
- * own open, fsync, fdatasync, pwrite, linkat and renameat2, which pass through to the kernel
- * otherwise, as DataSyncFault's fdatasync.
+ * own open, openat, fsync, fdatasync, pwrite, write, linkat, renameat and renameat2, which
+ * pass through to the kernel otherwise, as DataSyncFault's fdatasync.
  * The action may stop the process for a SIGKILL, create or cut files, or sleep.
  */
 class AtSaveStep {
@@ -56,12 +60,17 @@ class SaveStepFault {
 };
 
 /**
- * While one lives, the next pwrite takes only its first `bytes` bytes to the kernel and
- * returns that count without an error, as a file system near its end may.
+ * While one lives, the next pwrite or write longer than `bytes` takes only its first `bytes`
+ * bytes to the kernel and returns that count without an error, as a file system near its end
+ * may. With a list, each in turn cuts the next write longer than it: {100, 40} cuts two writes
+ * in a row.
  */
 class ShortWrite {
  public:
   explicit ShortWrite(std::size_t bytes);
+  explicit ShortWrite(std::vector<std::size_t> takes);
+  /** how many writes it cut short while it lived */
+  int Cut() const;
   ~ShortWrite();
   ShortWrite(const ShortWrite&) = delete;
   ShortWrite& operator=(const ShortWrite&) = delete;
