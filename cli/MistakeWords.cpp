@@ -57,6 +57,10 @@ std::string MistakeText(const loadout::LoadoutMistake& m) {
       return "no group is named; a load-out names each group with a line such as \"group 0\"";
     case Kind::ControlByte:
       return "unexpected control byte " + loadout::Escaped(m.Found) + "; a load-out is plain text";
+    case Kind::NotText:
+      return "unexpected " + loadout::Escaped(m.Found) +
+             ", which is not text; a load-out is plain text in UTF-8, or in UTF-16 with a "
+             "byte-order mark";
     case Kind::UnknownLine: return "expected \"group\" or \"slot\", found " + Quoted(m.Found);
     case Kind::NumberMissing: return Expected(m) + " after " + Quoted(m.Found);
     case Kind::NumberOutOfRange: return Expected(m) + ", found " + Quoted(m.Found);

@@ -8,6 +8,7 @@
 #include "loadout/Catalogue.h"
 #include "loadout/LoadoutJson.h"
 #include "loadout/LoadoutText.h"
+#include "loadout/Quoted.h"
 
 namespace {
 
@@ -126,6 +127,12 @@ QString MistakeText(const loadout::LoadoutMistake& m) {
     case Kind::ControlByte:
       //: %1 is the byte, as \x07
       return LoadoutMistakes::tr("unexpected control byte %1; a load-out is plain text").arg(found);
+    case Kind::NotText:
+      //: %1 is the bytes, each written as a backslash, x and two hex digits
+      return LoadoutMistakes::tr(
+                 "unexpected %1, which is not text; a load-out is plain text in UTF-8, or in "
+                 "UTF-16 with a byte-order mark")
+          .arg(QString::fromStdString(loadout::Escaped(m.Found)));
     case Kind::UnknownLine:
       return LoadoutMistakes::tr("expected \"group\" or \"slot\", found \"%1\"").arg(found);
     case Kind::NumberMissing: return Range(NumberMissing(m), m);

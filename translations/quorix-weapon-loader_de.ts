@@ -917,6 +917,11 @@ Es wurde nichts geschrieben.</translation>
         <translation>unerwartetes Steuerzeichen %1; eine Beladung ist reiner Text</translation>
     </message>
     <message>
+        <source>unexpected %1, which is not text; a load-out is plain text in UTF-8, or in UTF-16 with a byte-order mark</source>
+        <extracomment>%1 is the bytes, each written as a backslash, x and two hex digits</extracomment>
+        <translation>unerwartet: %1, kein Text; eine Beladung ist reiner Text in UTF-8 oder in UTF-16 mit Byte-Order-Mark</translation>
+    </message>
+    <message>
         <source>expected &quot;group&quot; or &quot;slot&quot;, found &quot;%1&quot;</source>
         <translation>&quot;group&quot; oder &quot;slot&quot; erwartet, &quot;%1&quot; gefunden</translation>
     </message>

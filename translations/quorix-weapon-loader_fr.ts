@@ -916,6 +916,11 @@ Rien n&apos;a été écrit.</translation>
         <translation>octet de contrôle %1 inattendu ; un chargement est du texte brut</translation>
     </message>
     <message>
+        <source>unexpected %1, which is not text; a load-out is plain text in UTF-8, or in UTF-16 with a byte-order mark</source>
+        <extracomment>%1 is the bytes, each written as a backslash, x and two hex digits</extracomment>
+        <translation>inattendu : %1, qui n&apos;est pas du texte ; un chargement est du texte brut en UTF-8, ou en UTF-16 avec une marque d&apos;ordre des octets</translation>
+    </message>
+    <message>
         <source>expected &quot;group&quot; or &quot;slot&quot;, found &quot;%1&quot;</source>
         <translation>« group » ou « slot » attendu, « %1 » trouvé</translation>
     </message>

@@ -926,6 +926,11 @@ Nothing was written.</source>
         <translation>неожиданный управляющий байт %1; подвеска — это простой текст</translation>
     </message>
     <message>
+        <source>unexpected %1, which is not text; a load-out is plain text in UTF-8, or in UTF-16 with a byte-order mark</source>
+        <extracomment>%1 is the bytes, each written as a backslash, x and two hex digits</extracomment>
+        <translation>неожиданно: %1 — это не текст; подвеска — это простой текст в UTF-8 или в UTF-16 с меткой порядка байтов</translation>
+    </message>
+    <message>
         <source>expected &quot;group&quot; or &quot;slot&quot;, found &quot;%1&quot;</source>
         <translation>ожидалось «group» или «slot», найдено «%1»</translation>
     </message>
