@@ -15,6 +15,7 @@
 #include "forms/Shown.h"
 #include "forms/Unit1.h"
 #include "loadout/ExportTarget.h"
+#include "loadout/FileLayer.h"
 #include "loadout/FileSniff.h"
 #include "loadout/LoadoutFile.h"
 #include "loadout/LoadoutInput.h"
@@ -80,7 +81,8 @@ void TForm1::ExportLoadout() {
   // Whatever the dialog asked about replacing: no text goes over a load data file.
   loadout::FileResult written = loadout::CheckExportTarget(target, document_.ReadFrom());
   if (written.Ok()) {
-    const std::string text = loadout::LoadoutText(loadout::GroupsOf(document_.Blocks()));
+    const std::string text =
+        loadout::WithSystemLineEnds(loadout::LoadoutText(loadout::GroupsOf(document_.Blocks())));
     written = loadout::ReplaceFile(target, text);
   }
   if (written.Ok()) {

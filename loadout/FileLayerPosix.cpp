@@ -339,6 +339,12 @@ SystemError WriteAll(const FileHandle& file, std::string_view text) {
   return WriteAll(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
+// A terminal takes UTF-8 as it is, and lines end in LF.
+SystemError WriteText(const FileHandle& file, std::string_view text) {
+  return WriteAll(file, text);
+}
+std::string WithSystemLineEnds(std::string text) { return text; }
+
 SystemError SyncData(const FileHandle& file) {
   if (::fdatasync(Fd(file)) != 0) return Fail(SystemCall::Sync);
   return {};

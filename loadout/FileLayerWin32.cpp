@@ -99,6 +99,17 @@ bool Wide(const std::string& path, std::wstring& wide) {
   return true;
 }
 
+// Text, not a path: a byte that is no UTF-8 becomes U+FFFD, as a console would show it.
+std::wstring WideText(std::string_view text) {
+  if (text.empty() || text.size() > static_cast<std::size_t>(INT_MAX)) return {};
+  const int size = static_cast<int>(text.size());
+  const int count = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+  if (count <= 0) return {};
+  std::wstring wide(static_cast<std::size_t>(count), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), count);
+  return wide;
+}
+
 std::string Narrow(const std::wstring& wide) {
   if (wide.empty()) return {};
   const int size = static_cast<int>(wide.size());
@@ -452,6 +463,37 @@ SystemError WriteAll(const FileHandle& file, std::span<const std::uint8_t> bytes
 
 SystemError WriteAll(const FileHandle& file, std::string_view text) {
   return WriteAll(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+// A console shows the bytes it is given in its code page, 437 or 850 on most, which garbles
+// every letter beyond ASCII; its characters, in UTF-16, it shows as they are. Written in
+// pieces that split no surrogate pair, since a console takes only so much at once.
+SystemError WriteText(const FileHandle& file, std::string_view text) {
+  DWORD mode = 0;
+  if (::GetConsoleMode(Handle(file), &mode) == FALSE) return WriteAll(file, text);
+  const std::wstring wide = WideText(text);
+  constexpr std::size_t Piece = 8192;
+  for (std::size_t at = 0; at < wide.size();) {
+    std::size_t count = std::min(Piece, wide.size() - at);
+    if (at + count < wide.size() && IS_HIGH_SURROGATE(wide[at + count - 1])) --count;
+    DWORD done = 0;
+    if (::WriteConsoleW(Handle(file), wide.data() + at, static_cast<DWORD>(count), &done,
+                        nullptr) == FALSE)
+      return Fail(SystemCall::Write);
+    if (done == 0) return SystemError::Of(SystemCall::Write, EIO);
+    at += done;
+  }
+  return {};
+}
+
+std::string WithSystemLineEnds(std::string text) {
+  std::string ended;
+  ended.reserve(text.size() + text.size() / 16);
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\n' && (at == 0 || text[at - 1] != '\r')) ended += '\r';
+    ended += text[at];
+  }
+  return ended;
 }
 
 SystemError SyncData(const FileHandle& file) {
