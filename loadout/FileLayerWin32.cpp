@@ -587,9 +587,25 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-// Windows keeps a folder's names durable itself (the file system's journal, and the renames
-// above are written through); there is no folder to sync.
-SystemError SyncFolderOf(const std::string& /*path*/) { return {}; }
+// A rename within a volume is made durable by no promise of its own: MoveFileEx's
+// MOVEFILE_WRITE_THROUGH flushes only a move it makes as a copy and a delete (its
+// documentation), and SetFileInformationByHandle's rename promises nothing. A flush of the
+// folder is what Windows does promise: FlushFileBuffers is NtFlushBuffersFile, whose
+// documentation (NtFlushBuffersFileEx, flags 0) writes "file data and metadata in the file
+// cache" and synchronizes "the underlying storage ... to flush its cache", and names directory
+// handles among those it takes; CreateFile opens a folder given FILE_FLAG_BACKUP_SEMANTICS.
+// The flush needs write access (FILE_ADD_FILE, for a folder), which whoever just named a file
+// in it has.
+SystemError SyncFolderOf(const std::string& path) {
+  std::wstring wide;
+  if (!Wide(FolderOf(path), wide)) return Fail(SystemCall::Open);
+  const HANDLE folder = ::CreateFileW(wide.c_str(), FILE_WRITE_DATA, ShareAll, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (folder == INVALID_HANDLE_VALUE) return Fail(SystemCall::Open);
+  SystemError error = ::FlushFileBuffers(folder) == FALSE ? Fail(SystemCall::Sync) : SystemError{};
+  if (::CloseHandle(folder) == FALSE && !error.Failed()) error = Fail(SystemCall::Close);
+  return error;
+}
 
 SystemError ResolveName(const std::string& path, std::string& real) {
   std::wstring wide;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 
 // The import table's slots the linker made for the calls.
@@ -66,7 +67,30 @@ int cleared = 0;
 std::optional<Win32Call> hooked;
 std::function<void()> hook;
 
-void RunHook(Win32Call call) {
+std::vector<TracedCall>* tracing = nullptr;
+
+std::string Narrow(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  std::string text(static_cast<std::size_t>(::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size,
+                                                                  nullptr, 0, nullptr, nullptr)),
+                   '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), static_cast<int>(text.size()),
+                        nullptr, nullptr);
+  return text;
+}
+
+std::string FinalPath(HANDLE handle) {
+  std::wstring path(32768, L'\0');
+  const DWORD length =
+      ::GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()), 0);
+  if (length == 0 || length >= path.size()) return {};
+  path.resize(length);
+  return Narrow(path);
+}
+
+void RunHook(Win32Call call, HANDLE file) {
+  if (tracing != nullptr) tracing->push_back({call, FinalPath(file)});
   if (hooked == call) hook();
 }
 
@@ -76,7 +100,7 @@ BOOL Refuse(std::uint32_t error) {
 }
 
 BOOL WINAPI FaultyWrite(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD done, LPOVERLAPPED at) {
-  RunHook(Win32Call::Write);
+  RunHook(Win32Call::Write, file);
   if (shortPending && count > shortTo) {
     shortPending = false;
     ++changed;
@@ -93,7 +117,7 @@ BOOL WINAPI FaultyWrite(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD done, L
 bool flushFails = false;
 
 BOOL WINAPI FaultyFlush(HANDLE file) {
-  RunHook(Win32Call::Flush);
+  RunHook(Win32Call::Flush, file);
   if (flushFails) {
     ++changed;
     return Refuse(failWith);
@@ -103,7 +127,7 @@ BOOL WINAPI FaultyFlush(HANDLE file) {
 
 BOOL Dispose(HANDLE file, LPVOID information, DWORD size) {
   const bool mark = static_cast<const FILE_DISPOSITION_INFO*>(information)->DeleteFile != FALSE;
-  RunHook(Win32Call::Disposition);
+  RunHook(Win32Call::Disposition, file);
   if (infoFaults) {
     const std::uint32_t error = !mark          ? infoFaults->ClearFails
                                 : marks++ == 0 ? infoFaults->FirstMarkFails
@@ -121,7 +145,7 @@ BOOL Rename(HANDLE file, LPVOID information, DWORD size) {
     ++refused;
     return Refuse(ERROR_ACCESS_DENIED);
   }
-  RunHook(Win32Call::Rename);
+  RunHook(Win32Call::Rename, file);
   if (infoFaults && infoFaults->RenameFails != 0) return Refuse(infoFaults->RenameFails);
   return setInfoSlot.Real(file, FileRenameInfo, information, size);
 }
@@ -213,6 +237,33 @@ Win32Hook::~Win32Hook() {
   GiveSlotOf(call_);
   hooked.reset();
   hook = nullptr;
+}
+
+constexpr Win32Call Traced[] = {Win32Call::Write, Win32Call::Flush, Win32Call::Rename};
+
+Win32Trace::Win32Trace() {
+  tracing = &calls_;
+  for (const Win32Call call : Traced) TakeSlotOf(call);
+}
+
+Win32Trace::~Win32Trace() {
+  for (const Win32Call call : Traced) GiveSlotOf(call);
+  tracing = nullptr;
+}
+
+std::string FinalPathOf(const std::string& path) {
+  const int size = static_cast<int>(path.size());
+  std::wstring wide(
+      static_cast<std::size_t>(::MultiByteToWideChar(CP_UTF8, 0, path.data(), size, nullptr, 0)),
+      L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, path.data(), size, wide.data(), static_cast<int>(wide.size()));
+  const HANDLE handle = ::CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return {};
+  std::string final = FinalPath(handle);
+  ::CloseHandle(handle);
+  return final;
 }
 
 }  // namespace testsupport

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -90,5 +92,32 @@ class Win32Hook {
  private:
   Win32Call call_;
 };
+
+/** one call a Win32Trace saw: which, and what its handle had open then, as its final path */
+struct TracedCall {
+  Win32Call Call;
+  std::string Path;  // UTF-8; empty for a pipe or a console
+};
+
+/**
+ * While one lives, every WriteFile, FlushFileBuffers and SetFileInformationByHandle rename or
+ * mark for deletion of the test program is noted, in order, before it reaches the system or a
+ * fault above. Beside any fault or hook.
+ */
+class Win32Trace {
+ public:
+  Win32Trace();
+  ~Win32Trace();
+  Win32Trace(const Win32Trace&) = delete;
+  Win32Trace& operator=(const Win32Trace&) = delete;
+
+  const std::vector<TracedCall>& Calls() const { return calls_; }
+
+ private:
+  std::vector<TracedCall> calls_;
+};
+
+/** the final path of what `path` names, a file or a folder, as a TracedCall has it */
+std::string FinalPathOf(const std::string& path);
 
 }  // namespace testsupport
