@@ -125,11 +125,42 @@ std::string Narrow(const std::wstring& wide) {
 // rename or remove it, while we hold it open.
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-// Backup semantics let a folder be opened too, so that it is refused for what it is.
+// A virus scanner or an indexer holds a file a moment and lets no one write it meanwhile;
+// whatever still refuses after about a second keeps the file open, the simulator perhaps,
+// and is reported.
+constexpr ULONGLONG SharingPatience = 1000;  // milliseconds
+constexpr DWORD SharingPause = 50;
+
+// `attempt` (ERROR_SUCCESS, or the system's error) again while it meets a sharing violation,
+// for up to SharingPatience; its last answer, which is the thread's last error too.
+template <typename Attempt>
+DWORD RetriedWhileShared(Attempt attempt) {
+  const ULONGLONG until = ::GetTickCount64() + SharingPatience;
+  DWORD error = attempt();
+  while (error == ERROR_SHARING_VIOLATION && ::GetTickCount64() < until) {
+    ::Sleep(SharingPause);
+    error = attempt();
+  }
+  ::SetLastError(error);
+  return error;
+}
+
+// Backup semantics let a folder be opened too, so that it is refused for what it is. An open
+// for writing waits out a brief sharing violation.
 HANDLE OpenExisting(const std::wstring& wide, DWORD access, Links links) {
   DWORD flags = FILE_FLAG_BACKUP_SEMANTICS;
   if (links == Links::DoNotFollow) flags |= FILE_FLAG_OPEN_REPARSE_POINT;
-  return ::CreateFileW(wide.c_str(), access, ShareAll, nullptr, OPEN_EXISTING, flags, nullptr);
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  const auto open = [&] {
+    handle = ::CreateFileW(wide.c_str(), access, ShareAll, nullptr, OPEN_EXISTING, flags, nullptr);
+    return handle == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS;
+  };
+  if ((access & GENERIC_WRITE) == 0) {
+    open();
+    return handle;
+  }
+  static_cast<void>(RetriedWhileShared(open));
+  return handle;
 }
 
 // Windows has no mode bits: read-only by the attribute stands for 0444, else 0666 (0777 for
@@ -177,8 +208,8 @@ SystemError SetDeleteOnClose(HANDLE handle, bool remove) {
   return {};
 }
 
-// Renames the open file to `target` without replacing what has that name: ERROR_SUCCESS, or
-// the system's error.
+// Renames the open file to `target` without replacing what has that name, past a brief sharing
+// violation: ERROR_SUCCESS, or the system's error.
 DWORD RenameNoReplace(HANDLE handle, const std::wstring& target) {
   const std::size_t bytes = target.size() * sizeof(wchar_t);
   std::vector<std::uint8_t> buffer(sizeof(FILE_RENAME_INFO) + bytes);
@@ -187,10 +218,12 @@ DWORD RenameNoReplace(HANDLE handle, const std::wstring& target) {
   rename->RootDirectory = nullptr;
   rename->FileNameLength = static_cast<DWORD>(bytes);
   std::copy(target.begin(), target.end(), rename->FileName);
-  if (::SetFileInformationByHandle(handle, FileRenameInfo, rename,
-                                   static_cast<DWORD>(buffer.size())) == FALSE)
-    return ::GetLastError();
-  return ERROR_SUCCESS;
+  return RetriedWhileShared([&] {
+    return ::SetFileInformationByHandle(handle, FileRenameInfo, rename,
+                                        static_cast<DWORD>(buffer.size())) == FALSE
+               ? ::GetLastError()
+               : ERROR_SUCCESS;
+  });
 }
 
 // How Windows refuses to rename a file marked for deletion, where it will not: Windows' own
@@ -560,9 +593,14 @@ SystemError ReplaceWhole(const std::string& target, std::string_view bytes,
   if (permissions && (*permissions & 0222U) == 0 &&
       ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_READONLY) == FALSE)
     return fail(Fail(SystemCall::Permissions));
-  if (::MoveFileExW(temporary.c_str(), wide.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == FALSE) {
-    const SystemError error = Fail(SystemCall::Rename);
+  const DWORD replaced = RetriedWhileShared([&] {
+    return ::MoveFileExW(temporary.c_str(), wide.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == FALSE
+               ? ::GetLastError()
+               : ERROR_SUCCESS;
+  });
+  if (replaced != ERROR_SUCCESS) {
+    const SystemError error = Fail(SystemCall::Rename, replaced);
     ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
     return fail(error);
   }

@@ -18,6 +18,7 @@ extern "C" {
 extern decltype(&::WriteFile) __imp_WriteFile;
 extern decltype(&::FlushFileBuffers) __imp_FlushFileBuffers;
 extern decltype(&::SetFileInformationByHandle) __imp_SetFileInformationByHandle;
+extern decltype(&::CreateFileW) __imp_CreateFileW;
 }
 
 namespace testsupport {
@@ -52,8 +53,11 @@ struct Slot {
 Slot<decltype(&::WriteFile)> writeSlot{__imp_WriteFile};
 Slot<decltype(&::FlushFileBuffers)> flushSlot{__imp_FlushFileBuffers};
 Slot<decltype(&::SetFileInformationByHandle)> setInfoSlot{__imp_SetFileInformationByHandle};
+Slot<decltype(&::CreateFileW)> openSlot{__imp_CreateFileW};
 
 std::uint32_t failWith = 0;
+int failsLeft = -1;  // how many more calls fail; -1 for all
+bool writeFails = false;
 std::size_t shortTo = 0;
 bool shortPending = false;
 std::atomic<int> changed{0};
@@ -99,6 +103,14 @@ BOOL Refuse(std::uint32_t error) {
   return FALSE;
 }
 
+// Whether this call is one to fail, counting it.
+bool Failing() {
+  if (failsLeft == 0) return false;
+  if (failsLeft > 0) --failsLeft;
+  ++changed;
+  return true;
+}
+
 BOOL WINAPI FaultyWrite(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD done, LPOVERLAPPED at) {
   RunHook(Win32Call::Write, file);
   if (shortPending && count > shortTo) {
@@ -106,8 +118,7 @@ BOOL WINAPI FaultyWrite(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD done, L
     ++changed;
     return writeSlot.Real(file, bytes, static_cast<DWORD>(shortTo), done, at);
   }
-  if (failWith != 0) {
-    ++changed;
+  if (writeFails && Failing()) {
     if (done != nullptr) *done = 0;
     return Refuse(failWith);
   }
@@ -115,13 +126,20 @@ BOOL WINAPI FaultyWrite(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD done, L
 }
 
 bool flushFails = false;
+bool openFails = false;
+
+HANDLE WINAPI FaultyOpen(LPCWSTR name, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                         DWORD disposition, DWORD flags, HANDLE model) {
+  if (openFails && Failing()) {
+    ::SetLastError(failWith);
+    return INVALID_HANDLE_VALUE;
+  }
+  return openSlot.Real(name, access, share, security, disposition, flags, model);
+}
 
 BOOL WINAPI FaultyFlush(HANDLE file) {
   RunHook(Win32Call::Flush, file);
-  if (flushFails) {
-    ++changed;
-    return Refuse(failWith);
-  }
+  if (flushFails && Failing()) return Refuse(failWith);
   return flushSlot.Real(file);
 }
 
@@ -169,6 +187,7 @@ void TakeSlotOf(Win32Call call) {
     case Win32Call::Flush: flushSlot.Take(&FaultyFlush); break;
     case Win32Call::Rename:
     case Win32Call::Disposition: setInfoSlot.Take(&FaultySetInfo); break;
+    case Win32Call::Open: openSlot.Take(&FaultyOpen); break;
   }
 }
 
@@ -178,34 +197,44 @@ void GiveSlotOf(Win32Call call) {
     case Win32Call::Flush: flushSlot.Give(); break;
     case Win32Call::Rename:
     case Win32Call::Disposition: setInfoSlot.Give(); break;
+    case Win32Call::Open: openSlot.Give(); break;
   }
 }
 
 }  // namespace
 
-Win32Fault::Win32Fault(Win32Call call, std::uint32_t error, std::size_t shortBytes) : call_(call) {
+Win32Fault::Win32Fault(Win32Call call, std::uint32_t error, std::size_t shortBytes, int times)
+    : call_(call) {
   changed = 0;
   failWith = error;
+  failsLeft = times;
   if (call == Win32Call::Write) {
     shortTo = shortBytes;
     shortPending = error == 0;
+    writeFails = error != 0;
   } else if (call == Win32Call::Flush) {
     flushFails = true;
+  } else if (call == Win32Call::Open) {
+    openFails = true;
   } else {
     std::abort();  // FileInfoFault steps in there
   }
   TakeSlotOf(call);
 }
 
-Win32Fault::Win32Fault(Win32Call call, std::uint32_t error) : Win32Fault(call, error, 0) {}
+Win32Fault::Win32Fault(Win32Call call, std::uint32_t error, int times)
+    : Win32Fault(call, error, 0, times) {}
 
-Win32Fault::Win32Fault(ShortWriteTo cut) : Win32Fault(Win32Call::Write, 0, cut.Bytes) {}
+Win32Fault::Win32Fault(ShortWriteTo cut) : Win32Fault(Win32Call::Write, 0, cut.Bytes, -1) {}
 
 Win32Fault::~Win32Fault() {
   GiveSlotOf(call_);
   failWith = 0;
+  failsLeft = -1;
   shortPending = false;
+  writeFails = false;
   flushFails = false;
+  openFails = false;
 }
 
 int Win32Fault::Changed() const { return changed; }
