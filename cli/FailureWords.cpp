@@ -41,7 +41,7 @@ std::string KindWords(const std::string& path, FileStatus status, const FailureD
   switch (status) {
     case FileStatus::TooShort:
       return "the file holds " + Bytes(detail.Size) + " and at least " +
-             std::to_string(detail.End) + " are needed";
+             std::to_string(detail.Needed) + " are needed";
     case FileStatus::NotLoadData:
       return Named(path, detail) + " is a text file, not a load data file";
     case FileStatus::ChangedOnDisk: return "another program has written the load-out since";
@@ -88,12 +88,12 @@ std::string FailureWords(const std::string& path, FileStatus status, const Failu
       if (status == FileStatus::BackupFailed)
         return "the file changed its size while it was copied";
       return "another program changed the file's size during the save, from " +
-             std::to_string(detail.Size) + " to " + Bytes(detail.End);
+             std::to_string(detail.Size) + " to " + Bytes(detail.SizeNow);
     case FailureCause::ShortWrite:
-      return "the file took only " + std::to_string(detail.Size) + " of " + Bytes(detail.End);
+      return "the file took only " + std::to_string(detail.Written) + " of " + Bytes(detail.Wanted);
     case FailureCause::EndedEarly: return "the file ended before all blocks were read";
     case FailureCause::TooLarge: return "too large for a load-out (more than 1 MiB)";
-    case FailureCause::Kind: break;
+    case FailureCause::None: break;
   }
   return KindWords(path, status, detail);
 }

@@ -45,7 +45,7 @@ QString KindText(const QString& path, loadout::FileStatus status,
     case FileStatus::TooShort:
       return FileTexts::tr("the file holds %n bytes and at least %1 are needed", nullptr,
                            static_cast<int>(detail.Size))
-          .arg(detail.End);
+          .arg(detail.Needed);
     case FileStatus::NotLoadData:
       return FileTexts::tr("%1 is a text file, not a load data file")
           .arg(detail.Path.empty() ? Shown(path) : ShownPath(detail.Path));
@@ -99,13 +99,15 @@ QString FailureReason(const QString& path, loadout::FileStatus status,
       return FileTexts::tr(
                  "another program changed the file's size during the save, from %1 to %2 bytes")
           .arg(detail.Size)
-          .arg(detail.End);
+          .arg(detail.SizeNow);
     case FailureCause::ShortWrite:
-      return FileTexts::tr("the file took only %1 of %2 bytes").arg(detail.Size).arg(detail.End);
+      return FileTexts::tr("the file took only %1 of %2 bytes")
+          .arg(detail.Written)
+          .arg(detail.Wanted);
     case FailureCause::EndedEarly:
       return FileTexts::tr("the file ended before all blocks were read");
     case FailureCause::TooLarge: return FileTexts::tr("too large for a load-out (more than 1 MiB)");
-    case FailureCause::Kind: break;
+    case FailureCause::None: break;
   }
   return KindText(path, status, detail);
 }
