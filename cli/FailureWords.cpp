@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "loadout/Backup.h"
+#include "loadout/FileLayer.h"
+#include "loadout/WindowsErrors.h"
 
 namespace cli {
 namespace {
@@ -51,6 +53,9 @@ std::string KindWords(const std::string& path, FileStatus status, const FailureD
       return detail.Path + " is not a backup of a load data file (" + Bytes(detail.Size) +
              "): move it away and save again to make a new one";
     case FileStatus::ReadOnly:
+      if (loadout::ReadOnlyIsAnAttribute())
+        return Named(path, detail) +
+               " has the read-only attribute (Properties, General): clear it to save into it";
       return Named(path, detail) + " is read-only (mode " + Octal(detail.Mode) +
              "): make it writable to save into it";
     case FileStatus::LoadDataTarget:
@@ -80,7 +85,9 @@ bool NamesItsFile(FileStatus status) {
 
 std::string FailureWords(const std::string& path, FileStatus status, const FailureDetail& detail) {
   switch (detail.Cause) {
-    case FailureCause::System: return SystemErrorWords(detail.Number);
+    case FailureCause::System:
+      if (detail.Native != 0) return WindowsErrorWords(detail.Native);
+      return SystemErrorWords(detail.Number);
     case FailureCause::NotRegular:
       if (detail.Path.empty()) return "not a regular file";
       return detail.Path + " exists and is not a regular file";
@@ -100,6 +107,32 @@ std::string FailureWords(const std::string& path, FileStatus status, const Failu
 
 // The program has one thread, so strerror's buffer is its own.
 std::string SystemErrorWords(int number) { return std::strerror(number); }
+
+std::string WindowsErrorWords(std::uint32_t error) {
+  namespace windows = loadout::windows;
+  switch (error) {
+    case windows::SharingViolation:
+      return "another program, maybe the simulator, has the file open and does not let others "
+             "write it; close it and try again";
+    case windows::LockViolation:
+      return "another program has locked a part of the file; close it and try again";
+    case windows::AccessDenied:
+      return "access is denied; where only administrators may change the folder, as under "
+             "Program Files, copy the file to a folder of yours, or run quorix-loadout as "
+             "administrator";
+    case windows::WriteProtect:
+      return "the disk is write-protected; remove its write protection, or copy the file to "
+             "another disk";
+    case windows::DiskFull:
+    case windows::HandleDiskFull: return "the disk is full; make room on it and try again";
+    case windows::NetworkNameDeleted:
+    case windows::BadNetworkPath:
+    case windows::BadNetworkName:
+      return "the network name is no longer available; connect the network drive again and try "
+             "again";
+    default: return loadout::SystemErrorMessage(error);
+  }
+}
 
 Trouble ReadTrouble(const std::string& path, const loadout::FileResult& result) {
   const std::string words = FailureWords(path, result.Status, result.Detail);

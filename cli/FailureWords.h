@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "cli/Output.h"
@@ -24,6 +25,12 @@ std::string FailureWords(const std::string& path, loadout::FileStatus status,
  * leaves the C locale, whatever the user's language
  */
 std::string SystemErrorWords(int number);
+
+/**
+ * Windows' error, in words that say what to do where the user must act (another program has
+ * the file open, the disk is full), else in Windows' own text, in the user's language
+ */
+std::string WindowsErrorWords(std::uint32_t error);
 
 /** what a failed read of `path` tells the user: "PATH: REASON", or the refusal naming it */
 Trouble ReadTrouble(const std::string& path, const loadout::FileResult& result);

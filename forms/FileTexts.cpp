@@ -7,6 +7,8 @@
 
 #include "forms/Shown.h"
 #include "forms/Unit1.h"
+#include "loadout/FileLayer.h"
+#include "loadout/WindowsErrors.h"
 #include "ui/NativePath.h"
 
 namespace {
@@ -79,6 +81,10 @@ QString RefusalText(const QString& path, const loadout::FileStatus status,
                  nullptr, static_cast<int>(detail.Size))
           .arg(Shown(FromNativePath(detail.Path)));
     case loadout::FileStatus::ReadOnly:
+      if (loadout::ReadOnlyIsAnAttribute())
+        return TForm1::tr(
+                   "%1 has the read-only attribute (Properties, General): clear it to save into it")
+            .arg(Shown(path));
       return TForm1::tr("%1 is read-only (mode %2): make it writable to save into it")
           .arg(Shown(path), QStringLiteral("%1").arg(detail.Mode & 07777U, 4, 8, QChar('0')));
     default: return {};
@@ -89,7 +95,9 @@ QString FailureReason(const QString& path, loadout::FileStatus status,
                       const loadout::FailureDetail& detail) {
   using loadout::FailureCause;
   switch (detail.Cause) {
-    case FailureCause::System: return Shown(SystemErrorText(detail.Number));
+    case FailureCause::System:
+      if (detail.Native != 0) return Shown(WindowsErrorText(detail.Native));
+      return Shown(SystemErrorText(detail.Number));
     case FailureCause::NotRegular:
       if (detail.Path.empty()) return FileTexts::tr("not a regular file");
       return FileTexts::tr("%1 exists and is not a regular file").arg(ShownPath(detail.Path));
@@ -139,4 +147,34 @@ QString SystemErrorText(int number) {
   }
   // The window's one thread alone asks: strerror's buffer is not shared here.
   return QString::fromLocal8Bit(std::strerror(number));
+}
+
+QString WindowsErrorText(std::uint32_t error) {
+  namespace windows = loadout::windows;
+  switch (error) {
+    case windows::SharingViolation:
+      return FileTexts::tr(
+          "another program, maybe the simulator, has the file open and does not let others write "
+          "it; close it and try again");
+    case windows::LockViolation:
+      return FileTexts::tr("another program has locked a part of the file; close it and try again");
+    case windows::AccessDenied:
+      return FileTexts::tr(
+          "access is denied; where only administrators may change the folder, as under Program "
+          "Files, copy the file to a folder of yours, or run the editor as administrator");
+    case windows::WriteProtect:
+      return FileTexts::tr(
+          "the disk is write-protected; remove its write protection, or copy the file to another "
+          "disk");
+    case windows::DiskFull:
+    case windows::HandleDiskFull:
+      return FileTexts::tr("the disk is full; make room on it and try again");
+    case windows::NetworkNameDeleted:
+    case windows::BadNetworkPath:
+    case windows::BadNetworkName:
+      return FileTexts::tr(
+          "the network name is no longer available; connect the network drive again and try "
+          "again");
+    default: return QString::fromStdString(loadout::SystemErrorMessage(error));
+  }
 }

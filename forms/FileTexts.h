@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 #include "loadout/FileResult.h"
 
@@ -21,3 +22,9 @@ QString FailureReason(const QString& path, loadout::FileStatus status,
 
 /** our words for the system's error number; the C library's, in the user's locale, for others */
 QString SystemErrorText(int number);
+
+/**
+ * Windows' error, in our words where the user must act (another program has the file open,
+ * the disk is full), else in Windows' own text, in the user's language
+ */
+QString WindowsErrorText(std::uint32_t error);

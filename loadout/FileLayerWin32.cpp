@@ -17,9 +17,20 @@
 #include <vector>
 
 #include "loadout/FileLayer.h"
+#include "loadout/WindowsErrors.h"
 
 namespace loadout {
 namespace {
+
+static_assert(windows::AccessDenied == ERROR_ACCESS_DENIED &&
+              windows::WriteProtect == ERROR_WRITE_PROTECT &&
+              windows::SharingViolation == ERROR_SHARING_VIOLATION &&
+              windows::LockViolation == ERROR_LOCK_VIOLATION &&
+              windows::HandleDiskFull == ERROR_HANDLE_DISK_FULL &&
+              windows::BadNetworkPath == ERROR_BAD_NETPATH &&
+              windows::NetworkNameDeleted == ERROR_NETNAME_DELETED &&
+              windows::BadNetworkName == ERROR_BAD_NET_NAME &&
+              windows::DiskFull == ERROR_DISK_FULL);
 
 int ErrnoOf(DWORD error) {
   switch (error) {
@@ -530,6 +541,24 @@ std::string WithSystemLineEnds(std::string text) {
   }
   return ended;
 }
+
+// In the user's language, as Windows' own programs speak it, without the line end the text
+// comes with.
+std::string SystemErrorMessage(std::uint32_t error) {
+  LPWSTR text = nullptr;
+  const DWORD length = ::FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+  if (length == 0 || text == nullptr) return "Windows error " + std::to_string(error);
+  std::wstring message(text, length);
+  ::LocalFree(text);
+  while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' ||
+                              message.back() == L' ' || message.back() == L'.'))
+    message.pop_back();
+  return Narrow(message);
+}
+
+bool ReadOnlyIsAnAttribute() { return true; }
 
 SystemError SyncData(const FileHandle& file) {
   if (::FlushFileBuffers(Handle(file)) == FALSE) return Fail(FailedStep::Sync);

@@ -665,6 +665,10 @@ Rien n&apos;a été écrit.</translation>
         <source>%1 is a symbolic link to nothing: choose the file itself or another name</source>
         <translation>%1 est un lien symbolique qui ne mène nulle part&#xa0;: choisissez le fichier lui-même ou un autre nom</translation>
     </message>
+    <message>
+        <source>%1 has the read-only attribute (Properties, General): clear it to save into it</source>
+        <translation>%1 a l&apos;attribut « Lecture seule » (Propriétés, Général) : décochez-le pour y enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -820,6 +824,30 @@ Rien n&apos;a été écrit.</translation>
     <message>
         <source>File exists</source>
         <translation>le nom est déjà pris</translation>
+    </message>
+    <message>
+        <source>another program, maybe the simulator, has the file open and does not let others write it; close it and try again</source>
+        <translation>un autre programme, peut-être le simulateur, a ouvert le fichier et ne laisse pas les autres y écrire ; fermez-le et réessayez</translation>
+    </message>
+    <message>
+        <source>another program has locked a part of the file; close it and try again</source>
+        <translation>un autre programme a verrouillé une partie du fichier ; fermez-le et réessayez</translation>
+    </message>
+    <message>
+        <source>access is denied; where only administrators may change the folder, as under Program Files, copy the file to a folder of yours, or run the editor as administrator</source>
+        <translation>accès refusé ; si seuls les administrateurs peuvent modifier le dossier, comme sous Program Files, copiez le fichier dans un de vos dossiers ou lancez l&apos;éditeur en tant qu&apos;administrateur</translation>
+    </message>
+    <message>
+        <source>the disk is write-protected; remove its write protection, or copy the file to another disk</source>
+        <translation>le disque est protégé en écriture ; retirez sa protection, ou copiez le fichier sur un autre disque</translation>
+    </message>
+    <message>
+        <source>the disk is full; make room on it and try again</source>
+        <translation>le disque est plein ; libérez de la place et réessayez</translation>
+    </message>
+    <message>
+        <source>the network name is no longer available; connect the network drive again and try again</source>
+        <translation>le nom réseau n&apos;est plus disponible ; reconnectez le lecteur réseau et réessayez</translation>
     </message>
 </context>
 <context>

@@ -674,6 +674,10 @@ Nothing was written.</source>
         <source>%1 is a symbolic link to nothing: choose the file itself or another name</source>
         <translation>Файл %1 — символическая ссылка в никуда: выберите сам файл или другое имя</translation>
     </message>
+    <message>
+        <source>%1 has the read-only attribute (Properties, General): clear it to save into it</source>
+        <translation>у %1 установлен атрибут «Только чтение» (Свойства, Общие): снимите его, чтобы сохранять в файл</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -830,6 +834,30 @@ Nothing was written.</source>
     <message>
         <source>File exists</source>
         <translation>это имя уже занято</translation>
+    </message>
+    <message>
+        <source>another program, maybe the simulator, has the file open and does not let others write it; close it and try again</source>
+        <translation>другая программа, возможно симулятор, открыла файл и не даёт другим записывать в него; закройте её и попробуйте снова</translation>
+    </message>
+    <message>
+        <source>another program has locked a part of the file; close it and try again</source>
+        <translation>другая программа заблокировала часть файла; закройте её и попробуйте снова</translation>
+    </message>
+    <message>
+        <source>access is denied; where only administrators may change the folder, as under Program Files, copy the file to a folder of yours, or run the editor as administrator</source>
+        <translation>доступ запрещён; если изменять папку могут только администраторы, как в Program Files, скопируйте файл в свою папку или запустите редактор от имени администратора</translation>
+    </message>
+    <message>
+        <source>the disk is write-protected; remove its write protection, or copy the file to another disk</source>
+        <translation>диск защищён от записи; снимите защиту или скопируйте файл на другой диск</translation>
+    </message>
+    <message>
+        <source>the disk is full; make room on it and try again</source>
+        <translation>диск заполнен; освободите на нём место и попробуйте снова</translation>
+    </message>
+    <message>
+        <source>the network name is no longer available; connect the network drive again and try again</source>
+        <translation>сетевое имя больше недоступно; подключите сетевой диск заново и попробуйте снова</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -14,8 +16,10 @@
 #endif
 #include <windows.h>
 
+#include "cli/FailureWords.h"
 #include "loadout/SafeSave.h"
 #include "tests/support/Described.h"
+#include "tests/support/ParamName.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/Win32Faults.h"
@@ -78,8 +82,81 @@ TEST(WindowsSharing, ALastingViolationFailsAndChangesNothing) {
       loadout::SaveLoadout(file.Path(), RandomBlocks(7), file.Blocks());
   ::CloseHandle(simulator);
   EXPECT_EQ(result.Status, loadout::FileStatus::CannotOpen) << testsupport::Described(result);
-  EXPECT_EQ(result.Detail.Cause, loadout::FailureCause::System);
+  EXPECT_EQ(result.Detail.Native, std::uint32_t{ERROR_SHARING_VIOLATION});
+  EXPECT_EQ(cli::SaveTrouble(file.Path(), result, RandomBlocks(7)).Reason,
+            "another program, maybe the simulator, has the file open and does not let others "
+            "write it; close it and try again");
   EXPECT_EQ(file.Bytes(), file.Original());
 }
+
+struct ErrorCase {
+  const char* Name;
+  testsupport::Win32Call Where;  // Open: every CreateFileW; Write: the blocks' one write
+  std::uint32_t Error;
+  std::string Words;  // what quorix-loadout says after "quorix-loadout: FILE: "
+};
+
+// As files copied from a CD have it.
+TEST(WindowsErrors, TheReadOnlyAttributeIsNamedAsWindowsNamesIt) {
+  TempLoadFile file(5000, RandomBlocks(1), 2);
+  ASSERT_TRUE(file.Made());
+  ASSERT_NE(::SetFileAttributesW(Wide(file.Path()).c_str(), FILE_ATTRIBUTE_READONLY), FALSE);
+  const loadout::SaveResult result =
+      loadout::SaveLoadout(file.Path(), RandomBlocks(7), file.Blocks());
+  ::SetFileAttributesW(Wide(file.Path()).c_str(), FILE_ATTRIBUTE_NORMAL);
+  const cli::Trouble trouble = cli::SaveTrouble(file.Path(), result, RandomBlocks(7));
+  EXPECT_EQ(trouble.Path, "");
+  EXPECT_EQ(trouble.Reason, file.Path() +
+                                " has the read-only attribute (Properties, General): clear it to "
+                                "save into it");
+  EXPECT_EQ(file.Bytes(), file.Original());
+}
+
+class WindowsError : public testing::TestWithParam<ErrorCase> {};
+
+// The backup is there already, so that a save's one write is the blocks'.
+TEST_P(WindowsError, IsWordedInWindowsTerms) {
+  const ErrorCase& c = GetParam();
+  TempLoadFile file(5000, RandomBlocks(1), 2);
+  ASSERT_TRUE(file.Made());
+  std::filesystem::copy_file(file.Path(), file.Path() + ".bak");
+  loadout::SaveResult result;
+  {
+    const testsupport::Win32Fault fault(c.Where, c.Error);
+    result = loadout::SaveLoadout(file.Path(), RandomBlocks(7), file.Blocks());
+    EXPECT_GE(fault.Changed(), 1);
+  }
+  EXPECT_FALSE(result.Ok());
+  EXPECT_EQ(result.Detail.Native, c.Error) << testsupport::Described(result);
+  const cli::Trouble trouble = cli::SaveTrouble(file.Path(), result, RandomBlocks(7));
+  EXPECT_EQ(trouble.Path, file.Path());
+  EXPECT_EQ(trouble.Reason, c.Words);
+  EXPECT_EQ(file.Bytes(), file.Original());
+}
+
+using testsupport::Win32Call;
+
+const ErrorCase ErrorCases[] = {
+    {"sharing violation", Win32Call::Open, ERROR_SHARING_VIOLATION,
+     "another program, maybe the simulator, has the file open and does not let others write it; "
+     "close it and try again"},
+    {"lock violation", Win32Call::Write, ERROR_LOCK_VIOLATION,
+     "another program has locked a part of the file; close it and try again"},
+    {"access denied", Win32Call::Open, ERROR_ACCESS_DENIED,
+     "access is denied; where only administrators may change the folder, as under Program Files, "
+     "copy the file to a folder of yours, or run quorix-loadout as administrator"},
+    {"write-protected", Win32Call::Open, ERROR_WRITE_PROTECT,
+     "the disk is write-protected; remove its write protection, or copy the file to another disk"},
+    {"disk full", Win32Call::Write, ERROR_DISK_FULL,
+     "the disk is full; make room on it and try again"},
+    {"network name gone", Win32Call::Write, ERROR_NETNAME_DELETED,
+     "the network name is no longer available; connect the network drive again and try again"},
+    // Any other in Windows' own text (Wine's English here), not in the C library's for the
+    // errno value it stands for, "Input/output error".
+    {"any other", Win32Call::Write, ERROR_CRC, "CRC error"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsError, testing::ValuesIn(ErrorCases),
+                         testsupport::ByName());
 
 }  // namespace
