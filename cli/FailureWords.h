@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "cli/Output.h"
@@ -21,16 +20,10 @@ std::string FailureWords(const std::string& path, loadout::FileStatus status,
                          const loadout::FailureDetail& detail);
 
 /**
- * the C library's text for the system's error number; English, since the program never
- * leaves the C locale, whatever the user's language
+ * the system's error in words: the C library's English for its number, since the program
+ * never leaves the C locale; Windows' error in words that say what to do, else in its own text
  */
-std::string SystemErrorWords(int number);
-
-/**
- * Windows' error, in words that say what to do where the user must act (another program has
- * the file open, the disk is full), else in Windows' own text, in the user's language
- */
-std::string WindowsErrorWords(std::uint32_t error);
+std::string SystemErrorWords(const loadout::SystemError& error);
 
 /** what a failed read of `path` tells the user: "PATH: REASON", or the refusal naming it */
 Trouble ReadTrouble(const std::string& path, const loadout::FileResult& result);

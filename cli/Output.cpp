@@ -45,9 +45,7 @@ int Emit(std::string_view text, int code) {
   if (const loadout::SystemError error =
           loadout::WriteText(loadout::FileHandle::StandardOutput(), text);
       error.Failed()) {
-    Report({"standard output",
-            error.Native != 0 ? WindowsErrorWords(error.Native) : SystemErrorWords(error.Number),
-            std::nullopt});
+    Report({"standard output", SystemErrorWords(error), std::nullopt});
     return ExitTrouble;
   }
   return code;

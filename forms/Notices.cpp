@@ -43,9 +43,9 @@ QString Notices::Read(const QString& path, const loadout::BlockSet& blocks) {
   return tr("Read %1: %n groups hold weapons", nullptr, groups).arg(FileName(path));
 }
 
-QString Notices::Saved(const QString& path, bool backupMade) {
-  if (!backupMade) return tr("Saved %1").arg(FileName(path));
-  return tr("Saved %1; the original is in %2").arg(FileName(path), FileName(path + ".bak"));
+QString Notices::Saved(const QString& path, const QString& backup) {
+  if (backup.isEmpty()) return tr("Saved %1").arg(FileName(path));
+  return tr("Saved %1; the original is in %2").arg(FileName(path), FileName(backup));
 }
 
 QString Notices::Updated(int index, int g, int racks, bool changed) {

@@ -17,7 +17,8 @@ class Notices {
 
  public:
   static QString Read(const QString& path, const loadout::BlockSet& blocks);
-  static QString Saved(const QString& path, bool backupMade);
+  /** `backup`: the backup this save made, as the core named it; empty for none */
+  static QString Saved(const QString& path, const QString& backup);
   /** Update: `racks` is the count the slot took, or held already when `changed` is false */
   static QString Updated(int index, int g, int racks, bool changed);
   static QString UpdateNotLoaded(int index, int g);

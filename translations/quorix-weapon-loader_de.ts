@@ -835,8 +835,8 @@ Es wurde nichts geschrieben.</translation>
         <translation>ein anderes Programm hat einen Teil der Datei gesperrt; schließen Sie es und versuchen Sie es erneut</translation>
     </message>
     <message>
-        <source>access is denied; where only administrators may change the folder, as under Program Files, copy the file to a folder of yours, or run the editor as administrator</source>
-        <translation>Zugriff verweigert; wo nur Administratoren den Ordner ändern dürfen, etwa unter Programme, kopieren Sie die Datei in einen eigenen Ordner oder führen Sie den Editor als Administrator aus</translation>
+        <source>access is denied; where only administrators may change the folder, as under Program Files, copy the file to a folder of yours, or run the program as administrator</source>
+        <translation>Zugriff verweigert; wo nur Administratoren den Ordner ändern dürfen, etwa unter Programme, kopieren Sie die Datei in einen eigenen Ordner oder führen Sie das Programm als Administrator aus</translation>
     </message>
     <message>
         <source>the disk is write-protected; remove its write protection, or copy the file to another disk</source>

@@ -834,8 +834,8 @@ Rien n&apos;a été écrit.</translation>
         <translation>un autre programme a verrouillé une partie du fichier ; fermez-le et réessayez</translation>
     </message>
     <message>
-        <source>access is denied; where only administrators may change the folder, as under Program Files, copy the file to a folder of yours, or run the editor as administrator</source>
-        <translation>accès refusé ; si seuls les administrateurs peuvent modifier le dossier, comme sous Program Files, copiez le fichier dans un de vos dossiers ou lancez l&apos;éditeur en tant qu&apos;administrateur</translation>
+        <source>access is denied; where only administrators may change the folder, as under Program Files, copy the file to a folder of yours, or run the program as administrator</source>
+        <translation>accès refusé ; si seuls les administrateurs peuvent modifier le dossier, comme sous Program Files, copiez le fichier dans un de vos dossiers ou lancez le programme en tant qu&apos;administrateur</translation>
     </message>
     <message>
         <source>the disk is write-protected; remove its write protection, or copy the file to another disk</source>

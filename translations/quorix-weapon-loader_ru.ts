@@ -844,8 +844,8 @@ Nothing was written.</source>
         <translation>другая программа заблокировала часть файла; закройте её и попробуйте снова</translation>
     </message>
     <message>
-        <source>access is denied; where only administrators may change the folder, as under Program Files, copy the file to a folder of yours, or run the editor as administrator</source>
-        <translation>доступ запрещён; если изменять папку могут только администраторы, как в Program Files, скопируйте файл в свою папку или запустите редактор от имени администратора</translation>
+        <source>access is denied; where only administrators may change the folder, as under Program Files, copy the file to a folder of yours, or run the program as administrator</source>
+        <translation>доступ запрещён; если изменять папку могут только администраторы, как в Program Files, скопируйте файл в свою папку или запустите программу от имени администратора</translation>
     </message>
     <message>
         <source>the disk is write-protected; remove its write protection, or copy the file to another disk</source>

@@ -144,7 +144,7 @@ const ErrorCase ErrorCases[] = {
      "another program has locked a part of the file; close it and try again"},
     {"access denied", Win32Call::Open, ERROR_ACCESS_DENIED,
      "access is denied; where only administrators may change the folder, as under Program Files, "
-     "copy the file to a folder of yours, or run quorix-loadout as administrator"},
+     "copy the file to a folder of yours, or run the program as administrator"},
     {"write-protected", Win32Call::Open, ERROR_WRITE_PROTECT,
      "the disk is write-protected; remove its write protection, or copy the file to another disk"},
     {"disk full", Win32Call::Write, ERROR_DISK_FULL,

@@ -172,8 +172,8 @@ void FailureWords::windowsErrorsSpeakGerman_data() {
   QTest::newRow("access denied")
       << unsigned{windows::AccessDenied}
       << "Zugriff verweigert; wo nur Administratoren den Ordner ändern dürfen, etwa unter "
-         "Programme, kopieren Sie die Datei in einen eigenen Ordner oder führen Sie den Editor als "
-         "Administrator aus";
+         "Programme, kopieren Sie die Datei in einen eigenen Ordner oder führen Sie das Programm "
+         "als Administrator aus";
   QTest::newRow("write-protected")
       << unsigned{windows::WriteProtect}
       << "der Datenträger ist schreibgeschützt; heben Sie den Schreibschutz auf oder kopieren Sie "
