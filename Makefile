@@ -28,12 +28,15 @@ test: deps
 	cd build-test && ctest --output-on-failure --parallel $(JOBS)
 
 # The naming rules and checks in .clang-tidy, over every tracked source file.
-# Its own build, with tests and benchmarks, since clang-tidy needs Qt's generated code.
+# Its own build, with tests and benchmarks, since clang-tidy needs Qt's generated code; the
+# Windows core build beside it for the files only Windows compiles.
 tidy: deps
 	@scripts/install-deps tidy
 	cmake -S . -B build-tidy -DCMAKE_BUILD_TYPE=Debug -DQWL_BENCH=ON
 	$(call CMAKE_BUILD,build-tidy)
-	git ls-files -z '*.cpp' | xargs -0 -n 4 -P $(JOBS) clang-tidy -p build-tidy --quiet
+	cmake -S . -B build-tidy/windows-core -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/MinGW-w64-x86_64.cmake \
+	  -DQWL_CORE_ONLY=ON >/dev/null
+	scripts/check-tidy build-tidy $(JOBS)
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQWL_TESTS=OFF -DQWL_BENCH=ON

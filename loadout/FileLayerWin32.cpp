@@ -71,7 +71,10 @@ SystemError Fail(FailedStep step, DWORD error = ::GetLastError()) {
   return SystemError::Of(step, ErrnoOf(error), static_cast<std::uint32_t>(error));
 }
 
-HANDLE Handle(const FileHandle& file) { return reinterpret_cast<HANDLE>(file.Native()); }
+// Windows' handles are pointers, which FileHandle keeps as the number it holds for every system.
+HANDLE Handle(const FileHandle& file) {
+  return reinterpret_cast<HANDLE>(file.Native());  // NOLINT(performance-no-int-to-ptr)
+}
 std::intptr_t NativeOf(HANDLE handle) { return reinterpret_cast<std::intptr_t>(handle); }
 
 // UTF-8 to UTF-16, made absolute, and long paths given the \\?\ form that lifts MAX_PATH.
@@ -388,7 +391,7 @@ SystemError FileHandle::Close() {
   const std::intptr_t native = std::exchange(native_, Closed);
   const bool owned = std::exchange(owned_, false);
   if (!owned || native == Closed) return {};
-  const auto handle = reinterpret_cast<HANDLE>(native);
+  const auto handle = reinterpret_cast<HANDLE>(native);  // NOLINT(performance-no-int-to-ptr)
   OVERLAPPED whole{};
   static_cast<void>(::UnlockFileEx(handle, 0, MAXDWORD, MAXDWORD, &whole));
   if (::CloseHandle(handle) == FALSE) return Fail(FailedStep::Close);

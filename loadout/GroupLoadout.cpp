@@ -7,6 +7,7 @@ namespace loadout {
 
 std::vector<GroupLoadout> GroupsOf(const BlockSet& blocks) {
   std::vector<GroupLoadout> groups;
+  groups.reserve(GroupCount);
   for (int g = 0; g < GroupCount; ++g) groups.push_back({g, blocks[static_cast<std::size_t>(g)]});
   return groups;
 }

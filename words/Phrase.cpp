@@ -9,13 +9,30 @@
 
 namespace words {
 
-Value Text(std::string text) { return {.What = Value::Kind::Text, .Text = std::move(text)}; }
-Value Path(std::string path) { return {.What = Value::Kind::Path, .Text = std::move(path)}; }
-Value Number(std::int64_t number) { return {.What = Value::Kind::Number, .Number = number}; }
-Value Words(Phrase phrase) { return {.What = Value::Kind::Words, .Words = {std::move(phrase)}}; }
-Value System(int number) { return {.What = Value::Kind::System, .Number = number}; }
-Value Native(std::uint32_t error) { return {.What = Value::Kind::Native, .Number = error}; }
-Value Bytes(std::string bytes) { return {.What = Value::Kind::Bytes, .Text = std::move(bytes)}; }
+namespace {
+
+// Each value names only the fields its kind uses; the others keep their defaults.
+Value Of(Value::Kind what, std::string text, std::int64_t number) {
+  Value value;
+  value.What = what;
+  value.Text = std::move(text);
+  value.Number = number;
+  return value;
+}
+
+}  // namespace
+
+Value Text(std::string text) { return Of(Value::Kind::Text, std::move(text), 0); }
+Value Path(std::string path) { return Of(Value::Kind::Path, std::move(path), 0); }
+Value Number(std::int64_t number) { return Of(Value::Kind::Number, {}, number); }
+Value Words(Phrase phrase) {
+  Value value = Of(Value::Kind::Words, {}, 0);
+  value.Words.push_back(std::move(phrase));
+  return value;
+}
+Value System(int number) { return Of(Value::Kind::System, {}, number); }
+Value Native(std::uint32_t error) { return Of(Value::Kind::Native, {}, error); }
+Value Bytes(std::string bytes) { return Of(Value::Kind::Bytes, std::move(bytes), 0); }
 
 Phrase Just(Value value) { return {Sentence{nullptr, "%1", false}, {std::move(value)}, 0}; }
 

@@ -40,7 +40,7 @@ struct Value {
   Kind What = Kind::Text;
   std::string Text = {};
   std::int64_t Number = 0;
-  std::vector<Phrase> Words = {};  // one, for Kind Words
+  std::vector<Phrase> Words;  // one, for Kind Words
 };
 
 /** a sentence with its values, ready to be worded in English or translated */
