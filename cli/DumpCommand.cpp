@@ -2,6 +2,7 @@
 // dump: the five groups of a load data file, in the text or the JSON form.
 #include "cli/Commands.h"
 #include "cli/Sources.h"
+#include "loadout/FileLayer.h"
 #include "loadout/LoadoutJson.h"
 #include "loadout/LoadoutText.h"
 
@@ -14,7 +15,10 @@ int Dump(const Arguments& args) {
     return ExitTrouble;
   }
   const std::vector<loadout::GroupLoadout> groups = loadout::GroupsOf(blocks);
-  return Emit(args.Json ? loadout::LoadoutJson(groups) : loadout::LoadoutText(groups), ExitOk);
+  // In the system's line ends, as the text files its editors make; apply reads either.
+  return Emit(loadout::WithSystemLineEnds(args.Json ? loadout::LoadoutJson(groups)
+                                                    : loadout::LoadoutText(groups)),
+              ExitOk);
 }
 
 }  // namespace cli

@@ -13,8 +13,8 @@ std::string FailureWords(const std::string& path, FileStatus status,
   return words::English(words::FailureReason(path, status, detail));
 }
 
-std::string SystemErrorWords(int number) {
-  return words::English(words::Just(words::System(number)));
+std::string SystemErrorWords(const loadout::SystemError& error) {
+  return words::English(words::SystemErrorReason(error.Number, error.Native));
 }
 
 Trouble ReadTrouble(const std::string& path, const loadout::FileResult& result) {

@@ -20,10 +20,10 @@ std::string FailureWords(const std::string& path, loadout::FileStatus status,
                          const loadout::FailureDetail& detail);
 
 /**
- * the C library's text for the system's error number; English, since the program never
- * leaves the C locale, whatever the user's language
+ * the system's error in words: the C library's English for its number, since the program
+ * never leaves the C locale; Windows' error in words that say what to do, else in its own text
  */
-std::string SystemErrorWords(int number);
+std::string SystemErrorWords(const loadout::SystemError& error);
 
 /** what a failed read of `path` tells the user: "PATH: REASON", or the refusal naming it */
 Trouble ReadTrouble(const std::string& path, const loadout::FileResult& result);

@@ -14,7 +14,7 @@ using loadout::Escaped;
 
 // Nothing is left to tell the user when standard error itself fails.
 void Tell(const std::string& message) {
-  static_cast<void>(loadout::WriteAll(loadout::FileHandle::StandardError(), message));
+  static_cast<void>(loadout::WriteText(loadout::FileHandle::StandardError(), message));
 }
 
 }  // namespace
@@ -43,9 +43,9 @@ void ReportUsage(const std::string& problem) {
 
 int Emit(std::string_view text, int code) {
   if (const loadout::SystemError error =
-          loadout::WriteAll(loadout::FileHandle::StandardOutput(), text);
+          loadout::WriteText(loadout::FileHandle::StandardOutput(), text);
       error.Failed()) {
-    Report({"standard output", SystemErrorWords(error.Number), std::nullopt});
+    Report({"standard output", SystemErrorWords(error), std::nullopt});
     return ExitTrouble;
   }
   return code;

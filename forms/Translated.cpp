@@ -7,6 +7,8 @@
 
 #include "forms/FileTexts.h"
 #include "forms/Shown.h"
+#include "loadout/FileLayer.h"
+#include "loadout/Quoted.h"
 #include "ui/NativePath.h"
 
 namespace {
@@ -19,6 +21,10 @@ QString ValueText(const words::Value& value) {
     case Kind::Number: return QString::number(value.Number);
     case Kind::Words: return value.Words.empty() ? QString() : Translated(value.Words[0]);
     case Kind::System: return Shown(SystemErrorText(static_cast<int>(value.Number)));
+    case Kind::Native:
+      return Shown(QString::fromStdString(
+          loadout::SystemErrorMessage(static_cast<std::uint32_t>(value.Number))));
+    case Kind::Bytes: return QString::fromStdString(loadout::Escaped(value.Text));
   }
   return {};
 }

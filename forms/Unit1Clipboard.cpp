@@ -8,6 +8,7 @@
 #include "forms/LoadoutMistakes.h"
 #include "forms/Notices.h"
 #include "forms/Unit1.h"
+#include "loadout/FileLayer.h"
 #include "loadout/LoadoutText.h"
 #include "ui/CheckListBox.h"
 #include "ui/MessageBox.h"
@@ -24,7 +25,8 @@ QString PasteFailure(int line, int column, const QString& reason) {
 void TForm1::CopyGroup() {
   const int g = view_.CurrentGroup;
   const loadout::GroupLoadout group{g, document_.Blocks()[static_cast<std::size_t>(g)]};
-  QGuiApplication::clipboard()->setText(QString::fromStdString(loadout::LoadoutText({group})));
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(loadout::WithSystemLineEnds(loadout::LoadoutText({group}))));
   Tell(Notices::Copied(g));
 }
 

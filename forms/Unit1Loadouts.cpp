@@ -12,6 +12,7 @@
 #include "forms/Shown.h"
 #include "forms/Unit1.h"
 #include "loadout/ExportTarget.h"
+#include "loadout/FileLayer.h"
 #include "loadout/FileSniff.h"
 #include "loadout/LoadoutFile.h"
 #include "loadout/LoadoutInput.h"
@@ -63,7 +64,8 @@ void TForm1::ExportLoadout() {
   const QString path = exportDialog_->FileName();
   const std::string target = ToNativePath(path);
   // Whatever the dialog asked about replacing: no text goes over a load data file.
-  const std::string text = loadout::LoadoutText(loadout::GroupsOf(document_.Blocks()));
+  const std::string text =
+      loadout::WithSystemLineEnds(loadout::LoadoutText(loadout::GroupsOf(document_.Blocks())));
   const loadout::FileResult written = loadout::ExportText(target, text, document_.ReadFrom());
   if (written.Ok()) {
     Tell(Notices::Exported(path));

@@ -143,6 +143,25 @@ SystemError WriteAll(const FileHandle& file, std::span<const std::uint8_t> bytes
                      std::optional<std::int64_t> offset = std::nullopt);
 SystemError WriteAll(const FileHandle& file, std::string_view text);
 
+/**
+ * Writes UTF-8 text for a person to read: to a console as its characters (Windows' console
+ * takes UTF-16, which shows every letter whatever its code page), anywhere else as its bytes,
+ * as WriteAll does.
+ */
+SystemError WriteText(const FileHandle& file, std::string_view text);
+
+/** text whose lines end as the system's own text files' do: LF, or CRLF on Windows */
+std::string WithSystemLineEnds(std::string text);
+
+/**
+ * The system's own text for its error, in the user's language: Windows' (FormatMessageW) for
+ * a Windows error; the C library's for an error number elsewhere, in the program's locale.
+ */
+std::string SystemErrorMessage(std::uint32_t error);
+
+/** true where a file is kept from writes by its read-only attribute (Windows), not by modes */
+bool ReadOnlyIsAnAttribute();
+
 /** makes the file's data durable (its size too, not its times) */
 SystemError SyncData(const FileHandle& file);
 

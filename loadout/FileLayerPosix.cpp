@@ -12,6 +12,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -364,6 +365,19 @@ SystemError WriteAll(const FileHandle& file, std::span<const std::uint8_t> bytes
 SystemError WriteAll(const FileHandle& file, std::string_view text) {
   return WriteAll(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
+
+// A terminal takes UTF-8 as it is, and lines end in LF.
+SystemError WriteText(const FileHandle& file, std::string_view text) {
+  return WriteAll(file, text);
+}
+std::string WithSystemLineEnds(std::string text) { return text; }
+
+// One thread asks at a time: strerror's buffer is not shared.
+std::string SystemErrorMessage(std::uint32_t error) {
+  return std::strerror(static_cast<int>(error));
+}
+
+bool ReadOnlyIsAnAttribute() { return false; }
 
 SystemError SyncData(const FileHandle& file) {
   if (::fdatasync(Fd(file)) != 0) return Fail(FailedStep::Sync);

@@ -17,9 +17,20 @@
 #include <vector>
 
 #include "loadout/FileLayer.h"
+#include "loadout/WindowsErrors.h"
 
 namespace loadout {
 namespace {
+
+static_assert(windows::AccessDenied == ERROR_ACCESS_DENIED &&
+              windows::WriteProtect == ERROR_WRITE_PROTECT &&
+              windows::SharingViolation == ERROR_SHARING_VIOLATION &&
+              windows::LockViolation == ERROR_LOCK_VIOLATION &&
+              windows::HandleDiskFull == ERROR_HANDLE_DISK_FULL &&
+              windows::BadNetworkPath == ERROR_BAD_NETPATH &&
+              windows::NetworkNameDeleted == ERROR_NETNAME_DELETED &&
+              windows::BadNetworkName == ERROR_BAD_NET_NAME &&
+              windows::DiskFull == ERROR_DISK_FULL);
 
 int ErrnoOf(DWORD error) {
   switch (error) {
@@ -104,6 +115,17 @@ bool Wide(const std::string& path, std::wstring& wide) {
   return true;
 }
 
+// Text, not a path: a byte that is no UTF-8 becomes U+FFFD, as a console would show it.
+std::wstring WideText(std::string_view text) {
+  if (text.empty() || text.size() > static_cast<std::size_t>(INT_MAX)) return {};
+  const int size = static_cast<int>(text.size());
+  const int count = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+  if (count <= 0) return {};
+  std::wstring wide(static_cast<std::size_t>(count), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), count);
+  return wide;
+}
+
 std::string Narrow(const std::wstring& wide) {
   if (wide.empty()) return {};
   const int size = static_cast<int>(wide.size());
@@ -119,11 +141,42 @@ std::string Narrow(const std::wstring& wide) {
 // rename or remove it, while we hold it open.
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-// Backup semantics let a folder be opened too, so that it is refused for what it is.
+// A virus scanner or an indexer holds a file a moment and lets no one write it meanwhile;
+// whatever still refuses after about a second keeps the file open, the simulator perhaps,
+// and is reported.
+constexpr ULONGLONG SharingPatience = 1000;  // milliseconds
+constexpr DWORD SharingPause = 50;
+
+// `attempt` (ERROR_SUCCESS, or the system's error) again while it meets a sharing violation,
+// for up to SharingPatience; its last answer, which is the thread's last error too.
+template <typename Attempt>
+DWORD RetriedWhileShared(Attempt attempt) {
+  const ULONGLONG until = ::GetTickCount64() + SharingPatience;
+  DWORD error = attempt();
+  while (error == ERROR_SHARING_VIOLATION && ::GetTickCount64() < until) {
+    ::Sleep(SharingPause);
+    error = attempt();
+  }
+  ::SetLastError(error);
+  return error;
+}
+
+// Backup semantics let a folder be opened too, so that it is refused for what it is. An open
+// for writing waits out a brief sharing violation.
 HANDLE OpenExisting(const std::wstring& wide, DWORD access, Links links) {
   DWORD flags = FILE_FLAG_BACKUP_SEMANTICS;
   if (links == Links::DoNotFollow) flags |= FILE_FLAG_OPEN_REPARSE_POINT;
-  return ::CreateFileW(wide.c_str(), access, ShareAll, nullptr, OPEN_EXISTING, flags, nullptr);
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  const auto open = [&] {
+    handle = ::CreateFileW(wide.c_str(), access, ShareAll, nullptr, OPEN_EXISTING, flags, nullptr);
+    return handle == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS;
+  };
+  if ((access & GENERIC_WRITE) == 0) {
+    open();
+    return handle;
+  }
+  static_cast<void>(RetriedWhileShared(open));
+  return handle;
 }
 
 // Windows has no mode bits: read-only by the attribute stands for 0444, else 0666 (0777 for
@@ -171,8 +224,8 @@ SystemError SetDeleteOnClose(HANDLE handle, bool remove) {
   return {};
 }
 
-// Renames the open file to `target` without replacing what has that name: ERROR_SUCCESS, or
-// the system's error.
+// Renames the open file to `target` without replacing what has that name, past a brief sharing
+// violation: ERROR_SUCCESS, or the system's error.
 DWORD RenameNoReplace(HANDLE handle, const std::wstring& target) {
   const std::size_t bytes = target.size() * sizeof(wchar_t);
   std::vector<std::uint8_t> buffer(sizeof(FILE_RENAME_INFO) + bytes);
@@ -181,10 +234,12 @@ DWORD RenameNoReplace(HANDLE handle, const std::wstring& target) {
   rename->RootDirectory = nullptr;
   rename->FileNameLength = static_cast<DWORD>(bytes);
   std::copy(target.begin(), target.end(), rename->FileName);
-  if (::SetFileInformationByHandle(handle, FileRenameInfo, rename,
-                                   static_cast<DWORD>(buffer.size())) == FALSE)
-    return ::GetLastError();
-  return ERROR_SUCCESS;
+  return RetriedWhileShared([&] {
+    return ::SetFileInformationByHandle(handle, FileRenameInfo, rename,
+                                        static_cast<DWORD>(buffer.size())) == FALSE
+               ? ::GetLastError()
+               : ERROR_SUCCESS;
+  });
 }
 
 // How Windows refuses to rename a file marked for deletion, where it will not: Windows' own
@@ -483,6 +538,55 @@ SystemError WriteAll(const FileHandle& file, std::string_view text) {
   return WriteAll(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
+// A console shows the bytes it is given in its code page, 437 or 850 on most, which garbles
+// every letter beyond ASCII; its characters, in UTF-16, it shows as they are. Written in
+// pieces that split no surrogate pair, since a console takes only so much at once.
+SystemError WriteText(const FileHandle& file, std::string_view text) {
+  DWORD mode = 0;
+  if (::GetConsoleMode(Handle(file), &mode) == FALSE) return WriteAll(file, text);
+  const std::wstring wide = WideText(text);
+  constexpr std::size_t Piece = 8192;
+  for (std::size_t at = 0; at < wide.size();) {
+    std::size_t count = std::min(Piece, wide.size() - at);
+    if (at + count < wide.size() && IS_HIGH_SURROGATE(wide[at + count - 1])) --count;
+    DWORD done = 0;
+    if (::WriteConsoleW(Handle(file), wide.data() + at, static_cast<DWORD>(count), &done,
+                        nullptr) == FALSE)
+      return Fail(FailedStep::Write);
+    if (done == 0) return SystemError::Of(FailedStep::Write, EIO);
+    at += done;
+  }
+  return {};
+}
+
+std::string WithSystemLineEnds(std::string text) {
+  std::string ended;
+  ended.reserve(text.size() + text.size() / 16);
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\n' && (at == 0 || text[at - 1] != '\r')) ended += '\r';
+    ended += text[at];
+  }
+  return ended;
+}
+
+// In the user's language, as Windows' own programs speak it, without the line end the text
+// comes with.
+std::string SystemErrorMessage(std::uint32_t error) {
+  LPWSTR text = nullptr;
+  const DWORD length = ::FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+  if (length == 0 || text == nullptr) return "Windows error " + std::to_string(error);
+  std::wstring message(text, length);
+  ::LocalFree(text);
+  while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' ||
+                              message.back() == L' ' || message.back() == L'.'))
+    message.pop_back();
+  return Narrow(message);
+}
+
+bool ReadOnlyIsAnAttribute() { return true; }
+
 SystemError SyncData(const FileHandle& file) {
   if (::FlushFileBuffers(Handle(file)) == FALSE) return Fail(FailedStep::Sync);
   return {};
@@ -580,11 +684,16 @@ SystemError ReplaceHeld(const HeldName& held, std::string_view bytes,
     return fail(Fail(FailedStep::Permissions));
   if (SystemError error = ConfirmHeld(held, checked); error.Failed()) return fail(error);
   const DWORD replacing = checked ? MOVEFILE_REPLACE_EXISTING : 0;
-  if (::MoveFileExW(temporary.c_str(), wide.c_str(), replacing | MOVEFILE_WRITE_THROUGH) == FALSE) {
-    const DWORD error = ::GetLastError();
-    if (!checked && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS))
+  const DWORD moved = RetriedWhileShared([&] {
+    return ::MoveFileExW(temporary.c_str(), wide.c_str(), replacing | MOVEFILE_WRITE_THROUGH) ==
+                   FALSE
+               ? ::GetLastError()
+               : ERROR_SUCCESS;
+  });
+  if (moved != ERROR_SUCCESS) {
+    if (!checked && (moved == ERROR_ALREADY_EXISTS || moved == ERROR_FILE_EXISTS))
       return fail({FailureCause::Swapped, FailedStep::Rename});
-    return fail(Fail(FailedStep::Rename, error));
+    return fail(Fail(FailedStep::Rename, moved));
   }
   placed = true;
   return {};
@@ -608,9 +717,25 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-// Windows keeps a folder's names durable itself (the file system's journal, and the renames
-// above are written through); there is no folder to sync.
-SystemError SyncFolderOf(const std::string& /*path*/) { return {}; }
+// A rename within a volume is made durable by no promise of its own: MoveFileEx's
+// MOVEFILE_WRITE_THROUGH flushes only a move it makes as a copy and a delete (its
+// documentation), and SetFileInformationByHandle's rename promises nothing. A flush of the
+// folder is what Windows does promise: FlushFileBuffers is NtFlushBuffersFile, whose
+// documentation (NtFlushBuffersFileEx, flags 0) writes "file data and metadata in the file
+// cache" and synchronizes "the underlying storage ... to flush its cache", and names directory
+// handles among those it takes; CreateFile opens a folder given FILE_FLAG_BACKUP_SEMANTICS.
+// The flush needs write access (FILE_ADD_FILE, for a folder), which whoever just named a file
+// in it has.
+SystemError SyncFolderOf(const std::string& path) {
+  std::wstring wide;
+  if (!Wide(FolderOf(path), wide)) return Fail(FailedStep::Open);
+  const HANDLE folder = ::CreateFileW(wide.c_str(), FILE_WRITE_DATA, ShareAll, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (folder == INVALID_HANDLE_VALUE) return Fail(FailedStep::Open);
+  SystemError error = ::FlushFileBuffers(folder) == FALSE ? Fail(FailedStep::Sync) : SystemError{};
+  if (::CloseHandle(folder) == FALSE && !error.Failed()) error = Fail(FailedStep::Close);
+  return error;
+}
 
 SystemError ResolveName(const std::string& path, std::string& real) {
   std::wstring wide;

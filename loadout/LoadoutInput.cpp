@@ -3,6 +3,7 @@
 
 #include "loadout/LoadoutJson.h"
 #include "loadout/LoadoutText.h"
+#include "loadout/TextEncoding.h"
 
 namespace loadout {
 
@@ -11,7 +12,10 @@ bool LooksLikeJson(std::string_view text) {
   return first != std::string_view::npos && text[first] == '{';
 }
 
-LoadoutParse ReadLoadoutAnyForm(std::string_view text) {
+LoadoutParse ReadLoadoutAnyForm(std::string_view bytes) {
+  DecodedText decoded = DecodeLoadout(bytes);
+  if (!decoded.Ok()) return {{}, std::move(decoded.Error)};
+  const std::string_view text = decoded.Text;
   return LooksLikeJson(text) ? ReadLoadoutJson(text) : ReadLoadoutText(text);
 }
 

@@ -35,6 +35,7 @@ struct LoadoutMistake {
     NoRacksWord,       // no "racks" after the slot's number
     NoWeapon,          // nothing after the rack count
     // Both forms.
+    NotText,      // Found: the bytes that are no part of a character, in UTF-8 or UTF-16
     GroupTwice,   // Group
     SlotTwice,    // Slot in Group
     NoSuchCode,   // Found: the code

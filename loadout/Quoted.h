@@ -7,8 +7,10 @@
 namespace loadout {
 
 /**
- * The text with every control byte (below 0x20, and 0x7F) written as \xHH, as git quotes
- * paths, so that no message can move the terminal's cursor, ring its bell or end early.
+ * The text with every control byte (below 0x20, and 0x7F) and every byte that is no part of
+ * a UTF-8 character written as \xHH, as git quotes paths, so that no message can move the
+ * terminal's cursor, ring its bell, end early or show a byte as whatever the terminal makes
+ * of it.
  */
 std::string Escaped(std::string_view text);
 

@@ -2,6 +2,9 @@
 #include "loadout/TextSniff.h"
 
 #include <algorithm>
+#include <string>
+
+#include "loadout/TextEncoding.h"
 
 namespace loadout {
 namespace {
@@ -13,9 +16,12 @@ bool IsControl(char c) {
 
 }  // namespace
 
+// Looked at as the reader decodes it, so that UTF-16, whose every other byte is 0 in Latin
+// letters, counts as the text it is.
 bool LooksLikeText(std::string_view head) {
-  const bool blank = head.find_first_not_of(" \t\r\n") == std::string_view::npos;
-  return !blank && std::none_of(head.begin(), head.end(), IsControl);
+  const std::string text = HeadAsText(head);
+  const bool blank = text.find_first_not_of(" \t\r\n") == std::string::npos;
+  return !blank && std::none_of(text.begin(), text.end(), IsControl);
 }
 
 }  // namespace loadout

@@ -14,8 +14,9 @@ namespace loadout {
 inline constexpr std::size_t SniffBytes = 1024;
 
 /**
- * true when `head` (a file's first SniffBytes or fewer) is text: no control character other
- * than tab and line ends, and more than blanks
+ * true when `head` (a file's first SniffBytes or fewer) is text, in UTF-8 or, after its
+ * byte-order mark, in UTF-16: no control character other than tab and line ends, and more
+ * than blanks
  */
 bool LooksLikeText(std::string_view head);
 

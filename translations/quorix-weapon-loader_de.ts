@@ -676,6 +676,10 @@ Es wurde nichts geschrieben.</translation>
         <source>%1 is read-only (mode %2): make it writable to save into it</source>
         <translation>%1 ist schreibgeschützt (Modus %2): machen Sie sie beschreibbar, um darin zu speichern</translation>
     </message>
+    <message>
+        <source>%1 has the read-only attribute (Properties, General): clear it to save into it</source>
+        <translation>%1 hat das Attribut „Schreibgeschützt“ (Eigenschaften, Allgemein): entfernen Sie es, um darin zu speichern</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -832,6 +836,30 @@ Es wurde nichts geschrieben.</translation>
         <source>File exists</source>
         <translation>der Name ist bereits vergeben</translation>
     </message>
+    <message>
+        <source>another program, maybe the simulator, has the file open and does not let others write it; close it and try again</source>
+        <translation>ein anderes Programm, vielleicht der Simulator, hat die Datei geöffnet und lässt andere nicht hineinschreiben; schließen Sie es und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>another program has locked a part of the file; close it and try again</source>
+        <translation>ein anderes Programm hat einen Teil der Datei gesperrt; schließen Sie es und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>access is denied; where only administrators may change the folder, as under Program Files, copy the file to a folder of yours, or run the program as administrator</source>
+        <translation>Zugriff verweigert; wo nur Administratoren den Ordner ändern dürfen, etwa unter Programme, kopieren Sie die Datei in einen eigenen Ordner oder führen Sie das Programm als Administrator aus</translation>
+    </message>
+    <message>
+        <source>the disk is write-protected; remove its write protection, or copy the file to another disk</source>
+        <translation>der Datenträger ist schreibgeschützt; heben Sie den Schreibschutz auf oder kopieren Sie die Datei auf einen anderen Datenträger</translation>
+    </message>
+    <message>
+        <source>the disk is full; make room on it and try again</source>
+        <translation>der Datenträger ist voll; schaffen Sie Platz darauf und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>the network name is no longer available; connect the network drive again and try again</source>
+        <translation>der Netzwerkname ist nicht mehr verfügbar; verbinden Sie das Netzlaufwerk neu und versuchen Sie es erneut</translation>
+    </message>
 </context>
 <context>
     <name>LoadoutMistakes</name>
@@ -925,6 +953,11 @@ Es wurde nichts geschrieben.</translation>
         <source>unexpected control byte %1; a load-out is plain text</source>
         <extracomment>%1 is the byte, as <byte value="x7"/></extracomment>
         <translation>unerwartetes Steuerzeichen %1; eine Beladung ist reiner Text</translation>
+    </message>
+    <message>
+        <source>unexpected %1, which is not text; a load-out is plain text in UTF-8, or in UTF-16 with a byte-order mark</source>
+        <extracomment>%1 is the bytes, each written as a backslash, x and two hex digits</extracomment>
+        <translation>unerwartet: %1, kein Text; eine Beladung ist reiner Text in UTF-8 oder in UTF-16 mit Byte-Order-Mark</translation>
     </message>
     <message>
         <source>expected &quot;group&quot; or &quot;slot&quot;, found &quot;%1&quot;</source>

@@ -675,6 +675,10 @@ Rien n&apos;a été écrit.</translation>
         <translation>%1&#xa0;: le texte est en place, mais risque de ne pas survivre à une coupure de courant
 %2</translation>
     </message>
+    <message>
+        <source>%1 has the read-only attribute (Properties, General): clear it to save into it</source>
+        <translation>%1 a l&apos;attribut « Lecture seule » (Propriétés, Général) : décochez-le pour y enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -831,6 +835,30 @@ Rien n&apos;a été écrit.</translation>
         <source>File exists</source>
         <translation>le nom est déjà pris</translation>
     </message>
+    <message>
+        <source>another program, maybe the simulator, has the file open and does not let others write it; close it and try again</source>
+        <translation>un autre programme, peut-être le simulateur, a ouvert le fichier et ne laisse pas les autres y écrire ; fermez-le et réessayez</translation>
+    </message>
+    <message>
+        <source>another program has locked a part of the file; close it and try again</source>
+        <translation>un autre programme a verrouillé une partie du fichier ; fermez-le et réessayez</translation>
+    </message>
+    <message>
+        <source>access is denied; where only administrators may change the folder, as under Program Files, copy the file to a folder of yours, or run the program as administrator</source>
+        <translation>accès refusé ; si seuls les administrateurs peuvent modifier le dossier, comme sous Program Files, copiez le fichier dans un de vos dossiers ou lancez le programme en tant qu&apos;administrateur</translation>
+    </message>
+    <message>
+        <source>the disk is write-protected; remove its write protection, or copy the file to another disk</source>
+        <translation>le disque est protégé en écriture ; retirez sa protection, ou copiez le fichier sur un autre disque</translation>
+    </message>
+    <message>
+        <source>the disk is full; make room on it and try again</source>
+        <translation>le disque est plein ; libérez de la place et réessayez</translation>
+    </message>
+    <message>
+        <source>the network name is no longer available; connect the network drive again and try again</source>
+        <translation>le nom réseau n&apos;est plus disponible ; reconnectez le lecteur réseau et réessayez</translation>
+    </message>
 </context>
 <context>
     <name>LoadoutMistakes</name>
@@ -924,6 +952,11 @@ Rien n&apos;a été écrit.</translation>
         <source>unexpected control byte %1; a load-out is plain text</source>
         <extracomment>%1 is the byte, as <byte value="x7"/></extracomment>
         <translation>octet de contrôle %1 inattendu ; un chargement est du texte brut</translation>
+    </message>
+    <message>
+        <source>unexpected %1, which is not text; a load-out is plain text in UTF-8, or in UTF-16 with a byte-order mark</source>
+        <extracomment>%1 is the bytes, each written as a backslash, x and two hex digits</extracomment>
+        <translation>inattendu : %1, qui n&apos;est pas du texte ; un chargement est du texte brut en UTF-8, ou en UTF-16 avec une marque d&apos;ordre des octets</translation>
     </message>
     <message>
         <source>expected &quot;group&quot; or &quot;slot&quot;, found &quot;%1&quot;</source>

@@ -684,6 +684,10 @@ Nothing was written.</source>
         <translation>%1: текст на месте, но может не пережить отключение питания
 %2</translation>
     </message>
+    <message>
+        <source>%1 has the read-only attribute (Properties, General): clear it to save into it</source>
+        <translation>у %1 установлен атрибут «Только чтение» (Свойства, Общие): снимите его, чтобы сохранять в файл</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -841,6 +845,30 @@ Nothing was written.</source>
         <source>File exists</source>
         <translation>это имя уже занято</translation>
     </message>
+    <message>
+        <source>another program, maybe the simulator, has the file open and does not let others write it; close it and try again</source>
+        <translation>другая программа, возможно симулятор, открыла файл и не даёт другим записывать в него; закройте её и попробуйте снова</translation>
+    </message>
+    <message>
+        <source>another program has locked a part of the file; close it and try again</source>
+        <translation>другая программа заблокировала часть файла; закройте её и попробуйте снова</translation>
+    </message>
+    <message>
+        <source>access is denied; where only administrators may change the folder, as under Program Files, copy the file to a folder of yours, or run the program as administrator</source>
+        <translation>доступ запрещён; если изменять папку могут только администраторы, как в Program Files, скопируйте файл в свою папку или запустите программу от имени администратора</translation>
+    </message>
+    <message>
+        <source>the disk is write-protected; remove its write protection, or copy the file to another disk</source>
+        <translation>диск защищён от записи; снимите защиту или скопируйте файл на другой диск</translation>
+    </message>
+    <message>
+        <source>the disk is full; make room on it and try again</source>
+        <translation>диск заполнен; освободите на нём место и попробуйте снова</translation>
+    </message>
+    <message>
+        <source>the network name is no longer available; connect the network drive again and try again</source>
+        <translation>сетевое имя больше недоступно; подключите сетевой диск заново и попробуйте снова</translation>
+    </message>
 </context>
 <context>
     <name>LoadoutMistakes</name>
@@ -934,6 +962,11 @@ Nothing was written.</source>
         <source>unexpected control byte %1; a load-out is plain text</source>
         <extracomment>%1 is the byte, as <byte value="x7"/></extracomment>
         <translation>неожиданный управляющий байт %1; подвеска — это простой текст</translation>
+    </message>
+    <message>
+        <source>unexpected %1, which is not text; a load-out is plain text in UTF-8, or in UTF-16 with a byte-order mark</source>
+        <extracomment>%1 is the bytes, each written as a backslash, x and two hex digits</extracomment>
+        <translation>неожиданно: %1 — это не текст; подвеска — это простой текст в UTF-8 или в UTF-16 с меткой порядка байтов</translation>
     </message>
     <message>
         <source>expected &quot;group&quot; or &quot;slot&quot;, found &quot;%1&quot;</source>

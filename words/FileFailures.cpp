@@ -3,6 +3,9 @@
 
 #include <cstdio>
 
+#include "loadout/FileLayer.h"
+#include "loadout/WindowsErrors.h"
+
 namespace words {
 namespace {
 
@@ -65,6 +68,11 @@ Phrase KindReason(const std::string& path, FileStatus status, const FailureDetai
                                           "make a new one"),
                         detail.Size, {Named(path, detail)});
     case FileStatus::ReadOnly:
+      if (loadout::ReadOnlyIsAnAttribute())
+        return Say(QWL_WORDS("TForm1",
+                             "%1 has the read-only attribute (Properties, General): clear it to "
+                             "save into it"),
+                   {Named(path, detail)});
       return Say(QWL_WORDS("TForm1", "%1 is read-only (mode %2): make it writable to save into it"),
                  {Named(path, detail), Octal(detail.Mode)});
     case FileStatus::LoadDataTarget:
@@ -86,11 +94,50 @@ Phrase KindReason(const std::string& path, FileStatus status, const FailureDetai
   }
 }
 
+// The errors of Windows that its users must act on; the words fit the tool and the window.
+Phrase WindowsErrorReason(std::uint32_t error) {
+  namespace windows = loadout::windows;
+  switch (error) {
+    case windows::SharingViolation:
+      return Say(QWL_WORDS("FileTexts",
+                           "another program, maybe the simulator, has the file open and does not "
+                           "let others write it; close it and try again"));
+    case windows::LockViolation:
+      return Say(QWL_WORDS("FileTexts",
+                           "another program has locked a part of the file; close it and try "
+                           "again"));
+    case windows::AccessDenied:
+      return Say(QWL_WORDS("FileTexts",
+                           "access is denied; where only administrators may change the folder, "
+                           "as under Program Files, copy the file to a folder of yours, or run "
+                           "the program as administrator"));
+    case windows::WriteProtect:
+      return Say(QWL_WORDS("FileTexts",
+                           "the disk is write-protected; remove its write protection, or copy "
+                           "the file to another disk"));
+    case windows::DiskFull:
+    case windows::HandleDiskFull:
+      return Say(QWL_WORDS("FileTexts", "the disk is full; make room on it and try again"));
+    case windows::NetworkNameDeleted:
+    case windows::BadNetworkPath:
+    case windows::BadNetworkName:
+      return Say(QWL_WORDS("FileTexts",
+                           "the network name is no longer available; connect the network drive "
+                           "again and try again"));
+    default: return Just(Native(error));
+  }
+}
+
 }  // namespace
+
+Phrase SystemErrorReason(int number, std::uint32_t native) {
+  if (native != 0) return WindowsErrorReason(native);
+  return Just(System(number));
+}
 
 Phrase FailureReason(const std::string& path, FileStatus status, const FailureDetail& detail) {
   switch (detail.Cause) {
-    case FailureCause::System: return Just(System(detail.Number));
+    case FailureCause::System: return SystemErrorReason(detail.Number, detail.Native);
     case FailureCause::NotRegular:
       if (detail.Path.empty()) return Say(QWL_WORDS("FileTexts", "not a regular file"));
       return Say(QWL_WORDS("FileTexts", "%1 exists and is not a regular file"),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "loadout/FileResult.h"
@@ -18,6 +19,13 @@ namespace words {
  */
 Phrase FailureReason(const std::string& path, loadout::FileStatus status,
                      const loadout::FailureDetail& detail);
+
+/**
+ * the system's error: Windows' (`native`, where it kept one) in words that say what to do
+ * where the user must act (another program has the file open, the disk is full), else in
+ * Windows' own text; elsewhere the error number in the system's words
+ */
+Phrase SystemErrorReason(int number, std::uint32_t native);
 
 /** whether the failure's reason begins with the file's name, so that nothing else need name it */
 bool NamesItsFile(loadout::FileStatus status);

@@ -130,6 +130,12 @@ Phrase TextMistake(const loadout::LoadoutMistake& m) {
       return Say(
           QWL_WORDS("LoadoutMistakes", "unexpected control byte %1; a load-out is plain text"),
           {Text(m.Found)});
+    case Kind::NotText:
+      //: %1 is the bytes, each written as a backslash, x and two hex digits
+      return Say(QWL_WORDS("LoadoutMistakes",
+                           "unexpected %1, which is not text; a load-out is plain text in UTF-8, "
+                           "or in UTF-16 with a byte-order mark"),
+                 {Bytes(m.Found)});
     case Kind::UnknownLine:
       return Say(QWL_WORDS("LoadoutMistakes", "expected \"group\" or \"slot\", found \"%1\""),
                  {Text(m.Found)});
@@ -231,6 +237,7 @@ Phrase MistakeWords(const loadout::LoadoutMistake& m) {
   switch (m.What) {
     case Kind::NoGroup:
     case Kind::ControlByte:
+    case Kind::NotText:
     case Kind::UnknownLine:
     case Kind::NumberMissing:
     case Kind::NumberOutOfRange:

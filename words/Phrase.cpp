@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "loadout/FileLayer.h"
 #include "loadout/Quoted.h"
 
 namespace words {
@@ -30,6 +31,8 @@ Value Words(Phrase phrase) {
   return value;
 }
 Value System(int number) { return Of(Value::Kind::System, {}, number); }
+Value Native(std::uint32_t error) { return Of(Value::Kind::Native, {}, error); }
+Value Bytes(std::string bytes) { return Of(Value::Kind::Bytes, std::move(bytes), 0); }
 
 Phrase Just(Value value) { return {Sentence{nullptr, "%1", false}, {std::move(value)}, 0}; }
 
@@ -68,10 +71,13 @@ namespace {
 std::string EnglishOf(const Value& value) {
   switch (value.What) {
     case Value::Kind::Text:
-    case Value::Kind::Path: return loadout::Escaped(value.Text);
+    case Value::Kind::Path:
+    case Value::Kind::Bytes: return loadout::Escaped(value.Text);
     case Value::Kind::Number: return std::to_string(value.Number);
     case Value::Kind::Words: return value.Words.empty() ? std::string() : English(value.Words[0]);
     case Value::Kind::System: return std::strerror(static_cast<int>(value.Number));
+    case Value::Kind::Native:
+      return loadout::SystemErrorMessage(static_cast<std::uint32_t>(value.Number));
   }
   return {};
 }

@@ -34,6 +34,8 @@ struct Value {
     Number,  // a whole number, in digits
     Words,   // a phrase of its own, translated with the rest
     System,  // the system's error number, in the system's words
+    Native,  // Windows' own error, in Windows' own text and the user's language
+    Bytes,   // bytes that are no text, each written as \xNN
   };
   Kind What = Kind::Text;
   std::string Text = {};
@@ -53,6 +55,8 @@ Value Path(std::string path);
 Value Number(std::int64_t number);
 Value Words(Phrase phrase);
 Value System(int number);
+Value Native(std::uint32_t error);
+Value Bytes(std::string bytes);
 
 /** the value alone, as a phrase of its own: the system's words for its error */
 Phrase Just(Value value);
@@ -71,7 +75,7 @@ std::string FillIn(const std::string& pattern, const std::vector<std::string>& v
 
 /**
  * the phrase in English, as quorix-loadout prints it: texts and paths escaped, system errors
- * in the C library's words
+ * in the C library's words, Windows' own errors in Windows' text
  */
 std::string English(const Phrase& phrase);
 

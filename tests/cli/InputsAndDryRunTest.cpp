@@ -86,6 +86,16 @@ const std::string Note68 = "Remember: pylons 3 and 7 get the AIM-9M before the n
 const std::string Note2000 = std::string(1999, 'n') + "\n";
 const std::string TextFile = "quorix-loadout: NOTES is a text file, not a load data file\n";
 
+// Text as PowerShell 5.1's ">" writes it: UTF-16 LE after its byte-order mark; ASCII only.
+std::string Utf16(std::string_view ascii) {
+  std::string bytes = "\xff\xfe";
+  for (const char c : ascii) bytes += std::string{c, '\0'};
+  return bytes;
+}
+
+const char* const RacksTo2 = "group 1\r\nslot 0 racks 2 04\r\n";
+const char* const ChangedTo2 = "group 1 (pylons 2 and 8): changed 04 AGM-65B, racks 3 -> 2\n";
+
 const InputCase InputCases[] = {
     {"a text file of 68 bytes", {"dump", Notes}, Note68, "", 2, "", TextFile},
     {"a text file of 2,000 bytes", {"dump", Notes}, Note2000, "", 2, "", TextFile},
@@ -143,6 +153,24 @@ const InputCase InputCases[] = {
      2,
      "",
      "<stdin>:1:7: expected a group number from 0 to 4, found \"9\"\n"},
+    {"a UTF-16 load-out", {"apply", "-n", File, Notes}, Utf16(RacksTo2), "", 1, ChangedTo2, ""},
+    {"a load-out in UTF-8 with its mark",
+     {"apply", "-n", File, Notes},
+     std::string("\xef\xbb\xbf") + RacksTo2,
+     "",
+     1,
+     ChangedTo2,
+     ""},
+    {"a UTF-16 load-out compared", {"diff", File, Notes}, Utf16(RacksTo2), "", 1, ChangedTo2, ""},
+    {"a UTF-16 text file dumped", {"dump", Notes}, Utf16(Note68), "", 2, "", TextFile},
+    {"a Latin-1 byte in a load-out",
+     {"apply", File, "-"},
+     "",
+     "group 1\n# caf\xe9\n",
+     2,
+     "",
+     "<stdin>:2:6: unexpected \\xe9, which is not text; a load-out is plain text in UTF-8, or in "
+     "UTF-16 with a byte-order mark\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, Inputs, testing::ValuesIn(InputCases), testsupport::ByName());

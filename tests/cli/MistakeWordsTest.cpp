@@ -59,6 +59,9 @@ const Mistake TextMistakes[] = {
      "no group is named; a load-out names each group with a line such as \"group 0\""},
     {"control byte", "group 0 @\a# ring",
      "unexpected control byte \\x07; a load-out is plain text"},
+    {"not text", "group 0\n# @\xff\xfe",
+     "unexpected \\xff, which is not text; a load-out is plain text in UTF-8, or in UTF-16 with a "
+     "byte-order mark"},
     {"unknown line", "group 1\n  @weapon 4", "expected \"group\" or \"slot\", found \"weapon\""},
     {"no group number", "group@", "expected a group number from 0 to 4 after \"group\""},
     {"no slot number", "group 0\nslot@", "expected a slot number from 0 to 31 after \"slot\""},

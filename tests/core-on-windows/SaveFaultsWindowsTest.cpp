@@ -153,4 +153,39 @@ TEST(WindowsSave, SavesAndKeepsTheOriginalOnce) {
   EXPECT_EQ(std::filesystem::file_size(file.Path() + ".bak"), original.size());
 }
 
+// A power cut after the save began must find the backup under its name: the folder that holds
+// the name is flushed after the copy is renamed to it and before the file's first byte is
+// written.
+TEST(WindowsSave, MakesTheBackupsNameDurableBeforeTheFirstWrite) {
+  TempLoadFile file(5000, RandomBlocks(1), 2);
+  ASSERT_TRUE(file.Made());
+  const std::string folder = testsupport::FinalPathOf(file.Directory());
+  const std::string saved = testsupport::FinalPathOf(file.Path());
+  ASSERT_FALSE(folder.empty());
+  std::vector<testsupport::TracedCall> calls;
+  {
+    const testsupport::Win32Trace trace;
+    const loadout::SaveResult result =
+        loadout::SaveLoadout(file.Path(), RandomBlocks(7), file.Blocks());
+    ASSERT_TRUE(result.Ok()) << testsupport::Described(result);
+    calls = trace.Calls();
+  }
+  const auto first = [&](Win32Call call, const std::string& path) {
+    const auto at = std::find_if(calls.begin(), calls.end(), [&](const auto& traced) {
+      return traced.Call == call && (path.empty() || traced.Path == path);
+    });
+    return at - calls.begin();
+  };
+  const auto end = static_cast<std::ptrdiff_t>(calls.size());
+  const std::ptrdiff_t renamed = first(Win32Call::Rename, "");
+  const std::ptrdiff_t flushed = first(Win32Call::Flush, folder);
+  const std::ptrdiff_t written = first(Win32Call::Write, saved);
+  ASSERT_LT(renamed, end) << "no rename placed the backup";
+  ASSERT_LT(flushed, end) << "the folder was never flushed";
+  ASSERT_LT(written, end) << "the file was never written";
+  EXPECT_LT(renamed, flushed);
+  EXPECT_LT(flushed, written);
+  EXPECT_EQ(Names(file.Directory()), (std::vector<std::string>{"quorix4.wld", "quorix4.wld.bak"}));
+}
+
 }  // namespace

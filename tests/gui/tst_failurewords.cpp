@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "forms/FileTexts.h"
+#include "loadout/WindowsErrors.h"
 #include "tests/support/BlockText.h"
 #include "tests/support/Blocks.h"
 #include "tests/support/DataSyncFault.h"
@@ -66,6 +68,8 @@ class FailureWords : public QObject {
  private slots:
   void errorBoxSpeaksGerman_data();
   void errorBoxSpeaksGerman();
+  void windowsErrorsSpeakGerman_data();
+  void windowsErrorsSpeakGerman();
 };
 
 void FailureWords::errorBoxSpeaksGerman_data() {
@@ -166,6 +170,46 @@ void FailureWords::errorBoxSpeaksGerman() {
   if (which.File == Afterwards::TheEdit)
     QCOMPARE(testsupport::Describe(file.Blocks()),
              testsupport::Describe(editor.Document().Blocks()));
+}
+
+// Windows' errors that its users must act on, as the window words them from the error the
+// Windows side keeps; the words do not depend on the system, so they are checked here too.
+void FailureWords::windowsErrorsSpeakGerman_data() {
+  QTest::addColumn<unsigned>("error");
+  QTest::addColumn<QString>("words");
+  namespace windows = loadout::windows;
+  QTest::newRow("sharing violation")
+      << unsigned{windows::SharingViolation}
+      << "ein anderes Programm, vielleicht der Simulator, hat die Datei geöffnet und lässt andere "
+         "nicht hineinschreiben; schließen Sie es und versuchen Sie es erneut";
+  QTest::newRow("lock violation")
+      << unsigned{windows::LockViolation}
+      << "ein anderes Programm hat einen Teil der Datei gesperrt; schließen Sie es und versuchen "
+         "Sie es erneut";
+  QTest::newRow("access denied")
+      << unsigned{windows::AccessDenied}
+      << "Zugriff verweigert; wo nur Administratoren den Ordner ändern dürfen, etwa unter "
+         "Programme, kopieren Sie die Datei in einen eigenen Ordner oder führen Sie das Programm "
+         "als Administrator aus";
+  QTest::newRow("write-protected")
+      << unsigned{windows::WriteProtect}
+      << "der Datenträger ist schreibgeschützt; heben Sie den Schreibschutz auf oder kopieren Sie "
+         "die Datei auf einen anderen Datenträger";
+  QTest::newRow("disk full") << unsigned{windows::DiskFull}
+                             << "der Datenträger ist voll; schaffen Sie Platz darauf und versuchen "
+                                "Sie es erneut";
+  QTest::newRow("network name gone")
+      << unsigned{windows::NetworkNameDeleted}
+      << "der Netzwerkname ist nicht mehr verfügbar; verbinden Sie das Netzlaufwerk neu und "
+         "versuchen Sie es erneut";
+}
+
+void FailureWords::windowsErrorsSpeakGerman() {
+  QFETCH(unsigned, error);
+  QFETCH(QString, words);
+  QCOMPARE(FailureReason("quorix4.wld", loadout::FileStatus::CannotOpen,
+                         loadout::SystemDetail(loadout::FailedStep::Open, EACCES, error)),
+           words);
 }
 
 QWL_TEST_MAIN(FailureWords)

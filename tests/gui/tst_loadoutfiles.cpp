@@ -79,6 +79,20 @@ const char* const GroupOneJson =
     R"({"format": "quorix-loadout", "version": 1, "groups": [{"group": 1, "slots": [)"
     R"({"slot": 0, "id": 12, "racks": 2}]}]})";
 
+// A load-out as Windows' editors save it: PowerShell 5.1's ">" in UTF-16 after its byte-order
+// mark, Notepad in UTF-8 after its mark, both with CRLF; ASCII only.
+QByteArray Utf16(const char* text) {
+  QByteArray bytes("\xff\xfe");
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (*c == '\n') bytes.append("\r\0", 2);
+    bytes.append(*c).append('\0');
+  }
+  return bytes;
+}
+QByteArray WithMark(const char* text) {
+  return QByteArray("\xef\xbb\xbf") + QByteArray(text).replace("\n", "\r\n");
+}
+
 // Qt's own question before the save dialog takes a name that exists. Answered from a timer of
 // its own: the answerer of the dialog waits inside the dialog while the question is up.
 class ReplaceQuestion : public QObject {
@@ -328,6 +342,8 @@ void LoadoutFilesTest::droppedFileIsImportedOrReadByItsContent_data() {
   QTest::newRow("a load-out in the JSON form, named like a load data file")
       << QByteArray(GroupOneJson) << "preset.wld";
   QTest::newRow("a load data file named like a load-out") << QByteArray() << "other.txt";
+  QTest::newRow("a load-out in UTF-16") << Utf16(GroupOneText) << "preset.txt";
+  QTest::newRow("a load-out in UTF-8 with its mark") << WithMark(GroupOneText) << "preset.txt";
 }
 
 // A load-out replaces the groups it names, asking nothing, since undo takes it back; the file

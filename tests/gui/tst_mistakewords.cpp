@@ -119,6 +119,13 @@ void MistakeWords::refusalSpeaksTheLanguage_data() {
               "{\n  \"format\": \"quorix-loadout\",\n}",
               {"Zeile 3, Spalte 1: unerwartetes \"}\" im JSON-Text",
                "Строка 3, столбец 1: неожиданное «}» в тексте JSON"}};
+  QTest::newRow("Import: a byte that is no text")
+      << Case{Way::Import,
+              "group 1\n# caf\xe9\n",
+              {"Zeile 2, Spalte 6: unerwartet: \\xe9, kein Text; eine Beladung ist reiner Text in "
+               "UTF-8 oder in UTF-16 mit Byte-Order-Mark",
+               "Строка 2, столбец 6: неожиданно: \\xe9 — это не текст; подвеска — это простой "
+               "текст в UTF-8 или в UTF-16 с меткой порядка байтов"}};
   QTest::newRow("Drop: a word after the group number")
       << Case{Way::Drop,
               "group 4 five\n",

@@ -9,6 +9,7 @@
 
 #include "forms/FileTexts.h"
 #include "forms/LoadoutMistakes.h"
+#include "loadout/Quoted.h"
 #include "tests/support/TestMain.h"
 #include "words/FileFailures.h"
 #include "words/LoadoutMistakes.h"
@@ -31,6 +32,7 @@ std::vector<loadout::LoadoutMistake> EveryMistake() {
   return {
       {.What = Kind::NoGroup},
       {.What = Kind::ControlByte, .Found = "\x07"},
+      {.What = Kind::NotText, .Found = "\xc3\x28"},
       {.What = Kind::UnknownLine, .Found = "weapon"},
       {.What = Kind::NumberMissing, .Found = "slot", .Number = NumberRole::Slot, .High = 31},
       {.What = Kind::NumberOutOfRange, .Found = "300", .Number = NumberRole::Racks, .High = 255},
@@ -75,7 +77,10 @@ std::vector<loadout::LoadoutMistake> EveryMistake() {
 // The values a mistake's words must show, as the window shows them.
 QStringList ValuesOf(const loadout::LoadoutMistake& m) {
   QStringList values;
-  if (!m.Found.empty()) values << (m.Found == "\x07" ? "\\x07" : QString::fromStdString(m.Found));
+  // Bytes that are no text stand escaped, as \x07.
+  const bool bytes = m.What == Kind::ControlByte || m.What == Kind::NotText;
+  if (!m.Found.empty())
+    values << QString::fromStdString(bytes ? loadout::Escaped(m.Found) : m.Found);
   for (const int number : {m.Group, m.Slot, m.Id, m.GivenId, m.Low, m.High})
     if (number > 1 || number < 0) values << QString::number(number);
   for (const loadout::NearName& near : m.Near) values << QString::fromStdString(near.Name);

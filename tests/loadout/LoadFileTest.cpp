@@ -239,15 +239,22 @@ TEST_P(FirstKibibyte, DecidesWhetherTheFileIsRefusedAsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Heads, FirstKibibyte,
-    ::testing::Values(SniffCase{"Prose", "# Quorix\nSome words.\r\n\tIndented.\n", true},
-                      SniffCase{"Loadout", "group 1\nslot 0 racks 3 04\n", true},
-                      SniffCase{"Utf8", "caf\xc3\xa9 \xe2\x80\x94 text\n", true},
-                      SniffCase{"OneNulByte", std::string("text\0more", 9), false},
-                      SniffCase{"Escape", "colour \x1b[1m\n", false},
-                      SniffCase{"Delete", "a\x7f", false},
-                      SniffCase{"NothingButBlanks", " \n\t ", false},
-                      SniffCase{"ControlByteAfterTheFirstKibibyte",
-                                std::string(1024, 'x') + std::string(1, '\0'), true}),
+    ::testing::Values(
+        SniffCase{"Prose", "# Quorix\nSome words.\r\n\tIndented.\n", true},
+        SniffCase{"Loadout", "group 1\nslot 0 racks 3 04\n", true},
+        SniffCase{"Utf8", "caf\xc3\xa9 \xe2\x80\x94 text\n", true},
+        SniffCase{"OneNulByte", std::string("text\0more", 9), false},
+        SniffCase{"Escape", "colour \x1b[1m\n", false}, SniffCase{"Delete", "a\x7f", false},
+        SniffCase{"NothingButBlanks", " \n\t ", false},
+        SniffCase{"ControlByteAfterTheFirstKibibyte", std::string(1024, 'x') + std::string(1, '\0'),
+                  true},
+        SniffCase{"Utf8WithItsMark", "\xef\xbb\xbfgroup 1\r\n", true},
+        SniffCase{"Utf16LittleEndian", std::string("\xff\xfeg\0r\0p\0\r\0\n\0", 12), true},
+        SniffCase{"Utf16BigEndian", std::string("\xfe\xff\0g\0r\0p", 8), true},
+        // Cut in the middle of its last character, as a first kibibyte may be.
+        SniffCase{"Utf16CutShort", std::string("\xff\xfeg\0r\0\x3d\xd8", 8), true},
+        SniffCase{"Utf16WithoutItsMark", std::string("g\0r\0p\0", 6), false},
+        SniffCase{"Utf16HoldingAControlCharacter", std::string("\xff\xfeg\0\x1b\0", 6), false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "loadout/LoadoutInput.h"
 #include "loadout/LoadoutJson.h"
 #include "loadout/LoadoutText.h"
+#include "loadout/TextEncoding.h"
 #include "tests/support/MistakePrint.h"
 #include "tests/support/ParamName.h"
 #include "tests/support/RandomBlocks.h"
@@ -99,6 +101,102 @@ TEST(LoadoutForms, FirstNonBlankCharacterChoosesTheReader) {
   EXPECT_FALSE(loadout::LooksLikeJson(""));
   // A JSON load-out after a comment line is text, and reads as text does: an error.
   EXPECT_EQ(loadout::ReadLoadoutAnyForm("# x\n{}").Error->Line, 2);
+}
+
+// UTF-16 as Windows writes it: each character of `text` (ASCII, or a code point given as
+// \uXXXX by the caller's own encoding) as two bytes, after the byte-order mark.
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xfe\xff" : "\xff\xfe";
+  for (const char16_t unit : text) {
+    const char low = static_cast<char>(unit & 0xFF);
+    const char high = static_cast<char>(unit >> 8);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+struct Encoding {
+  const char* Name;
+  std::string Bytes;
+  // The place and bytes of a mistake, or none for a load-out that reads: group 2's slot 1
+  // holds weapon 04 with 3 racks.
+  int Line = 0;
+  int Column = 0;
+  loadout::LoadoutMistake::Kind What = loadout::LoadoutMistake::Kind::NoGroup;
+  std::string Found = {};
+};
+
+const std::u16string TextLoadout = u"# Ракеты für Ü \U0001F680\r\ngroup 2\r\nslot 1 racks 3 04\r\n";
+const std::u16string JsonLoadout =
+    uR"({"format": "quorix-loadout", "version": 1, "groups": [{"group": 2, "slots": [)"
+    uR"({"slot": 1, "racks": 3, "code": "04", "weapon": "AGM-65B"}]}]})";
+
+using Kind = loadout::LoadoutMistake::Kind;
+
+const Encoding Encodings[] = {
+    {"UTF-8 as Notepad writes it", "\xef\xbb\xbfgroup 2\r\nslot 1 racks 3 04\r\n"},
+    {"JSON in UTF-8 with its mark",
+     std::string("\xef\xbb\xbf") + (R"({"format": "quorix-loadout", )"
+                                    R"("version": 1, "groups": [{"group": )"
+                                    R"(2, "slots": [{"slot": 1, "racks": )"
+                                    R"(3, "id": 4}]}]})")},
+    {"UTF-16 LE as PowerShell writes it", Utf16(TextLoadout, false)},
+    {"UTF-16 BE", Utf16(TextLoadout, true)},
+    {"JSON in UTF-16 LE", Utf16(JsonLoadout, false)},
+    {"a Latin-1 byte", "group 2\n# caf\xe9\nslot 1 racks 3 04\n", 2, 6, Kind::NotText, "\xe9"},
+    {"an overlong slash", "group 2 \xc0\xaf\n", 1, 9, Kind::NotText, "\xc0"},
+    {"a byte after a BOM", "\xef\xbb\xbf\xff", 1, 1, Kind::NotText, "\xff"},
+    {"a raw byte in JSON", "{\"format\": \"\xfe\"}", 1, 13, Kind::NotText, "\xfe"},
+    {"UTF-16 with half a character", Utf16(u"group 2\n# \xd83d!", false), 2, 3, Kind::NotText,
+     "\x3d\xd8"},
+    {"UTF-16 with an odd byte at its end", Utf16(u"group 2\n#", false) + "x", 2, 2, Kind::NotText,
+     "x"},
+    // Without its mark, UTF-16 is not guessed at: its 0 bytes are what the reader finds.
+    {"UTF-16 without its mark", Utf16(u"group 2", false).substr(2), 1, 2, Kind::ControlByte,
+     std::string(1, '\0')},
+};
+
+class WindowsText : public testing::TestWithParam<Encoding> {};
+
+TEST_P(WindowsText, ReadsAsTextOrNamesTheByte) {
+  const Encoding& c = GetParam();
+  const loadout::LoadoutParse parse = loadout::ReadLoadoutAnyForm(c.Bytes);
+  if (c.Line == 0) {
+    ASSERT_TRUE(parse.Ok()) << testsupport::Described(parse.Error);
+    ASSERT_EQ(parse.Groups.size(), 1u);
+    EXPECT_EQ(parse.Groups[0].Group, 2);
+    EXPECT_EQ(parse.Groups[0].Block.WeaponId[1], 4);
+    EXPECT_EQ(parse.Groups[0].Block.Racks[1], 3);
+    return;
+  }
+  ASSERT_FALSE(parse.Ok());
+  EXPECT_EQ(parse.Error->Line, c.Line);
+  EXPECT_EQ(parse.Error->Column, c.Column);
+  EXPECT_EQ(parse.Error->Mistake.What, c.What);
+  EXPECT_EQ(parse.Error->Mistake.Found, c.Found);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadoutForms, WindowsText, testing::ValuesIn(Encodings),
+                         testsupport::ByName());
+
+// Every well-formed character and nothing else, as the Unicode standard's table 3-7 has them.
+TEST(LoadoutForms, Utf8CharactersAreTheWellFormedOnes) {
+  const std::pair<std::string_view, std::size_t> Cases[] = {
+      {"a", 1},
+      {"\xc3\xa9", 2},
+      {"\xe2\x80\x94", 3},
+      {"\xf0\x9f\x9a\x80", 4},
+      {"\x80", 0},
+      {"\xc1\xbf", 0},
+      {"\xe0\x9f\xbf", 0},
+      {"\xed\xa0\x80", 0},
+      {"\xf4\x90\x80\x80", 0},
+      {"\xf5\x80\x80\x80", 0},
+      {"\xe2\x80", 0},
+      {"\xc3(", 0},
+  };
+  for (const auto& [text, length] : Cases)
+    EXPECT_EQ(loadout::Utf8CharacterAt(text, 0), length) << testing::PrintToString(text);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 
 // The import table's slots the linker made for the calls.
@@ -17,6 +18,7 @@ extern "C" {
 extern decltype(&::WriteFile) __imp_WriteFile;
 extern decltype(&::FlushFileBuffers) __imp_FlushFileBuffers;
 extern decltype(&::SetFileInformationByHandle) __imp_SetFileInformationByHandle;
+extern decltype(&::CreateFileW) __imp_CreateFileW;
 }
 
 namespace testsupport {
@@ -51,8 +53,11 @@ struct Slot {
 Slot<decltype(&::WriteFile)> writeSlot{__imp_WriteFile};
 Slot<decltype(&::FlushFileBuffers)> flushSlot{__imp_FlushFileBuffers};
 Slot<decltype(&::SetFileInformationByHandle)> setInfoSlot{__imp_SetFileInformationByHandle};
+Slot<decltype(&::CreateFileW)> openSlot{__imp_CreateFileW};
 
 std::uint32_t failWith = 0;
+int failsLeft = -1;  // how many more calls fail; -1 for all
+bool writeFails = false;
 std::size_t shortTo = 0;
 bool shortPending = false;
 std::atomic<int> changed{0};
@@ -66,7 +71,30 @@ int cleared = 0;
 std::optional<Win32Call> hooked;
 std::function<void()> hook;
 
-void RunHook(Win32Call call) {
+std::vector<TracedCall>* tracing = nullptr;
+
+std::string Narrow(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  std::string text(static_cast<std::size_t>(::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size,
+                                                                  nullptr, 0, nullptr, nullptr)),
+                   '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), static_cast<int>(text.size()),
+                        nullptr, nullptr);
+  return text;
+}
+
+std::string FinalPath(HANDLE handle) {
+  std::wstring path(32768, L'\0');
+  const DWORD length =
+      ::GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()), 0);
+  if (length == 0 || length >= path.size()) return {};
+  path.resize(length);
+  return Narrow(path);
+}
+
+void RunHook(Win32Call call, HANDLE file) {
+  if (tracing != nullptr) tracing->push_back({call, FinalPath(file)});
   if (hooked == call) hook();
 }
 
@@ -75,15 +103,22 @@ BOOL Refuse(std::uint32_t error) {
   return FALSE;
 }
 
+// Whether this call is one to fail, counting it.
+bool Failing() {
+  if (failsLeft == 0) return false;
+  if (failsLeft > 0) --failsLeft;
+  ++changed;
+  return true;
+}
+
 BOOL WINAPI FaultyWrite(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD done, LPOVERLAPPED at) {
-  RunHook(Win32Call::Write);
+  RunHook(Win32Call::Write, file);
   if (shortPending && count > shortTo) {
     shortPending = false;
     ++changed;
     return writeSlot.Real(file, bytes, static_cast<DWORD>(shortTo), done, at);
   }
-  if (failWith != 0) {
-    ++changed;
+  if (writeFails && Failing()) {
     if (done != nullptr) *done = 0;
     return Refuse(failWith);
   }
@@ -91,19 +126,26 @@ BOOL WINAPI FaultyWrite(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD done, L
 }
 
 bool flushFails = false;
+bool openFails = false;
+
+HANDLE WINAPI FaultyOpen(LPCWSTR name, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                         DWORD disposition, DWORD flags, HANDLE model) {
+  if (openFails && Failing()) {
+    ::SetLastError(failWith);
+    return INVALID_HANDLE_VALUE;
+  }
+  return openSlot.Real(name, access, share, security, disposition, flags, model);
+}
 
 BOOL WINAPI FaultyFlush(HANDLE file) {
-  RunHook(Win32Call::Flush);
-  if (flushFails) {
-    ++changed;
-    return Refuse(failWith);
-  }
+  RunHook(Win32Call::Flush, file);
+  if (flushFails && Failing()) return Refuse(failWith);
   return flushSlot.Real(file);
 }
 
 BOOL Dispose(HANDLE file, LPVOID information, DWORD size) {
   const bool mark = static_cast<const FILE_DISPOSITION_INFO*>(information)->DeleteFile != FALSE;
-  RunHook(Win32Call::Disposition);
+  RunHook(Win32Call::Disposition, file);
   if (infoFaults) {
     const std::uint32_t error = !mark          ? infoFaults->ClearFails
                                 : marks++ == 0 ? infoFaults->FirstMarkFails
@@ -121,7 +163,7 @@ BOOL Rename(HANDLE file, LPVOID information, DWORD size) {
     ++refused;
     return Refuse(ERROR_ACCESS_DENIED);
   }
-  RunHook(Win32Call::Rename);
+  RunHook(Win32Call::Rename, file);
   if (infoFaults && infoFaults->RenameFails != 0) return Refuse(infoFaults->RenameFails);
   return setInfoSlot.Real(file, FileRenameInfo, information, size);
 }
@@ -145,6 +187,7 @@ void TakeSlotOf(Win32Call call) {
     case Win32Call::Flush: flushSlot.Take(&FaultyFlush); break;
     case Win32Call::Rename:
     case Win32Call::Disposition: setInfoSlot.Take(&FaultySetInfo); break;
+    case Win32Call::Open: openSlot.Take(&FaultyOpen); break;
   }
 }
 
@@ -154,34 +197,44 @@ void GiveSlotOf(Win32Call call) {
     case Win32Call::Flush: flushSlot.Give(); break;
     case Win32Call::Rename:
     case Win32Call::Disposition: setInfoSlot.Give(); break;
+    case Win32Call::Open: openSlot.Give(); break;
   }
 }
 
 }  // namespace
 
-Win32Fault::Win32Fault(Win32Call call, std::uint32_t error, std::size_t shortBytes) : call_(call) {
+Win32Fault::Win32Fault(Win32Call call, std::uint32_t error, std::size_t shortBytes, int times)
+    : call_(call) {
   changed = 0;
   failWith = error;
+  failsLeft = times;
   if (call == Win32Call::Write) {
     shortTo = shortBytes;
     shortPending = error == 0;
+    writeFails = error != 0;
   } else if (call == Win32Call::Flush) {
     flushFails = true;
+  } else if (call == Win32Call::Open) {
+    openFails = true;
   } else {
     std::abort();  // FileInfoFault steps in there
   }
   TakeSlotOf(call);
 }
 
-Win32Fault::Win32Fault(Win32Call call, std::uint32_t error) : Win32Fault(call, error, 0) {}
+Win32Fault::Win32Fault(Win32Call call, std::uint32_t error, int times)
+    : Win32Fault(call, error, 0, times) {}
 
-Win32Fault::Win32Fault(ShortWriteTo cut) : Win32Fault(Win32Call::Write, 0, cut.Bytes) {}
+Win32Fault::Win32Fault(ShortWriteTo cut) : Win32Fault(Win32Call::Write, 0, cut.Bytes, -1) {}
 
 Win32Fault::~Win32Fault() {
   GiveSlotOf(call_);
   failWith = 0;
+  failsLeft = -1;
   shortPending = false;
+  writeFails = false;
   flushFails = false;
+  openFails = false;
 }
 
 int Win32Fault::Changed() const { return changed; }
@@ -213,6 +266,33 @@ Win32Hook::~Win32Hook() {
   GiveSlotOf(call_);
   hooked.reset();
   hook = nullptr;
+}
+
+constexpr Win32Call Traced[] = {Win32Call::Write, Win32Call::Flush, Win32Call::Rename};
+
+Win32Trace::Win32Trace() {
+  tracing = &calls_;
+  for (const Win32Call call : Traced) TakeSlotOf(call);
+}
+
+Win32Trace::~Win32Trace() {
+  for (const Win32Call call : Traced) GiveSlotOf(call);
+  tracing = nullptr;
+}
+
+std::string FinalPathOf(const std::string& path) {
+  const int size = static_cast<int>(path.size());
+  std::wstring wide(
+      static_cast<std::size_t>(::MultiByteToWideChar(CP_UTF8, 0, path.data(), size, nullptr, 0)),
+      L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, path.data(), size, wide.data(), static_cast<int>(wide.size()));
+  const HANDLE handle = ::CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return {};
+  std::string final = FinalPath(handle);
+  ::CloseHandle(handle);
+  return final;
 }
 
 }  // namespace testsupport

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -13,6 +15,7 @@ enum class Win32Call {
   Flush,        // FlushFileBuffers
   Rename,       // SetFileInformationByHandle with FileRenameInfo
   Disposition,  // SetFileInformationByHandle with FileDispositionInfo: a mark for deletion
+  Open,         // CreateFileW: of a file, a folder or a new temporary
 };
 
 /** for Win32Fault: the next WriteFile takes only this many bytes */
@@ -25,11 +28,12 @@ struct ShortWriteTo {
  * without reaching the system; with ShortWriteTo instead, the next WriteFile takes only its first
  * `Bytes` bytes and reports success, as a disk near its end may. It steps in at the test
  * program's own import table, through which the core it links calls Windows; no file system
- * fails on demand. One at a time; for Write and Flush only (FileInfoFault for the others).
+ * fails on demand. One at a time; for Write, Flush and Open only (FileInfoFault for the others).
+ * With `times`, only the first `times` calls fail.
  */
 class Win32Fault {
  public:
-  Win32Fault(Win32Call call, std::uint32_t error);
+  Win32Fault(Win32Call call, std::uint32_t error, int times = -1);
   explicit Win32Fault(ShortWriteTo cut);
   ~Win32Fault();
   Win32Fault(const Win32Fault&) = delete;
@@ -39,7 +43,7 @@ class Win32Fault {
   int Changed() const;
 
  private:
-  Win32Fault(Win32Call call, std::uint32_t error, std::size_t shortTo);
+  Win32Fault(Win32Call call, std::uint32_t error, std::size_t shortTo, int times);
   Win32Call call_;
 };
 
@@ -90,5 +94,32 @@ class Win32Hook {
  private:
   Win32Call call_;
 };
+
+/** one call a Win32Trace saw: which, and what its handle had open then, as its final path */
+struct TracedCall {
+  Win32Call Call;
+  std::string Path;  // UTF-8; empty for a pipe or a console
+};
+
+/**
+ * While one lives, every WriteFile, FlushFileBuffers and SetFileInformationByHandle rename or
+ * mark for deletion of the test program is noted, in order, before it reaches the system or a
+ * fault above. Beside any fault or hook.
+ */
+class Win32Trace {
+ public:
+  Win32Trace();
+  ~Win32Trace();
+  Win32Trace(const Win32Trace&) = delete;
+  Win32Trace& operator=(const Win32Trace&) = delete;
+
+  const std::vector<TracedCall>& Calls() const { return calls_; }
+
+ private:
+  std::vector<TracedCall> calls_;
+};
+
+/** the final path of what `path` names, a file or a folder, as a TracedCall has it */
+std::string FinalPathOf(const std::string& path);
 
 }  // namespace testsupport
