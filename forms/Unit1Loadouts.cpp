@@ -84,7 +84,7 @@ void TForm1::ExportLoadout() {
     written = loadout::ReplaceFile(target, text);
   }
   if (written.Ok()) {
-    Tell(Notices::Exported(path));
+    Tell(Notices::Exported(path, file));
     return;
   }
   ui::ShowMessageBox(ExportFailure(path, written), tr("ERROR"));
