@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "ui/DisplayLanguages.h"
+
 namespace ui {
 namespace {
 
@@ -49,14 +51,13 @@ QStringList ChooseLanguages(const LanguageSources& sources) {
 
 QStringList MessageLanguages() {
 #ifdef _WIN32
-  // Windows' own list of display languages (GetUserPreferredUILanguages), which no variable
-  // of the environment makes.
+  // Windows' own list of display languages, which no variable of the environment makes.
   constexpr bool followsLocale = false;
 #else
-  // Qt makes it from LANGUAGE and the same variables, as gettext does.
+  // Made from LANGUAGE and the same variables, as gettext does.
   constexpr bool followsLocale = true;
 #endif
-  return ChooseLanguages({MessagesLocale(), QLocale::system().uiLanguages(), followsLocale});
+  return ChooseLanguages({MessagesLocale(), DisplayLanguages(), followsLocale});
 }
 
 // Nothing is read for English: the texts in the code are the English ones.

@@ -3,7 +3,6 @@
 // from Windows' own list of display languages, and Qt's own buttons are German too, from the
 // catalogue built into the program. Windows' (under Wine): a batch file clears LANG and LC_*
 // before the test starts, in a Wine started in German.
-#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -25,9 +24,8 @@ class WindowsLanguageTest : public QObject {
 void WindowsLanguageTest::germanWindowsWithoutLang() {
   for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES"})
     QVERIFY2(qEnvironmentVariable(name).isEmpty(), name);
-  QVERIFY2(QLocale::system().uiLanguages().value(0).startsWith("de"),
-           qPrintable(QLocale::system().uiLanguages().join(' ')));
-  QCOMPARE(ui::MessageLanguages(), QLocale::system().uiLanguages());
+  QVERIFY2(ui::MessageLanguages().value(0).startsWith("de"),
+           qPrintable(ui::MessageLanguages().join(' ')));
 
   loadout::BlockSet blocks{};
   blocks[2] = Block({{0, 2, 3}});
