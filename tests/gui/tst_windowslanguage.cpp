@@ -47,7 +47,8 @@ void WindowsLanguageTest::germanWindowsWithoutLang() {
   QCOMPARE(boxes[0].Caption, QString("Quorix 4.0 - Waffenlader"));
   QStringList buttons = boxes[0].ButtonTexts;
   buttons.sort();
-  QCOMPARE(buttons, QStringList({"&Speichern", "&Verwerfen", "Abbrechen", "Details einblenden..."}));
+  QCOMPARE(buttons,
+           QStringList({"&Speichern", "&Verwerfen", "Abbrechen", "Details einblenden..."}));
   QCOMPARE(file.Bytes(), file.Original());
 }
 

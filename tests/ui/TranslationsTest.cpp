@@ -31,8 +31,8 @@ void TranslationsTest::languagesFromTheLocaleOrTheSystemsList_data() {
   QTest::newRow("Linux, POSIX") << "POSIX" << german << true << QStringList();
   // Windows: no LANG is the normal case, and Windows' own list then holds; one set wins.
   QTest::newRow("Windows, nothing set") << "" << windowsGerman << false << windowsGerman;
-  QTest::newRow("Windows, LANG set") << "fr_FR.UTF-8" << windowsGerman << false
-                                     << QStringList{"fr_FR.UTF-8"};
+  QTest::newRow("Windows, LANG set")
+      << "fr_FR.UTF-8" << windowsGerman << false << QStringList{"fr_FR.UTF-8"};
   QTest::newRow("Windows, C") << "C" << windowsGerman << false << QStringList();
   QTest::newRow("Windows, POSIX") << "POSIX" << windowsGerman << false << QStringList();
 }
@@ -50,9 +50,15 @@ void TranslationsTest::qtsOwnButtonsSpeakTheLanguageFromWithin_data() {
   QTest::addColumn<QString>("catalogue");
   QTest::addColumn<QString>("showDetails");
   // As Windows names its languages, and as LANG names them.
-  QTest::newRow("German") << "de-DE" << ":/i18n/qtbase_de.qm" << "Details einblenden...";
-  QTest::newRow("French") << "fr_FR.UTF-8" << ":/i18n/qtbase_fr.qm" << "Montrer les détails...";
-  QTest::newRow("Russian") << "ru-RU" << ":/i18n/qtbase_ru.qm" << "Показать подробности...";
+  QTest::newRow("German") << "de-DE"
+                          << ":/i18n/qtbase_de.qm"
+                          << "Details einblenden...";
+  QTest::newRow("French") << "fr_FR.UTF-8"
+                          << ":/i18n/qtbase_fr.qm"
+                          << "Montrer les détails...";
+  QTest::newRow("Russian") << "ru-RU"
+                           << ":/i18n/qtbase_ru.qm"
+                           << "Показать подробности...";
 }
 
 // From the program's resources, not from a system folder, which Windows does not have.
