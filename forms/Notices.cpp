@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Notices.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -73,8 +74,15 @@ QString Notices::Imported(const QString& path, int groups, bool changed) {
                      : tr("Imported %1: %n groups replaced", nullptr, groups).arg(FileName(path));
 }
 
-QString Notices::Exported(const QString& path) {
-  return tr("Exported the load-out to %1").arg(FileName(path));
+// A file written anywhere but beside the file being edited is found by its whole folder, so a
+// dialog that started somewhere else is never followed silently.
+QString Notices::Exported(const QString& path, const QString& loadDataFile) {
+  const QFileInfo written(path);
+  if (!loadDataFile.isEmpty() && written.dir() == QFileInfo(loadDataFile).dir())
+    return tr("Exported the load-out to %1").arg(FileName(path));
+  //: %2 is the whole folder the file was written in
+  return tr("Exported the load-out to %1 in %2")
+      .arg(FileName(path), Shown(QDir::toNativeSeparators(written.absolutePath())));
 }
 
 QString Notices::Restored(const QString& originalPath) {

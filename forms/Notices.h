@@ -24,7 +24,8 @@ class Notices {
   static QString UpdateNotLoaded(int index, int g);
   static QString UpdateWithoutWeapon();
   static QString Imported(const QString& path, int groups, bool changed);
-  static QString Exported(const QString& path);
+  /** Export to `path`; its folder is named in full where it is not that of `loadDataFile` */
+  static QString Exported(const QString& path, const QString& loadDataFile);
   static QString Restored(const QString& originalPath);
   static QString Copied(int g);
   static QString Pasted(int g, bool changed);

@@ -68,7 +68,7 @@ void TForm1::ExportLoadout() {
       loadout::WithSystemLineEnds(loadout::LoadoutText(loadout::GroupsOf(document_.Blocks())));
   const loadout::FileResult written = loadout::ExportText(target, text, document_.ReadFrom());
   if (written.Ok()) {
-    Tell(Notices::Exported(path));
+    Tell(Notices::Exported(path, file));
     return;
   }
   ui::ShowMessageBox(ExportFailure(path, written), tr("ERROR"));

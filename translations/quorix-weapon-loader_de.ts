@@ -255,6 +255,11 @@ WWW: https://example.org/quorix-weapon-loader</translation>
         <translation>Beladung nach %1 exportiert</translation>
     </message>
     <message>
+        <source>Exported the load-out to %1 in %2</source>
+        <extracomment>%2 is the whole folder the file was written in</extracomment>
+        <translation>Beladung nach %1 in %2 exportiert</translation>
+    </message>
+    <message>
         <source>Restored the original from %1</source>
         <translation>Original aus %1 wiederhergestellt</translation>
     </message>

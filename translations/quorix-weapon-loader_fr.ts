@@ -254,6 +254,11 @@ WWW&#xa0;: https://example.org/quorix-weapon-loader</translation>
         <translation>Chargement exporté vers %1</translation>
     </message>
     <message>
+        <source>Exported the load-out to %1 in %2</source>
+        <extracomment>%2 is the whole folder the file was written in</extracomment>
+        <translation>Chargement exporté vers %1 dans %2</translation>
+    </message>
+    <message>
         <source>Restored the original from %1</source>
         <translation>Original restauré depuis %1</translation>
     </message>

@@ -258,6 +258,11 @@ WWW: https://example.org/quorix-weapon-loader</translation>
         <translation>Подвеска экспортирована в %1</translation>
     </message>
     <message>
+        <source>Exported the load-out to %1 in %2</source>
+        <extracomment>%2 is the whole folder the file was written in</extracomment>
+        <translation>Подвеска экспортирована в %1 в папке %2</translation>
+    </message>
+    <message>
         <source>Restored the original from %1</source>
         <translation>Оригинал восстановлен из %1</translation>
     </message>

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "ui/FocusReturn.h"
 #include "ui/RunModal.h"
 
 namespace ui {
@@ -29,6 +30,7 @@ std::optional<QString> RunFileDialog(const FileDialogShape& shape,
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
   startFrom(dialog);
 
+  const FocusReturn focus;
   if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "ui/DisplayLanguages.h"
+
 namespace ui {
 namespace {
 
@@ -40,10 +42,22 @@ QTranslator* Load(QCoreApplication& app, const QString& file, const QString& dir
 
 }  // namespace
 
+QStringList ChooseLanguages(const LanguageSources& sources) {
+  const QString& locale = sources.MessagesLocale;
+  if (locale == u"C" || locale == u"POSIX") return {};
+  if (sources.SystemListFollowsLocale) return locale.isEmpty() ? QStringList() : sources.System;
+  return locale.isEmpty() ? sources.System : QStringList{locale};
+}
+
 QStringList MessageLanguages() {
-  const QString messages = MessagesLocale();
-  if (messages.isEmpty() || messages == u"C" || messages == u"POSIX") return {};
-  return QLocale::system().uiLanguages();
+#ifdef _WIN32
+  // Windows' own list of display languages, which no variable of the environment makes.
+  constexpr bool followsLocale = false;
+#else
+  // Made from LANGUAGE and the same variables, as gettext does.
+  constexpr bool followsLocale = true;
+#endif
+  return ChooseLanguages({MessagesLocale(), DisplayLanguages(), followsLocale});
 }
 
 // Nothing is read for English: the texts in the code are the English ones.
@@ -56,11 +70,13 @@ std::vector<QTranslator*> InstallTranslations(QCoreApplication& app, const QStri
       std::vector<QTranslator*> installed;
       if (QTranslator* own = Load(app, CataloguePrefix + suffix, CatalogueDir))
         installed.push_back(own);
-      // Qt's catalogue may be missing (qt6-translations-l10n is only recommended): its
-      // dialogs then stay English.
+      // Qt's own, built in beside ours where the build had it; else the system's, where
+      // qt6-translations-l10n put it. Without either, Qt's buttons stay English.
       for (const QString& qtSuffix : CatalogueSuffixes(locale)) {
-        if (QTranslator* qt = Load(app, "qtbase_" + qtSuffix,
-                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QTranslator* qt = Load(app, "qtbase_" + qtSuffix, CatalogueDir);
+        if (!qt)
+          qt = Load(app, "qtbase_" + qtSuffix, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (qt) {
           installed.push_back(qt);
           break;
         }

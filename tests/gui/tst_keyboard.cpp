@@ -77,6 +77,8 @@ class KeyboardTest : public QObject {
   void commandKeysReadUpdateAndSave();
   void ctrlOAsksForTheFileAsStartUpDoes_data();
   void ctrlOAsksForTheFileAsStartUpDoes();
+  void focusReturnsAfterEachFileDialog_data();
+  void focusReturnsAfterEachFileDialog();
   void wholeEditWithoutAMouse();
 };
 
@@ -186,11 +188,43 @@ void KeyboardTest::ctrlOAsksForTheFileAsStartUpDoes() {
   QCOMPARE(editor.Document().FileName(), second.Path());
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(loadout::BlockSet{}));
 
-  // The window manager hands the activation back once the dialog is gone; offscreen, the test.
-  editor.Form1().activateWindow();
   QTRY_COMPARE(QApplication::activeWindow(), &editor.Form1());
   Press(FocusPlace(editor, focus), Qt::Key_R, Qt::ControlModifier);
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
+  QVERIFY(editor.Answers().Boxes().empty());
+}
+
+void KeyboardTest::focusReturnsAfterEachFileDialog_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  const int ctrl = Qt::ControlModifier;
+  const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+  for (const QString place : {"weapon list", "Save button"}) {
+    QTest::newRow(qPrintable("Ctrl+O, focus on " + place)) << place << int(Qt::Key_O) << ctrl;
+    QTest::newRow(qPrintable("Import, focus on " + place)) << place << int(Qt::Key_I) << ctrlShift;
+    QTest::newRow(qPrintable("Export, focus on " + place)) << place << int(Qt::Key_E) << ctrlShift;
+  }
+}
+
+// Nothing hands the window its activation back when a dialog closes, neither the offscreen
+// platform nor Wine's window manager: the program does, so the next key works without a click.
+void KeyboardTest::focusReturnsAfterEachFileDialog() {
+  QFETCH(QString, focus);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 9);
+  QVERIFY(file.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  QTRY_COMPARE(QApplication::activeWindow(), &editor.Form1());
+  QWidget* before = FocusPlace(editor, focus);
+
+  editor.Answers().CancelDialog();
+  Press(before, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(editor.Answers().DialogsSeen(), 2);
+  QTRY_COMPARE(QApplication::activeWindow(), &editor.Form1());
+  QCOMPARE(QApplication::focusWidget(), before);
   QVERIFY(editor.Answers().Boxes().empty());
 }
 

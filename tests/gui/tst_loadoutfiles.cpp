@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -144,6 +145,7 @@ class LoadoutFilesTest : public QObject {
   void droppedFileIsImportedOrReadByItsContent();
   void dialogsStartInTheLoadDataFilesFolder_data();
   void dialogsStartInTheLoadDataFilesFolder();
+  void exportInAFolderLongerThanWindowsOldLimit();
   void keysClashWithNoOther();
 };
 
@@ -422,6 +424,34 @@ void LoadoutFilesTest::dialogsStartInTheLoadDataFilesFolder() {
   QTRY_COMPARE(editor.Answers().DialogsSeen(), 1);
   QCOMPARE(folder, QDir(Q(file.Directory())).absolutePath());
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
+}
+
+// A game's folder as players name theirs, nested past the 260 characters Windows once allowed:
+// the dialog starts in it, the text goes into it, and the notice needs no folder's name.
+void LoadoutFilesTest::exportInAFolderLongerThanWindowsOldLimit() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 28);
+  QVERIFY(file.Made());
+  QString folder = Q(file.Directory());
+  while (folder.size() <= 300) folder += QString("/Spiele fuer Quorix 4.0, die Beladungen");
+  QVERIFY(QDir().mkpath(folder));
+  const QString loadData = folder + "/quorix4.wld";
+  QVERIFY(QFile::copy(Q(file.Path()), loadData));
+  testsupport::Editor editor;
+  editor.StartAndRead(loadData);
+
+  QString start;
+  editor.Answers().WhileNextDialogUp(
+      [&start](QFileDialog& dialog) { start = dialog.directory().absolutePath(); });
+  editor.Answers().ChooseFile(folder + "/quorix4.txt");
+  PressExport(editor);
+  QVERIFY(editor.Answers().AllUsed());
+  QVERIFY(editor.Answers().Boxes().empty());
+  QCOMPARE(start, folder);
+  QCOMPARE(Text(FileBytes((folder + "/quorix4.txt").toStdString())),
+           Dump(loadData.toStdString()).toStdString());
+  auto* notice = editor.Form1().findChild<QLabel*>("Notice");
+  QVERIFY(notice);
+  QCOMPARE(notice->text(), QString("Exported the load-out to quorix4.txt"));
 }
 
 // None of the keys Qt gives a standard meaning on this desktop, and no other key of the window.

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -263,6 +265,7 @@ class NoticesTest : public QObject {
  private slots:
   void eachCommandTellsWhatItDid_data();
   void eachCommandTellsWhatItDid();
+  void exportElsewhereNamesTheWholeFolder();
   void noticeGoesAgainAndComesBackForNews();
   void updateThatChangesNothingShowsTheBlock();
   void readShowsTheBoxesOfTheFileRead();
@@ -307,6 +310,28 @@ void NoticesTest::eachCommandTellsWhatItDid() {
   QCOMPARE(face->role(), QAccessible::Notification);
   QCOMPARE(face->text(QAccessible::Name), notice->text());
   QCOMPARE(face->text(QAccessible::Description), QString());
+}
+
+// Written beside the load data file, the name says where the text is; anywhere else, the whole
+// folder does, so the user finds it again.
+void NoticesTest::exportElsewhereNamesTheWholeFolder() {
+  Session session;
+  QVERIFY(session.File.Made());
+  const QString folder = QDir::toNativeSeparators(Q(session.File.Beside("Elsewhere")));
+  QVERIFY(QDir().mkpath(folder));
+  session.Editor.StartAndRead(Q(session.File.Path()));
+  session.Editor.Answers().ChooseFile(folder + QDir::separator() + "quorix4.txt");
+  session.Editor.PressKey(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+
+  ui::Notice* notice = NoticeOf(session.Editor);
+  QVERIFY(notice && notice->isVisible());
+  QCOMPARE(notice->text(), InRunLanguage({"Exported the load-out to quorix4.txt in %1",
+                                          "Beladung nach quorix4.txt in %1 exportiert",
+                                          "Chargement exporté vers quorix4.txt dans %1",
+                                          "Подвеска экспортирована в quorix4.txt в папке %1"})
+                               .arg(folder));
+  QVERIFY(QFileInfo::exists(folder + QDir::separator() + "quorix4.txt"));
+  QVERIFY(!QFileInfo::exists(Q(session.Exported())));
 }
 
 // Gone after a few seconds; the next result brings it back, the same words too.

@@ -273,9 +273,9 @@ void OpenDialogTest::opensInTheFolderOfTheFileNamedBefore() {
 // The program keeps no settings, though Qt's dialog records its history when it closes.
 void OpenDialogTest::leavesNoSettingsBehind() {
 #ifdef _WIN32
-  QSKIP(
-      "the history is that of Qt's own dialog; Windows' dialog keeps Windows' own, as for "
-      "every program");
+  // Qt's file dialog object reads and writes HKEY_CURRENT_USER\Software\QtProject even
+  // around Windows' own dialog, and nothing keeps it from doing so there yet.
+  QSKIP("on Windows, Qt keeps the file dialog's history in the registry");
 #endif
   MakeFile(QStringLiteral("quorix4.wld"));
   ui::OpenDialog dialog;
