@@ -53,13 +53,17 @@ AddOutcome TLoadout::AddWeapon(int g, int id) {
   return AddOutcome::Added;
 }
 
+// Every slot goes: a group left holding the weapon in a later slot would still carry it,
+// while the list's mark says it does not.
 bool TLoadout::RemoveWeapon(int g, int id) {
-  const std::optional<int> k = FindSlot(g, id);
-  if (!k) return false;
-  TPylonBlock& block = Blocks[Index(g)];
-  block.WeaponId[Index(*k)] = 0;
-  block.Racks[Index(*k)] = 0;
-  return true;
+  bool removed = false;
+  while (const std::optional<int> k = FindSlot(g, id)) {
+    TPylonBlock& block = Blocks[Index(g)];
+    block.WeaponId[Index(*k)] = 0;
+    block.Racks[Index(*k)] = 0;
+    removed = true;
+  }
+  return removed;
 }
 
 bool TLoadout::SetRacks(int g, int id, int n) {
