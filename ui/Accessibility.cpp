@@ -136,9 +136,16 @@ class NoticeInterface : public QAccessibleWidget {
   }
 };
 
-/** a window whose class is QWidget, or a class made directly on it (the program's windows) */
+/**
+ * a window whose class is QWidget, or a class made directly on it (the program's windows).
+ * Qt's own windows made directly on QWidget, such as a menu, have Qt's interfaces: a popup
+ * described as a plain window is a frame with no name and no entries to a screen reader.
+ */
 bool IsPlainWindow(QObject* object) {
-  if (!object->isWidgetType() || !static_cast<QWidget*>(object)->isWindow()) return false;
+  if (!object->isWidgetType()) return false;
+  const auto* widget = static_cast<QWidget*>(object);
+  if (!widget->isWindow() || widget->windowType() == Qt::Popup) return false;
+  if (widget->inherits("QMenu")) return false;
   const QMetaObject* type = object->metaObject();
   return type == &QWidget::staticMetaObject || type->superClass() == &QWidget::staticMetaObject;
 }
