@@ -114,6 +114,8 @@ class TForm1 : public QWidget {
   void ShowBlocks();
   /** after any change of the document: the unsaved-changes marker and what undo and redo do */
   void ShowEdit();
+  /** the title, which says when the file read is read-only */
+  void ShowTitle();
 
   // Saving safely.
   /** saves into the file the blocks were read from; false when nothing was saved */
@@ -139,6 +141,11 @@ class TForm1 : public QWidget {
   void ImportLoadoutFile(const std::string& path);
   /** a load-out is imported, anything else read as a load data file */
   void OpenDroppedFile(const std::string& path);
+  /**
+   * true when the load-out from `file` (empty: the clipboard) brings no id that no weapon
+   * has, or the user chose to take them; ids the file holds already are no news
+   */
+  bool MayTakeUnknownIds(const loadout::LoadoutParse& parsed, const QString& file);
 
   // The Changes window, built on first use, and Restore original.
   void ShowChanges();

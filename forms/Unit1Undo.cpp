@@ -28,17 +28,19 @@ void TForm1::CreateUndoActions() {
 }
 
 void TForm1::UndoClick() {
+  const loadout::BlockSet done = document_.Blocks();
   if (!document_.Undo()) return;
   ShowBlocks();
   ShowEdit();
-  Tell(Notices::Undone(*document_.RedoStep()));
+  Tell(Notices::Undone(*document_.RedoStep(), document_.Blocks(), done));
 }
 
 void TForm1::RedoClick() {
+  const loadout::BlockSet undone = document_.Blocks();
   if (!document_.Redo()) return;
   ShowBlocks();
   ShowEdit();
-  Tell(Notices::Redone(*document_.UndoStep()));
+  Tell(Notices::Redone(*document_.UndoStep(), undone, document_.Blocks()));
 }
 
 void TForm1::ShowBlocks() {
@@ -48,6 +50,7 @@ void TForm1::ShowBlocks() {
 
 // A disabled action's keys do nothing, as with an empty history before.
 void TForm1::ShowEdit() {
+  ShowTitle();
   setWindowModified(document_.HasUnsavedChanges());
   NameWeaponList();
   undoAction_->setEnabled(document_.CanUndo());
@@ -55,4 +58,17 @@ void TForm1::ShowEdit() {
   redoAction_->setEnabled(document_.CanRedo());
   redoAction_->setText(RedoText(document_.RedoStep()));
   if (changesWindow_) changesWindow_->DocumentChanged();
+}
+
+// A file that could be read but not opened for writing says so in the title as long as the
+// window shows what was read from it.
+void TForm1::ShowTitle() {
+  const QString title =
+      document_.ReadOnly()
+          //: The main window's title while the file read cannot be written; [*] is where the
+          //: unsaved-changes marker * appears.
+          ? tr("Quorix 4.0 - Weapon Loader (read-only)[*]")
+          //: The main window's title; [*] is where the unsaved-changes marker * appears.
+          : tr("Quorix 4.0 - Weapon Loader[*]");
+  if (windowTitle() != title) setWindowTitle(title);
 }
