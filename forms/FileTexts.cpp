@@ -3,7 +3,9 @@
 
 #include <QCoreApplication>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "forms/Shown.h"
 #include "forms/Unit1.h"
@@ -17,6 +19,21 @@ class FileTexts {
 };
 
 QString ShownPath(const std::string& path) { return Shown(FromNativePath(path)); }
+
+// Qt counts plural forms in an int; a file's size is 64 bits. Beyond an int, a count with the
+// same last six digits picks the same form in every language, and the text then shows the
+// real number in its place.
+int PluralCount(std::int64_t count) {
+  if (count >= 0 && count <= std::numeric_limits<int>::max()) return static_cast<int>(count);
+  constexpr std::int64_t Million = 1000000;
+  return static_cast<int>(count % Million + Million);
+}
+
+QString WithCount(QString text, std::int64_t count) {
+  const int plural = PluralCount(count);
+  if (plural != count) text.replace(QString::number(plural), QString::number(count));
+  return text;
+}
 
 // What the size limit stands in the way of: the step tells.
 QString OverSizeLimitText(const loadout::FailureDetail& detail) {
@@ -43,8 +60,9 @@ QString KindText(const QString& path, loadout::FileStatus status,
   using loadout::FileStatus;
   switch (status) {
     case FileStatus::TooShort:
-      return FileTexts::tr("the file holds %n bytes and at least %1 are needed", nullptr,
-                           static_cast<int>(detail.Size))
+      return WithCount(FileTexts::tr("the file holds %n bytes and at least %1 are needed",
+                                     nullptr, PluralCount(detail.Size)),
+                       detail.Size)
           .arg(detail.End);
     case FileStatus::NotLoadData:
       return FileTexts::tr("%1 is a text file, not a load data file")
@@ -73,10 +91,11 @@ QString RefusalText(const QString& path, const loadout::FileStatus status,
                     const loadout::FailureDetail& detail) {
   switch (status) {
     case loadout::FileStatus::NotABackup:
-      return TForm1::tr(
-                 "%1 is not a backup of a load data file (%n bytes): move it away and "
-                 "save again to make a new one",
-                 nullptr, static_cast<int>(detail.Size))
+      return WithCount(TForm1::tr(
+                           "%1 is not a backup of a load data file (%n bytes): move it away and "
+                           "save again to make a new one",
+                           nullptr, PluralCount(detail.Size)),
+                       detail.Size)
           .arg(Shown(FromNativePath(detail.Path)));
     case loadout::FileStatus::ReadOnly:
       return TForm1::tr("%1 is read-only (mode %2): make it writable to save into it")
