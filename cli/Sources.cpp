@@ -22,17 +22,16 @@ using loadout::ReadUpTo;
 
 // A load-out's file or pipe that failed, worded as a load data file's failure is.
 Trouble SystemTrouble(const std::string& path, const loadout::SystemError& error) {
-  const loadout::FailureDetail detail = error.Why == loadout::SystemError::Cause::NotRegular
+  const loadout::FailureDetail detail = error.Cause == loadout::FailureCause::NotRegular
                                             ? loadout::NotRegularDetail(FailedStep::Read)
-                                            : loadout::SystemDetail(FailedStep::Read, error.Number);
+                                            : loadout::SystemDetail(FailedStep::Read, error);
   return ReadTrouble(ShownPath(path), {.Status = FileStatus::CannotOpen, .Detail = detail});
 }
 
 Trouble TooLarge(const std::string& path) {
   return ReadTrouble(ShownPath(path), {.Status = FileStatus::CannotOpen,
                                        .Detail = {.Cause = loadout::FailureCause::TooLarge,
-                                                  .Step = FailedStep::Read,
-                                                  .End = std::int64_t(MostLoadoutBytes)}});
+                                                  .Step = FailedStep::Read}});
 }
 
 // A load-out, up to MostLoadoutBytes, from `fd`, after the `text` already read from it.

@@ -4,6 +4,7 @@
 # (the toolchain file sets Wine as the emulator, so ctest starts each .exe through it).
 include(cmake/QwlJson.cmake)
 add_subdirectory(loadout)
+add_subdirectory(words)
 add_subdirectory(cli)
 if(NOT QWL_TESTS)
   return()

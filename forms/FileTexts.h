@@ -6,13 +6,6 @@
 #include "loadout/FileResult.h"
 
 /**
- * The window's words for a refusal that Read and Save share, shown with the file's path as
- * given; empty for any other failure.
- */
-QString RefusalText(const QString& path, const loadout::FileStatus status,
-                    const loadout::FailureDetail& detail);
-
-/**
  * The window's words for why a read, a save, an import or an export of `path` failed: the
  * reason alone, which the caller puts after its own first line. Paths come escaped.
  */

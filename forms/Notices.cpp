@@ -52,9 +52,9 @@ QString Notices::ReadOnlyRead(const QString& path, const loadout::BlockSet& bloc
              .arg(FileName(path));
 }
 
-QString Notices::Saved(const QString& path, bool backupMade) {
-  if (!backupMade) return tr("Saved %1").arg(FileName(path));
-  return tr("Saved %1; the original is in %2").arg(FileName(path), FileName(path + ".bak"));
+QString Notices::Saved(const QString& path, const QString& backup) {
+  if (backup.isEmpty()) return tr("Saved %1").arg(FileName(path));
+  return tr("Saved %1; the original is in %2").arg(FileName(path), FileName(backup));
 }
 
 QString Notices::Updated(int index, int g, int racks, bool changed) {

@@ -19,7 +19,8 @@ class Notices {
   static QString Read(const QString& path, const loadout::BlockSet& blocks);
   /** Read of a file that can be read but not written */
   static QString ReadOnlyRead(const QString& path, const loadout::BlockSet& blocks);
-  static QString Saved(const QString& path, bool backupMade);
+  /** `backup`: the backup this save made, as the core named it; empty for none */
+  static QString Saved(const QString& path, const QString& backup);
   /** Update: `racks` is the count the slot took, or held already when `changed` is false */
   static QString Updated(int index, int g, int racks, bool changed);
   static QString UpdateNotLoaded(int index, int g);

@@ -67,7 +67,10 @@ bool TForm1::SaveBlocks() {
   }
   ShowEdit();
   if (result.Ok()) {
-    Tell(Notices::Saved(path, result.BackupMade));
+    // Through a link, the backup lies beside the real file, under its name.
+    const QString backup =
+        result.BackupMade ? FromNativePath(loadout::BackupPath(ToNativePath(path))) : QString();
+    Tell(Notices::Saved(path, backup));
     return true;
   }
   ui::ShowMessageBox(SaveFailureText(path, result, document_.Blocks()), tr("ERROR"));

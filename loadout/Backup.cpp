@@ -10,22 +10,22 @@ namespace loadout {
 namespace {
 
 FailedStep StepOf(const SystemError& error) {
-  switch (error.Call) {
-    case SystemCall::Open:
-    case SystemCall::Examine:
-    case SystemCall::Read: return FailedStep::Read;
-    case SystemCall::Sync: return FailedStep::FolderSync;
+  switch (error.Step) {
+    case FailedStep::Open:
+    case FailedStep::Examine:
+    case FailedStep::Read: return FailedStep::Read;
+    case FailedStep::Sync: return FailedStep::FolderSync;
     default: return FailedStep::BackupCopy;
   }
 }
 
 FileResult Failure(const SystemError& error, const std::string& backup) {
-  if (error.Why == SystemError::Cause::SizeChanged) {
+  if (error.Cause == FailureCause::SizeChanged) {
     FailureDetail detail{.Cause = FailureCause::SizeChanged, .Step = FailedStep::BackupCopy};
     detail.Backup = backup;
     return {FileStatus::BackupFailed, detail};
   }
-  FailureDetail detail = SystemDetail(StepOf(error), error.Number);
+  FailureDetail detail = SystemDetail(StepOf(error), error);
   detail.Backup = backup;
   return {FileStatus::BackupFailed, detail};
 }
@@ -35,7 +35,7 @@ FileResult TheirBackup(const std::string& backup) {
   bool missing = false;
   FileResult existing = CheckBackup(backup, missing);
   // Gone again already: whoever took the name took it back.
-  if (missing) return Failure(SystemError::Of(SystemCall::Link, EEXIST), backup);
+  if (missing) return Failure(SystemError::Of(FailedStep::Link, EEXIST), backup);
   return existing;
 }
 
@@ -62,10 +62,10 @@ FileResult CheckBackup(const std::string& backup, bool& missing) {
     if (sniff.ReadsAsLoadData()) return {};
     return {FileStatus::NotABackup, {.Path = backup, .Size = sniff.Size, .Backup = backup}};
   }
-  if (error.Why == SystemError::Cause::NotRegular ||
-      (error.Why == SystemError::Cause::System && errors::IsLoop(error.Number)))
+  if (error.Cause == FailureCause::NotRegular ||
+      (error.Cause == FailureCause::System && errors::IsLoop(error.Number)))
     return {FileStatus::BackupFailed, NotRegularDetail(FailedStep::BackupCopy, backup)};
-  if (error.Why == SystemError::Cause::System && errors::IsNotFound(error.Number)) {
+  if (error.Cause == FailureCause::System && errors::IsNotFound(error.Number)) {
     missing = true;
     return {};
   }
@@ -86,7 +86,7 @@ FileResult MakeBackupOnce(const std::string& path, const FileHandle& source, boo
     return within;
   }
   if (SystemError error = CopyToNewName(source, original, backup); error.Failed()) {
-    if (error.Why == SystemError::Cause::System && errors::IsExists(error.Number))
+    if (error.Cause == FailureCause::System && errors::IsExists(error.Number))
       return TheirBackup(backup);
     return Failure(error, backup);
   }

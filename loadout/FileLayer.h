@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "loadout/Failure.h"
+
 namespace loadout {
 
 /** which file a name leads to, whatever the name: the same for every link to it */
@@ -19,38 +21,19 @@ struct FileIdentity {
   friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
-/** the call of the system that failed; None when nothing did */
-enum class SystemCall {
-  None,
-  Open,
-  Examine,
-  Read,
-  Write,
-  Sync,
-  Lock,
-  Close,
-  Create,
-  Link,
-  Rename,
-  Remove,
-  Resolve,
-  Permissions,
-};
-
 /** why a call of the file layer failed, as a value: the wording is the caller's */
 struct [[nodiscard]] SystemError {
-  enum class Cause {
-    None,
-    System,       // the system said no: Number holds its error number
-    NotRegular,   // a folder, pipe, device or socket where a regular file must be
-    SizeChanged,  // the file's size changed while it was copied
-  };
-  Cause Why = Cause::None;
-  SystemCall Call = SystemCall::None;
-  int Number = 0;  // the system's error number, as errno; 0 unless Why is System
+  FailureCause Cause = FailureCause::None;  // None, System, NotRegular or SizeChanged
+  FailedStep Step = FailedStep::None;       // the call that failed
+  int Number = 0;  // the system's error number, as errno; 0 unless Cause is System
+  // Windows' own error (GetLastError's) that Number stands for; 0 on POSIX, and where the
+  // layer itself found the fault.
+  std::uint32_t Native = 0;
 
-  bool Failed() const { return Why != Cause::None; }
-  static SystemError Of(SystemCall call, int number) { return {Cause::System, call, number}; }
+  bool Failed() const { return Cause != FailureCause::None; }
+  static SystemError Of(FailedStep step, int number, std::uint32_t native = 0) {
+    return {FailureCause::System, step, number, native};
+  }
 };
 
 /** The system's error numbers that callers tell apart. */

@@ -20,9 +20,9 @@
 namespace loadout {
 namespace {
 
-SystemError Fail(SystemCall call, int number = errno) { return SystemError::Of(call, number); }
+SystemError Fail(FailedStep step, int number = errno) { return SystemError::Of(step, number); }
 
-SystemError NotRegular() { return {SystemError::Cause::NotRegular, SystemCall::Open, 0}; }
+SystemError NotRegular() { return {FailureCause::NotRegular, FailedStep::Open, 0}; }
 
 int Fd(const FileHandle& file) { return static_cast<int>(file.Native()); }
 
@@ -124,10 +124,10 @@ SystemError CopyContent(const FileHandle& source, int target, std::int64_t size)
     const auto wanted = static_cast<std::size_t>(
         std::min<std::int64_t>(size - offset, static_cast<std::int64_t>(CopyChunk)));
     const ssize_t n = ::pread(Fd(source), buffer.data(), wanted, static_cast<off_t>(offset));
-    if (n == 0) return {SystemError::Cause::SizeChanged, SystemCall::Read, 0};
+    if (n == 0) return {FailureCause::SizeChanged, FailedStep::Read, 0};
     if (n < 0) {
       if (errno == EINTR) continue;
-      return Fail(SystemCall::Read);
+      return Fail(FailedStep::Read);
     }
     if (SystemError error = WriteAll(out, std::span(buffer.data(), static_cast<std::size_t>(n)));
         error.Failed())
@@ -141,17 +141,17 @@ SystemError CopyContent(const FileHandle& source, int target, std::int64_t size)
 // A group the user is no member of cannot be given; the copy keeps the user's own then.
 SystemError FillCopy(const FileHandle& source, const FileInfo& info, int target) {
   struct stat original {};
-  if (::fstat(Fd(source), &original) != 0) return Fail(SystemCall::Examine);
+  if (::fstat(Fd(source), &original) != 0) return Fail(FailedStep::Examine);
   if (::fchown(target, static_cast<uid_t>(-1), original.st_gid) != 0 && errno != EPERM)
-    return Fail(SystemCall::Permissions);
+    return Fail(FailedStep::Permissions);
   if (::fchmod(target, original.st_mode & PermissionBits) != 0)
-    return Fail(SystemCall::Permissions);
+    return Fail(FailedStep::Permissions);
   if (SystemError error = CopyContent(source, target, info.Size); error.Failed()) return error;
-  if (::fsync(target) != 0) return Fail(SystemCall::Sync);
+  if (::fsync(target) != 0) return Fail(FailedStep::Sync);
   // Checked last, so that a change while the copy was made durable counts too.
   struct stat after {};
-  if (::fstat(Fd(source), &after) != 0) return Fail(SystemCall::Examine);
-  if (after.st_size != info.Size) return {SystemError::Cause::SizeChanged, SystemCall::Examine, 0};
+  if (::fstat(Fd(source), &after) != 0) return Fail(FailedStep::Examine);
+  if (after.st_size != info.Size) return {FailureCause::SizeChanged, FailedStep::Examine, 0};
   return {};
 }
 
@@ -217,7 +217,7 @@ SystemError FileHandle::Close() {
   const std::intptr_t native = std::exchange(native_, Closed);
   const bool owned = std::exchange(owned_, false);
   if (!owned || native == Closed) return {};
-  if (::close(static_cast<int>(native)) != 0) return Fail(SystemCall::Close);
+  if (::close(static_cast<int>(native)) != 0) return Fail(FailedStep::Close);
   return {};
 }
 
@@ -228,7 +228,7 @@ SystemError OpenRegular(const std::string& path, Access access, Links links, Fil
   int flags = (access == Access::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
   if (links == Links::DoNotFollow) flags |= O_NOFOLLOW;
   const int fd = ::open(path.c_str(), flags);
-  if (fd < 0) return Fail(SystemCall::Open);
+  if (fd < 0) return Fail(FailedStep::Open);
   FileHandle opened;
   opened.Own(fd);
   if (SystemError error = Examine(opened, info); error.Failed()) return error;
@@ -239,7 +239,7 @@ SystemError OpenRegular(const std::string& path, Access access, Links links, Fil
 
 SystemError OpenStream(const std::string& path, FileHandle& file) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Fail(SystemCall::Open);
+  if (fd < 0) return Fail(FailedStep::Open);
   file.Own(fd);
   return {};
 }
@@ -260,7 +260,7 @@ SystemError Examine(const FileHandle& file, FileInfo& info) {
     return {};
   }
   struct stat fallback {};
-  if (::fstat(Fd(file), &fallback) != 0) return Fail(SystemCall::Examine);
+  if (::fstat(Fd(file), &fallback) != 0) return Fail(FailedStep::Examine);
   info = InfoOf(fallback);
   return {};
 }
@@ -269,7 +269,7 @@ SystemError ExamineName(const std::string& path, Links links, FileInfo& info) {
   struct stat status {};
   const int result =
       links == Links::Follow ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
-  if (result != 0) return Fail(SystemCall::Examine);
+  if (result != 0) return Fail(FailedStep::Examine);
   info = InfoOf(status);
   return {};
 }
@@ -285,7 +285,7 @@ SystemError ReadAt(const FileHandle& file, std::int64_t offset, std::span<std::u
     } else if (n == 0) {
       break;
     } else if (errno != EINTR) {
-      return Fail(SystemCall::Read);
+      return Fail(FailedStep::Read);
     }
   }
   return {};
@@ -299,7 +299,7 @@ SystemError ReadSome(const FileHandle& file, std::span<char> bytes, std::size_t&
       done = static_cast<std::size_t>(n);
       return {};
     }
-    if (errno != EINTR) return Fail(SystemCall::Read);
+    if (errno != EINTR) return Fail(FailedStep::Read);
   }
 }
 
@@ -310,7 +310,7 @@ SystemError WriteOnceAt(const FileHandle& file, std::int64_t offset,
   do {
     n = ::pwrite(Fd(file), bytes.data(), bytes.size(), static_cast<off_t>(offset));
   } while (n < 0 && errno == EINTR);
-  if (n < 0) return Fail(SystemCall::Write);
+  if (n < 0) return Fail(FailedStep::Write);
   done = static_cast<std::size_t>(n);
   return {};
 }
@@ -327,9 +327,9 @@ SystemError WriteAll(const FileHandle& file, std::span<const std::uint8_t> bytes
       count -= static_cast<std::size_t>(n);
       if (offset) *offset += n;
     } else if (n == 0) {
-      return Fail(SystemCall::Write, EIO);
+      return Fail(FailedStep::Write, EIO);
     } else if (errno != EINTR) {
-      return Fail(SystemCall::Write);
+      return Fail(FailedStep::Write);
     }
   }
   return {};
@@ -340,7 +340,7 @@ SystemError WriteAll(const FileHandle& file, std::string_view text) {
 }
 
 SystemError SyncData(const FileHandle& file) {
-  if (::fdatasync(Fd(file)) != 0) return Fail(SystemCall::Sync);
+  if (::fdatasync(Fd(file)) != 0) return Fail(FailedStep::Sync);
   return {};
 }
 
@@ -355,10 +355,10 @@ SystemError TryLock(const FileHandle& file, bool& taken) {
     if (::fcntl(Fd(file), F_OFD_SETLK, &lock) == 0) break;
     if (errno == EINTR) continue;
     if (errno == EAGAIN || errno == EACCES) return {};
-    if (errno != EINVAL) return Fail(SystemCall::Lock);
+    if (errno != EINVAL) return Fail(FailedStep::Lock);
     if (::flock(Fd(file), LOCK_EX | LOCK_NB) == 0) break;
     if (errno == EWOULDBLOCK) return {};
-    if (errno != EINTR) return Fail(SystemCall::Lock);
+    if (errno != EINTR) return Fail(FailedStep::Lock);
   }
   taken = true;
   return {};
@@ -373,37 +373,37 @@ SystemError CopyToNewName(const FileHandle& source, const FileInfo& info,
     const int linked = unnamed.Link(target);
     if (linked == 0) return {};
     // Without /proc and the privilege to link a descriptor, no name can be given to it.
-    if (linked != ENOENT && linked != EPERM) return Fail(SystemCall::Link, linked);
+    if (linked != ENOENT && linked != EPERM) return Fail(FailedStep::Link, linked);
   } else if (!CannotBeUnnamed(error)) {
-    return Fail(SystemCall::Create, error);
+    return Fail(FailedStep::Create, error);
   }
   // No file without a name here, or none that could be given one: a named temporary instead.
   Copy named;
   if (const int created = named.CreateNamed(target); created != 0)
-    return Fail(SystemCall::Create, created);
+    return Fail(FailedStep::Create, created);
   if (SystemError filled = FillCopy(source, info, named.Descriptor()); filled.Failed())
     return filled;
-  if (const int closed = named.Close(); closed != 0) return Fail(SystemCall::Close, closed);
-  if (const int linked = named.Link(target); linked != 0) return Fail(SystemCall::Rename, linked);
+  if (const int closed = named.Close(); closed != 0) return Fail(FailedStep::Close, closed);
+  if (const int linked = named.Link(target); linked != 0) return Fail(FailedStep::Rename, linked);
   return {};
 }
 
 SystemError ReplaceWhole(const std::string& target, std::string_view bytes,
                          std::optional<std::uint32_t> permissions) {
   Temporary temporary(target);
-  if (const int error = temporary.Create(); error != 0) return Fail(SystemCall::Create, error);
+  if (const int error = temporary.Create(); error != 0) return Fail(FailedStep::Create, error);
   const int fd = temporary.Descriptor();
   if (permissions && ::fchmod(fd, static_cast<mode_t>(*permissions)) != 0)
-    return Fail(SystemCall::Permissions);
+    return Fail(FailedStep::Permissions);
   if (SystemError error = WriteAll(FileHandle::Borrow(fd), bytes); error.Failed()) return error;
-  if (::fsync(fd) != 0) return Fail(SystemCall::Sync);
-  if (const int error = temporary.Close(); error != 0) return Fail(SystemCall::Close, error);
-  if (const int error = temporary.Place(); error != 0) return Fail(SystemCall::Rename, error);
+  if (::fsync(fd) != 0) return Fail(FailedStep::Sync);
+  if (const int error = temporary.Close(); error != 0) return Fail(FailedStep::Close, error);
+  if (const int error = temporary.Place(); error != 0) return Fail(FailedStep::Rename, error);
   return SyncFolderOf(target);
 }
 
 SystemError RemoveName(const std::string& path) {
-  if (::unlink(path.c_str()) != 0) return Fail(SystemCall::Remove);
+  if (::unlink(path.c_str()) != 0) return Fail(FailedStep::Remove);
   return {};
 }
 
@@ -415,15 +415,15 @@ std::string FolderOf(const std::string& path) {
 
 SystemError SyncFolderOf(const std::string& path) {
   const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return Fail(SystemCall::Open);
-  SystemError error = ::fsync(fd) == 0 ? SystemError{} : Fail(SystemCall::Sync);
-  if (::close(fd) != 0 && !error.Failed()) error = Fail(SystemCall::Close);
+  if (fd < 0) return Fail(FailedStep::Open);
+  SystemError error = ::fsync(fd) == 0 ? SystemError{} : Fail(FailedStep::Sync);
+  if (::close(fd) != 0 && !error.Failed()) error = Fail(FailedStep::Close);
   return error;
 }
 
 SystemError ResolveName(const std::string& path, std::string& real) {
   char resolved[PATH_MAX];
-  if (::realpath(path.c_str(), resolved) == nullptr) return Fail(SystemCall::Resolve);
+  if (::realpath(path.c_str(), resolved) == nullptr) return Fail(FailedStep::Resolve);
   real = resolved;
   return {};
 }

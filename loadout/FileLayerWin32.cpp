@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file layer on Windows: every call of the system the core makes on files. Paths arrive
 // as UTF-8 and go to the system as UTF-16; failures travel as the errno values the POSIX side
-// gives for the same cause, so that everything above words them alike.
+// gives for the same cause, so that everything above tells them apart alike, with Windows' own
+// error beside it.
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -54,8 +55,9 @@ int ErrnoOf(DWORD error) {
   }
 }
 
-SystemError Fail(SystemCall call, DWORD error = ::GetLastError()) {
-  return SystemError::Of(call, ErrnoOf(error));
+// Windows' own error travels beside the errno value, for words that say what Windows says.
+SystemError Fail(FailedStep step, DWORD error = ::GetLastError()) {
+  return SystemError::Of(step, ErrnoOf(error), static_cast<std::uint32_t>(error));
 }
 
 HANDLE Handle(const FileHandle& file) { return reinterpret_cast<HANDLE>(file.Native()); }
@@ -162,7 +164,7 @@ SystemError SetDeleteOnClose(HANDLE handle, bool remove) {
   disposition.DeleteFile = remove ? TRUE : FALSE;
   if (::SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition) ==
       FALSE)
-    return Fail(SystemCall::Remove);
+    return Fail(FailedStep::Remove);
   return {};
 }
 
@@ -200,9 +202,9 @@ SystemError CreateBeside(const std::wstring& target, DWORD access, HANDLE& handl
     if (handle != INVALID_HANDLE_VALUE) return {};
     const DWORD error = ::GetLastError();
     if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
-      return Fail(SystemCall::Create, error);
+      return Fail(FailedStep::Create, error);
   }
-  return Fail(SystemCall::Create, ERROR_FILE_EXISTS);
+  return Fail(FailedStep::Create, ERROR_FILE_EXISTS);
 }
 
 constexpr std::size_t CopyChunk = std::size_t{64} * 1024;
@@ -220,7 +222,7 @@ SystemError CopyContent(const FileHandle& source, HANDLE target, std::int64_t si
     if (SystemError error = ReadAt(source, offset, std::span(buffer.data(), wanted), done);
         error.Failed())
       return error;
-    if (done < wanted) return {SystemError::Cause::SizeChanged, SystemCall::Read, 0};
+    if (done < wanted) return {FailureCause::SizeChanged, FailedStep::Read, 0};
     if (SystemError error = WriteAll(out, std::span(buffer.data(), done), offset); error.Failed())
       return error;
     offset += static_cast<std::int64_t>(done);
@@ -266,11 +268,11 @@ class Copy {
       named_ = true;
       return Keep();
     }
-    if (!RefusedAsMarked(refused)) return Fail(SystemCall::Link, refused);
+    if (!RefusedAsMarked(refused)) return Fail(FailedStep::Link, refused);
     if (SystemError error = SetDeleteOnClose(handle_, false); error.Failed()) return error;
     if (const DWORD error = RenameNoReplace(handle_, target); error != ERROR_SUCCESS) {
       static_cast<void>(SetDeleteOnClose(handle_, true));
-      return Fail(SystemCall::Link, error);
+      return Fail(FailedStep::Link, error);
     }
     named_ = true;
     kept_ = true;
@@ -288,14 +290,14 @@ class Copy {
       if (::SetFileInformationByHandle(handle_, FileBasicInfo, &basic, sizeof basic) != FALSE)
         return {};
     }
-    const SystemError error = Fail(SystemCall::Permissions);
+    const SystemError error = Fail(FailedStep::Permissions);
     kept_ = false;
     return error;
   }
 
   SystemError Close() {
     const HANDLE handle = std::exchange(handle_, INVALID_HANDLE_VALUE);
-    if (::CloseHandle(handle) == FALSE) return Fail(SystemCall::Close);
+    if (::CloseHandle(handle) == FALSE) return Fail(FailedStep::Close);
     return {};
   }
 
@@ -334,32 +336,32 @@ SystemError FileHandle::Close() {
   const auto handle = reinterpret_cast<HANDLE>(native);
   OVERLAPPED whole{};
   static_cast<void>(::UnlockFileEx(handle, 0, MAXDWORD, MAXDWORD, &whole));
-  if (::CloseHandle(handle) == FALSE) return Fail(SystemCall::Close);
+  if (::CloseHandle(handle) == FALSE) return Fail(FailedStep::Close);
   return {};
 }
 
 SystemError OpenRegular(const std::string& path, Access access, Links links, FileHandle& file,
                         FileInfo& info) {
   std::wstring wide;
-  if (!Wide(path, wide)) return Fail(SystemCall::Open);
+  if (!Wide(path, wide)) return Fail(FailedStep::Open);
   const DWORD wanted = access == Access::ReadOnly ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
   const HANDLE handle = OpenExisting(wide, wanted, links);
-  if (handle == INVALID_HANDLE_VALUE) return Fail(SystemCall::Open);
+  if (handle == INVALID_HANDLE_VALUE) return Fail(FailedStep::Open);
   FileHandle opened;
   opened.Own(NativeOf(handle));
   if (SystemError error = Examine(opened, info); error.Failed()) return error;
-  if (info.Kind == FileKind::Link) return SystemError::Of(SystemCall::Open, ELOOP);
-  if (!info.Regular()) return {SystemError::Cause::NotRegular, SystemCall::Open, 0};
+  if (info.Kind == FileKind::Link) return SystemError::Of(FailedStep::Open, ELOOP);
+  if (!info.Regular()) return {FailureCause::NotRegular, FailedStep::Open, 0};
   file = std::move(opened);
   return {};
 }
 
 SystemError OpenStream(const std::string& path, FileHandle& file) {
   std::wstring wide;
-  if (!Wide(path, wide)) return Fail(SystemCall::Open);
+  if (!Wide(path, wide)) return Fail(FailedStep::Open);
   const HANDLE handle = ::CreateFileW(wide.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return Fail(SystemCall::Open);
+  if (handle == INVALID_HANDLE_VALUE) return Fail(FailedStep::Open);
   file.Own(NativeOf(handle));
   return {};
 }
@@ -374,7 +376,7 @@ SystemError Examine(const FileHandle& file, FileInfo& info) {
       info = FileInfo{};
       return {};
     }
-    return Fail(SystemCall::Examine);
+    return Fail(FailedStep::Examine);
   }
   info.Kind = KindOf(Handle(file), status.dwFileAttributes);
   info.Size =
@@ -387,9 +389,9 @@ SystemError Examine(const FileHandle& file, FileInfo& info) {
 
 SystemError ExamineName(const std::string& path, Links links, FileInfo& info) {
   std::wstring wide;
-  if (!Wide(path, wide)) return Fail(SystemCall::Examine);
+  if (!Wide(path, wide)) return Fail(FailedStep::Examine);
   const HANDLE handle = OpenExisting(wide, FILE_READ_ATTRIBUTES, links);
-  if (handle == INVALID_HANDLE_VALUE) return Fail(SystemCall::Examine);
+  if (handle == INVALID_HANDLE_VALUE) return Fail(FailedStep::Examine);
   FileHandle opened;
   opened.Own(NativeOf(handle));
   return Examine(opened, info);
@@ -404,7 +406,7 @@ SystemError ReadAt(const FileHandle& file, std::int64_t offset, std::span<std::u
     DWORD n = 0;
     if (::ReadFile(Handle(file), bytes.data() + done, wanted, &n, &at) == FALSE) {
       if (::GetLastError() == ERROR_HANDLE_EOF) break;
-      return Fail(SystemCall::Read);
+      return Fail(FailedStep::Read);
     }
     if (n == 0) break;
     done += n;
@@ -420,7 +422,7 @@ SystemError ReadSome(const FileHandle& file, std::span<char> bytes, std::size_t&
   if (::ReadFile(Handle(file), bytes.data(), wanted, &n, nullptr) == FALSE) {
     const DWORD error = ::GetLastError();
     if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return {};
-    return Fail(SystemCall::Read, error);
+    return Fail(FailedStep::Read, error);
   }
   done = n;
   return {};
@@ -431,7 +433,7 @@ SystemError WriteOnceAt(const FileHandle& file, std::int64_t offset,
   DWORD n = 0;
   const bool wrote = WriteOnce(Handle(file), bytes.data(), bytes.size(), offset, n);
   done = n;
-  if (!wrote) return Fail(SystemCall::Write);
+  if (!wrote) return Fail(FailedStep::Write);
   return {};
 }
 
@@ -441,8 +443,8 @@ SystemError WriteAll(const FileHandle& file, std::span<const std::uint8_t> bytes
   std::size_t count = bytes.size();
   while (count > 0) {
     DWORD n = 0;
-    if (!WriteOnce(Handle(file), next, count, offset, n)) return Fail(SystemCall::Write);
-    if (n == 0) return SystemError::Of(SystemCall::Write, EIO);
+    if (!WriteOnce(Handle(file), next, count, offset, n)) return Fail(FailedStep::Write);
+    if (n == 0) return SystemError::Of(FailedStep::Write, EIO);
     next += n;
     count -= n;
     if (offset) *offset += n;
@@ -455,7 +457,7 @@ SystemError WriteAll(const FileHandle& file, std::string_view text) {
 }
 
 SystemError SyncData(const FileHandle& file) {
-  if (::FlushFileBuffers(Handle(file)) == FALSE) return Fail(SystemCall::Sync);
+  if (::FlushFileBuffers(Handle(file)) == FALSE) return Fail(FailedStep::Sync);
   return {};
 }
 
@@ -471,7 +473,7 @@ SystemError TryLock(const FileHandle& file, bool& taken) {
   }
   const DWORD error = ::GetLastError();
   if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) return {};
-  return Fail(SystemCall::Lock, error);
+  return Fail(FailedStep::Lock, error);
 }
 
 // The copy is marked for deletion while it is filled, so that a kill at any point leaves
@@ -479,15 +481,15 @@ SystemError TryLock(const FileHandle& file, bool& taken) {
 SystemError CopyToNewName(const FileHandle& source, const FileInfo& info,
                           const std::string& target) {
   std::wstring wide;
-  if (!Wide(target, wide)) return Fail(SystemCall::Create);
+  if (!Wide(target, wide)) return Fail(FailedStep::Create);
   Copy copy;
   if (SystemError error = copy.Create(wide); error.Failed()) return error;
   if (SystemError error = CopyContent(source, copy.Handle(), info.Size); error.Failed())
     return error;
-  if (::FlushFileBuffers(copy.Handle()) == FALSE) return Fail(SystemCall::Sync);
+  if (::FlushFileBuffers(copy.Handle()) == FALSE) return Fail(FailedStep::Sync);
   FileInfo after;
   if (SystemError error = Examine(source, after); error.Failed()) return error;
-  if (after.Size != info.Size) return {SystemError::Cause::SizeChanged, SystemCall::Examine, 0};
+  if (after.Size != info.Size) return {FailureCause::SizeChanged, FailedStep::Examine, 0};
   if (SystemError error = copy.Place(wide); error.Failed()) return error;
   if (!info.Writable()) {
     if (SystemError error = copy.MakeReadOnly(); error.Failed()) return error;
@@ -500,7 +502,7 @@ SystemError CopyToNewName(const FileHandle& source, const FileInfo& info,
 SystemError ReplaceWhole(const std::string& target, std::string_view bytes,
                          std::optional<std::uint32_t> permissions) {
   std::wstring wide;
-  if (!Wide(target, wide)) return Fail(SystemCall::Create);
+  if (!Wide(target, wide)) return Fail(FailedStep::Create);
   HANDLE handle = INVALID_HANDLE_VALUE;
   std::wstring temporary;
   if (SystemError error = CreateBeside(wide, GENERIC_WRITE, handle, temporary); error.Failed())
@@ -513,14 +515,14 @@ SystemError ReplaceWhole(const std::string& target, std::string_view bytes,
     return error;
   };
   if (SystemError error = WriteAll(out, bytes); error.Failed()) return fail(error);
-  if (::FlushFileBuffers(handle) == FALSE) return fail(Fail(SystemCall::Sync));
+  if (::FlushFileBuffers(handle) == FALSE) return fail(Fail(FailedStep::Sync));
   if (SystemError error = out.Close(); error.Failed()) return fail(error);
   if (permissions && (*permissions & 0222U) == 0 &&
       ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_READONLY) == FALSE)
-    return fail(Fail(SystemCall::Permissions));
+    return fail(Fail(FailedStep::Permissions));
   if (::MoveFileExW(temporary.c_str(), wide.c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == FALSE) {
-    const SystemError error = Fail(SystemCall::Rename);
+    const SystemError error = Fail(FailedStep::Rename);
     ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
     return fail(error);
   }
@@ -529,8 +531,8 @@ SystemError ReplaceWhole(const std::string& target, std::string_view bytes,
 
 SystemError RemoveName(const std::string& path) {
   std::wstring wide;
-  if (!Wide(path, wide)) return Fail(SystemCall::Remove);
-  if (::DeleteFileW(wide.c_str()) == FALSE) return Fail(SystemCall::Remove);
+  if (!Wide(path, wide)) return Fail(FailedStep::Remove);
+  if (::DeleteFileW(wide.c_str()) == FALSE) return Fail(FailedStep::Remove);
   return {};
 }
 
@@ -551,16 +553,16 @@ SystemError SyncFolderOf(const std::string& /*path*/) { return {}; }
 
 SystemError ResolveName(const std::string& path, std::string& real) {
   std::wstring wide;
-  if (!Wide(path, wide)) return Fail(SystemCall::Resolve);
+  if (!Wide(path, wide)) return Fail(FailedStep::Resolve);
   const HANDLE handle = OpenExisting(wide, FILE_READ_ATTRIBUTES, Links::Follow);
-  if (handle == INVALID_HANDLE_VALUE) return Fail(SystemCall::Resolve);
+  if (handle == INVALID_HANDLE_VALUE) return Fail(FailedStep::Resolve);
   FileHandle opened;
   opened.Own(NativeOf(handle));
   const DWORD needed = ::GetFinalPathNameByHandleW(handle, nullptr, 0, VOLUME_NAME_DOS);
-  if (needed == 0) return Fail(SystemCall::Resolve);
+  if (needed == 0) return Fail(FailedStep::Resolve);
   std::wstring final(needed, L'\0');
   const DWORD length = ::GetFinalPathNameByHandleW(handle, final.data(), needed, VOLUME_NAME_DOS);
-  if (length == 0 || length >= needed) return Fail(SystemCall::Resolve);
+  if (length == 0 || length >= needed) return Fail(FailedStep::Resolve);
   final.resize(length);
   // The \\?\ form the system answers in, back to the one users know when it fits MAX_PATH.
   if (final.size() < MAX_PATH) {

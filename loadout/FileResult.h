@@ -5,6 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "loadout/Failure.h"
+#include "loadout/FileLayer.h"
+
 namespace loadout {
 
 /** how a read, a save or a check of a file ended, for the place that tells the user */
@@ -30,54 +33,39 @@ enum class FileStatus {
   NotRead,  // nothing has been read, so there is no file to save into
 };
 
-/** which step of a read, a save or an export failed */
-enum class FailedStep {
-  None,
-  Open,
-  Examine,
-  Read,
-  Lock,
-  Write,
-  Sync,
-  Close,
-  BackupCopy,  // the copy of the original, FILE.bak
-  FolderSync,  // making a new name in the folder durable
-  Replace,     // the whole of a text file, by a temporary renamed over it
-};
-
-/** why it failed, where the kind alone does not tell */
-enum class FailureCause {
-  Kind,         // the kind says it all; Detail has its values
-  System,       // the system said no: Number holds its error number
-  NotRegular,   // a folder, pipe, device or socket where a regular file must be
-  SizeChanged,  // the file's size changed while it was copied or saved: Size, then End
-  ShortWrite,   // the file took only Size of End bytes
-  EndedEarly,   // the file ended before all blocks were read
-  TooLarge,     // more than the most a load-out may hold: End bytes
-};
-
-/** the values a failure's wording needs beside its kind */
+/** the values a failure's wording needs beside its kind; each field means one thing */
 struct FailureDetail {
   std::string Path = {};   // the file concerned where it is not the one saved: FILE.bak
-  std::int64_t Size = 0;   // its size, where that is the reason
+  std::int64_t Size = 0;   // the file's size as it was, where that is the reason
   std::uint32_t Mode = 0;  // its permission bits, where those are the reason
-  FailureCause Cause = FailureCause::Kind;
+  FailureCause Cause = FailureCause::None;
   FailedStep Step = FailedStep::None;
-  int Number = 0;           // the system's error number, as errno, for Cause System
-  std::int64_t Limit = 0;   // the file-size limit, for OverSizeLimit
-  std::int64_t End = 0;     // where the write would end, or the size it was meant to have
-  std::string Backup = {};  // the backup's path, where the failure concerns it
+  int Number = 0;            // the system's error number, as errno, for Cause System
+  std::uint32_t Native = 0;  // Windows' own error that Number stands for; 0 elsewhere
+  std::int64_t Limit = 0;    // the file-size limit, for OverSizeLimit
+  std::int64_t End = 0;      // where the write the limit stops would end, for OverSizeLimit
+  std::int64_t Needed = 0;   // the fewest bytes a load data file holds, for TooShort
+  std::int64_t SizeNow = 0;  // the size it changed to, for SizeChanged
+  std::int64_t Written = 0;  // the bytes the file took, for ShortWrite
+  std::int64_t Wanted = 0;   // the bytes it was given, for ShortWrite
+  std::string Backup = {};   // the backup's path, where the failure concerns it
 
   friend bool operator==(const FailureDetail&, const FailureDetail&) = default;
 };
 
 /** the detail of a failure the system reported at `step` */
-inline FailureDetail SystemDetail(FailedStep step, int number) {
+inline FailureDetail SystemDetail(FailedStep step, int number, std::uint32_t native = 0) {
   FailureDetail detail;
   detail.Cause = FailureCause::System;
   detail.Step = step;
   detail.Number = number;
+  detail.Native = native;
   return detail;
+}
+
+/** the detail of a failure the file layer reported, at `step` of the caller's */
+inline FailureDetail SystemDetail(FailedStep step, const SystemError& error) {
+  return SystemDetail(step, error.Number, error.Native);
 }
 
 /** the detail of a refusal of what is no regular file, at `step` */

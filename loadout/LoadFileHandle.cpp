@@ -13,14 +13,14 @@ namespace {
 FileResult TooShort(std::int64_t size) {
   FailureDetail detail;
   detail.Size = size;
-  detail.End = MinFileSize;
+  detail.Needed = MinFileSize;
   detail.Step = FailedStep::Read;
   return {FileStatus::TooShort, detail};
 }
 
 }  // namespace
 
-FileResult SystemFailure(FileStatus status, FailedStep step, int error) {
+FileResult SystemFailure(FileStatus status, FailedStep step, const SystemError& error) {
   return {status, SystemDetail(step, error)};
 }
 
@@ -35,14 +35,14 @@ FileResult ReadOnlyFile(const std::string& path, std::uint32_t mode) {
 // A file the user may not write, as the system says, is read-only when its mode says so too.
 FileResult Refusal(const std::string& path, const SystemError& error, Links links) {
   // A link where none may be followed is not the regular file wanted either.
-  if (error.Why == SystemError::Cause::NotRegular ||
+  if (error.Cause == FailureCause::NotRegular ||
       (links == Links::DoNotFollow && errors::IsLoop(error.Number)))
     return {FileStatus::CannotOpen, NotRegularDetail(FailedStep::Open)};
   FileInfo info;
   if (errors::IsDenied(error.Number) && !ExamineName(path, Links::Follow, info).Failed() &&
       info.Regular() && !info.Writable())
     return ReadOnlyFile(path, info.Permissions);
-  return SystemFailure(FileStatus::CannotOpen, FailedStep::Open, error.Number);
+  return SystemFailure(FileStatus::CannotOpen, FailedStep::Open, error);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ FileResult LoadFileHandle::Lock(const LockWaiting& whileWaiting) const {
   for (;;) {
     bool taken = false;
     if (SystemError error = TryLock(file_, taken); error.Failed())
-      return SystemFailure(FileStatus::IoError, FailedStep::Lock, error.Number);
+      return SystemFailure(FileStatus::IoError, FailedStep::Lock, error);
     if (taken) return {};
     const Clock::time_point now = Clock::now();
     if (now >= deadline) return {FileStatus::Busy, {.Step = FailedStep::Lock}};
@@ -104,7 +104,7 @@ FileResult LoadFileHandle::ReadSpan(SpanBytes& span) const {
   std::array<std::uint8_t, std::max<std::size_t>(SniffBytes, MinFileSize)> head{};
   std::size_t done = 0;
   if (SystemError error = ReadAt(file_, 0, head, done); error.Failed())
-    return SystemFailure(FileStatus::IoError, FailedStep::Read, error.Number);
+    return SystemFailure(FileStatus::IoError, FailedStep::Read, error);
   return SpanOfFileStart(std::string_view(reinterpret_cast<const char*>(head.data()), done), size_,
                          path_, span);
 }
@@ -130,19 +130,19 @@ SaveResult LoadFileHandle::WriteSpan(const SpanBytes& next, const SpanBytes& pre
               FileNow::Unsure,
               {},
               identity_,
-              SystemDetail(FailedStep::Sync, synced.Number)};
+              SystemDetail(FailedStep::Sync, synced)};
     return {FileStatus::Ok, FileNow::SavedOnDisk, {}, identity_};
   }
 
-  int error = wrote.Failed() ? wrote.Number : 0;
-  if (error == 0) {
+  SystemError error = wrote;
+  if (!error.Failed()) {
     // Why it came up short: one byte of the old span, where the write stopped, changes nothing
     // and meets the same limit.
     const std::int64_t at = BlockOffset[0] + static_cast<std::int64_t>(written);
     std::size_t one = 0;
     if (SystemError again = WriteOnceAt(file_, at, std::span(previous).subspan(written, 1), one);
         again.Failed())
-      error = again.Number;
+      error = again;
   }
   // Undone before anything that needs memory, which may be lacking.
   const bool restored =
@@ -150,40 +150,40 @@ SaveResult LoadFileHandle::WriteSpan(const SpanBytes& next, const SpanBytes& pre
       (!WriteAll(file_, std::span(previous).first(written), BlockOffset[0]).Failed() &&
        !SyncData(file_).Failed());
   const FileNow now = restored ? FileNow::AsBefore : FileNow::Unsure;
-  if (error != 0)
+  if (error.Failed())
     return {FileStatus::WriteFailed, now, {}, identity_, SystemDetail(FailedStep::Write, error)};
   return {FileStatus::WriteFailed,
           now,
           {},
           identity_,
-          {.Size = static_cast<std::int64_t>(written),
-           .Cause = FailureCause::ShortWrite,
+          {.Cause = FailureCause::ShortWrite,
            .Step = FailedStep::Write,
-           .End = static_cast<std::int64_t>(next.size())}};
+           .Written = static_cast<std::int64_t>(written),
+           .Wanted = static_cast<std::int64_t>(next.size())}};
 }
 
 // A save the user was told about must survive a crash that follows it.
 FileResult LoadFileHandle::Sync() const {
   if (SystemError error = SyncData(file_); error.Failed())
-    return SystemFailure(FileStatus::IoError, FailedStep::Sync, error.Number);
+    return SystemFailure(FileStatus::IoError, FailedStep::Sync, error);
   return {};
 }
 
 FileResult LoadFileHandle::CheckSizeUnchanged() const {
   FileInfo info;
   if (SystemError error = Examine(file_, info); error.Failed())
-    return SystemFailure(FileStatus::IoError, FailedStep::Examine, error.Number);
+    return SystemFailure(FileStatus::IoError, FailedStep::Examine, error);
   if (info.Size == size_) return {};
   return {FileStatus::ChangedDuringSave,
           {.Size = size_,
            .Cause = FailureCause::SizeChanged,
            .Step = FailedStep::Write,
-           .End = info.Size}};
+           .SizeNow = info.Size}};
 }
 
 FileResult LoadFileHandle::Close() {
   if (SystemError error = file_.Close(); error.Failed())
-    return SystemFailure(FileStatus::IoError, FailedStep::Close, error.Number);
+    return SystemFailure(FileStatus::IoError, FailedStep::Close, error);
   return {};
 }
 

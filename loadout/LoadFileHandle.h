@@ -83,7 +83,7 @@ class LoadFileHandle {
 };
 
 /** the system's error number at `step`, as a failure of the given kind */
-FileResult SystemFailure(FileStatus status, FailedStep step, int error);
+FileResult SystemFailure(FileStatus status, FailedStep step, const SystemError& error);
 
 /**
  * The span from a load data file's start: at least its first SniffBytes, or all of a shorter

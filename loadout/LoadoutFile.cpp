@@ -41,16 +41,13 @@ FileResult ReadLoadoutFile(const std::string& path, std::string& text) {
   std::string read;
   if (SystemError error = ReadFile(path, MostLoadoutBytes, read); error.Failed())
     return {FileStatus::CannotOpen,
-            error.Why == SystemError::Cause::NotRegular
+            error.Cause == FailureCause::NotRegular
                 ? NotRegularDetail(FailedStep::Open, path)
-                : SystemDetail(error.Call == SystemCall::Read ? FailedStep::Read : FailedStep::Open,
-                               error.Number)};
+                : SystemDetail(error.Step == FailedStep::Read ? FailedStep::Read : FailedStep::Open,
+                               error)};
   if (read.size() > MostLoadoutBytes)
     return {FileStatus::CannotOpen,
-            {.Path = path,
-             .Cause = FailureCause::TooLarge,
-             .Step = FailedStep::Read,
-             .End = static_cast<std::int64_t>(MostLoadoutBytes)}};
+            {.Path = path, .Cause = FailureCause::TooLarge, .Step = FailedStep::Read}};
   text = std::move(read);
   return {};
 }

@@ -8,7 +8,7 @@ namespace loadout {
 namespace {
 
 FileResult Failure(FileStatus status, FailedStep step, const SystemError& error) {
-  return {status, SystemDetail(step, error.Number)};
+  return {status, SystemDetail(step, error)};
 }
 
 // The file a name stands for: a symbolic link's target, so the link stays a link.
@@ -44,10 +44,10 @@ FileResult ReplaceFile(const std::string& path, std::string_view bytes) {
     return within;
 
   if (SystemError error = ReplaceWhole(target, bytes, mode); error.Failed()) {
-    if (error.Call == SystemCall::Create)
+    if (error.Step == FailedStep::Create)
       return Failure(FileStatus::CannotOpen, FailedStep::Open, error);
     return Failure(FileStatus::IoError,
-                   error.Call == SystemCall::Sync ? FailedStep::Sync : FailedStep::Replace, error);
+                   error.Step == FailedStep::Sync ? FailedStep::Sync : FailedStep::Replace, error);
   }
   return {};
 }

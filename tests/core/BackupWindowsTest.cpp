@@ -203,7 +203,7 @@ TEST_P(WindowsBackupReadOnly, CopyWithoutTheAttributeIsNotKept) {
     FileInfoFault fault(c.Faults);
     error = loadout::CopyToNewName(source, info, file.Path() + ".bak");
   }
-  EXPECT_EQ(error.Call, loadout::SystemCall::Permissions);
+  EXPECT_EQ(error.Step, loadout::FailedStep::Permissions);
   EXPECT_EQ(error.Number, EACCES);
   EXPECT_EQ(FolderEntries(file.Directory()), c.Left);
   if (c.Left == FileAndBackup) {

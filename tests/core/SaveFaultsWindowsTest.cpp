@@ -80,8 +80,10 @@ TEST_P(WindowsSaveFault, LeavesTheFileAllOldOrAllNewAndSaysWhich) {
   EXPECT_EQ(result.File, c.Now);
   EXPECT_EQ(result.Detail.Cause, c.Detail.Cause);
   EXPECT_EQ(result.Detail.Number, c.Detail.Number);
-  EXPECT_EQ(result.Detail.Size, c.Detail.Size);
-  EXPECT_EQ(result.Detail.End, c.Detail.End);
+  // Windows' own error stays beside the errno value, even where that is only EIO.
+  EXPECT_EQ(result.Detail.Native, c.Detail.Native);
+  EXPECT_EQ(result.Detail.Written, c.Detail.Written);
+  EXPECT_EQ(result.Detail.Wanted, c.Detail.Wanted);
   EXPECT_EQ(file.Blocks(), c.NewBlocks ? next : old);
   EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
   // A copy that failed leaves nothing behind; one that was there stays.
@@ -93,41 +95,42 @@ TEST_P(WindowsSaveFault, LeavesTheFileAllOldOrAllNewAndSaysWhich) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, WindowsSaveFault,
-    ::testing::Values(FaultCase{"failed write",
-                                FaultCase::FailedWrite,
-                                true,
-                                FileStatus::WriteFailed,
-                                FileNow::AsBefore,
-                                false,
-                                {.Cause = FailureCause::System, .Number = ENOSPC}},
-                      FaultCase{"short write",
-                                FaultCase::ShortWrite,
-                                true,
-                                FileStatus::WriteFailed,
-                                FileNow::AsBefore,
-                                false,
-                                {.Size = 100, .Cause = FailureCause::ShortWrite, .End = 544}},
-                      FaultCase{"failed flush of the file",
-                                FaultCase::FailedFlush,
-                                true,
-                                FileStatus::IoError,
-                                FileNow::Unsure,
-                                true,
-                                {.Cause = FailureCause::System, .Number = EIO}},
-                      FaultCase{"failed flush of the backup",
-                                FaultCase::FailedFlush,
-                                false,
-                                FileStatus::BackupFailed,
-                                FileNow::AsBefore,
-                                false,
-                                {.Cause = FailureCause::System, .Number = EIO}},
-                      FaultCase{"failed write of the backup",
-                                FaultCase::FailedWrite,
-                                false,
-                                FileStatus::BackupFailed,
-                                FileNow::AsBefore,
-                                false,
-                                {.Cause = FailureCause::System, .Number = ENOSPC}}),
+    ::testing::Values(
+        FaultCase{"failed write",
+                  FaultCase::FailedWrite,
+                  true,
+                  FileStatus::WriteFailed,
+                  FileNow::AsBefore,
+                  false,
+                  {.Cause = FailureCause::System, .Number = ENOSPC, .Native = ERROR_DISK_FULL}},
+        FaultCase{"short write",
+                  FaultCase::ShortWrite,
+                  true,
+                  FileStatus::WriteFailed,
+                  FileNow::AsBefore,
+                  false,
+                  {.Cause = FailureCause::ShortWrite, .Written = 100, .Wanted = 544}},
+        FaultCase{"failed flush of the file",
+                  FaultCase::FailedFlush,
+                  true,
+                  FileStatus::IoError,
+                  FileNow::Unsure,
+                  true,
+                  {.Cause = FailureCause::System, .Number = EIO, .Native = ERROR_IO_DEVICE}},
+        FaultCase{"failed flush of the backup",
+                  FaultCase::FailedFlush,
+                  false,
+                  FileStatus::BackupFailed,
+                  FileNow::AsBefore,
+                  false,
+                  {.Cause = FailureCause::System, .Number = EIO, .Native = ERROR_IO_DEVICE}},
+        FaultCase{"failed write of the backup",
+                  FaultCase::FailedWrite,
+                  false,
+                  FileStatus::BackupFailed,
+                  FileNow::AsBefore,
+                  false,
+                  {.Cause = FailureCause::System, .Number = ENOSPC, .Native = ERROR_DISK_FULL}}),
     testsupport::ByName{});
 
 TEST(WindowsSave, SavesAndKeepsTheOriginalOnce) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 
 #include "tests/support/Blocks.h"
@@ -283,6 +284,8 @@ QStringList CoveredControls(testsupport::Editor& editor, const ui::Notice& notic
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Said)
+
 class NoticesTest : public QObject {
   Q_OBJECT
 
@@ -292,6 +295,9 @@ class NoticesTest : public QObject {
   void noticeGoesAgainAndComesBackForNews();
   void updateThatChangesNothingShowsTheBlock();
   void readShowsTheBoxesOfTheFileRead();
+  void readCountsTheGroupsThatHoldWeapons_data();
+  void readCountsTheGroupsThatHoldWeapons();
+  void savedThroughALinkNamesTheRealBackup();
   void windowNamesTheFileAndItsMarker();
   void noticeUnderABoxWaitsForIt();
   void latestNoticesCanBeReadAgain();
@@ -407,6 +413,64 @@ void NoticesTest::readShowsTheBoxesOfTheFileRead() {
                           "quorix4.wld gelesen: keine Gruppe hat Waffen",
                           "quorix4.wld lu\u00a0: aucun groupe ne porte d'armes",
                           "Прочитан файл quorix4.wld: ни в одной группе нет оружия"}));
+}
+
+void NoticesTest::readCountsTheGroupsThatHoldWeapons_data() {
+  QTest::addColumn<int>("groups");
+  QTest::addColumn<Said>("notice");
+  QTest::newRow("none") << 0
+                        << Said{"Read quorix4.wld: no group holds weapons",
+                                "quorix4.wld gelesen: keine Gruppe hat Waffen",
+                                "quorix4.wld lu\u00a0: aucun groupe ne porte d'armes",
+                                "Прочитан файл quorix4.wld: ни в одной группе нет оружия"};
+  QTest::newRow("one") << 1
+                       << Said{"Read quorix4.wld: 1 group holds weapons",
+                               "quorix4.wld gelesen: 1 Gruppe hat Waffen",
+                               "quorix4.wld lu\u00a0: 1 groupe porte des armes",
+                               "Прочитан файл quorix4.wld: оружие есть в 1 группе"};
+  QTest::newRow("two") << 2
+                       << Said{"Read quorix4.wld: 2 groups hold weapons",
+                               "quorix4.wld gelesen: 2 Gruppen haben Waffen",
+                               "quorix4.wld lu\u00a0: 2 groupes portent des armes",
+                               "Прочитан файл quorix4.wld: оружие есть в 2 группах"};
+  QTest::newRow("all five") << 5
+                            << Said{"Read quorix4.wld: 5 groups hold weapons",
+                                    "quorix4.wld gelesen: 5 Gruppen haben Waffen",
+                                    "quorix4.wld lu\u00a0: 5 groupes portent des armes",
+                                    "Прочитан файл quorix4.wld: оружие есть в 5 группах"};
+}
+
+// Each count has its own form: none, exactly one, and several, as each language counts them.
+void NoticesTest::readCountsTheGroupsThatHoldWeapons() {
+  QFETCH(int, groups);
+  QFETCH(Said, notice);
+  loadout::BlockSet blocks{};
+  for (int g = 0; g < groups; ++g) blocks[static_cast<std::size_t>(g)] = Block({{3, g + 1, 1}});
+  testsupport::TempLoadFile file(1024, blocks, 30);
+  QVERIFY(file.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  QCOMPARE(NoticeOf(editor)->text(), InRunLanguage(notice));
+}
+
+// Saved through a link, the backup lies beside the file the link leads to, and is named so.
+void NoticesTest::savedThroughALinkNamesTheRealBackup() {
+  Session session;
+  QVERIFY(session.File.Made());
+  const std::string link = session.File.Beside("link.wld");
+  std::error_code error;
+  std::filesystem::create_symlink(session.File.Path(), link, error);
+  if (error) QSKIP("no symbolic links here");
+  session.Editor.StartAndRead(Q(link));
+  session.AddWeapon();
+  session.Editor.ClickSave();
+  QCOMPARE(NoticeOf(session.Editor)->text(),
+           InRunLanguage({"Saved link.wld; the original is in quorix4.wld.bak",
+                          "link.wld gespeichert; das Original ist in quorix4.wld.bak",
+                          "link.wld enregistré\u00a0; l'original est dans quorix4.wld.bak",
+                          "Файл link.wld сохранён; оригинал находится в quorix4.wld.bak"}));
+  QCOMPARE(testsupport::FolderEntries(session.File.Directory()),
+           (std::vector<std::string>{"link.wld", "quorix4.wld", "quorix4.wld.bak"}));
 }
 
 // For a screen reader: the file as the user chose it, and the marker in words; the title

@@ -27,6 +27,7 @@
 namespace {
 
 using loadout::Access;
+using loadout::FailureCause;
 using loadout::FileHandle;
 using loadout::FileInfo;
 using loadout::Links;
@@ -175,7 +176,7 @@ struct RefusalCase {
   std::string Name;
   enum { Missing, Folder, Device, ReadOnly } What;
   Access Wanted;
-  SystemError::Cause Why;
+  FailureCause Why;
   int Number;
 };
 
@@ -207,7 +208,7 @@ TEST_P(FileLayerRefuses, WhatIsNoWritableRegularFile) {
   const SystemError error =
       loadout::OpenRegular(path, GetParam().Wanted, Links::Follow, file, info);
   if (GetParam().What != RefusalCase::ReadOnly || error.Failed()) {
-    EXPECT_EQ(error.Why, GetParam().Why);
+    EXPECT_EQ(error.Cause, GetParam().Why);
     EXPECT_EQ(error.Number, GetParam().Number);
   }
   EXPECT_EQ(file.IsOpen(), !error.Failed());
@@ -221,16 +222,15 @@ TEST_P(FileLayerRefuses, WhatIsNoWritableRegularFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FileLayerRefuses,
-    ::testing::Values(RefusalCase{"missing", RefusalCase::Missing, Access::ReadOnly,
-                                  SystemError::Cause::System, ENOENT},
-                      RefusalCase{"folder", RefusalCase::Folder, Access::ReadOnly,
-                                  SystemError::Cause::NotRegular, 0},
-                      RefusalCase{"device", RefusalCase::Device, Access::ReadWrite,
-                                  SystemError::Cause::NotRegular, 0},
-                      RefusalCase{"read_only", RefusalCase::ReadOnly, Access::ReadWrite,
-                                  SystemError::Cause::System, EACCES},
-                      RefusalCase{"read_only_for_reading", RefusalCase::ReadOnly, Access::ReadOnly,
-                                  SystemError::Cause::None, 0}),
+    ::testing::Values(
+        RefusalCase{"missing", RefusalCase::Missing, Access::ReadOnly, FailureCause::System,
+                    ENOENT},
+        RefusalCase{"folder", RefusalCase::Folder, Access::ReadOnly, FailureCause::NotRegular, 0},
+        RefusalCase{"device", RefusalCase::Device, Access::ReadWrite, FailureCause::NotRegular, 0},
+        RefusalCase{"read_only", RefusalCase::ReadOnly, Access::ReadWrite, FailureCause::System,
+                    EACCES},
+        RefusalCase{"read_only_for_reading", RefusalCase::ReadOnly, Access::ReadOnly,
+                    FailureCause::None, 0}),
     testsupport::ByName{});
 
 TEST(FileLayer, BackupNeverReplacesAndLeavesNoTemporary) {
@@ -245,7 +245,7 @@ TEST(FileLayer, BackupNeverReplacesAndLeavesNoTemporary) {
   FileInfo info;
   ASSERT_FALSE(loadout::OpenRegular(path, Access::ReadWrite, Links::Follow, file, info).Failed());
   const SystemError error = loadout::CopyToNewName(file, info, backup);
-  EXPECT_EQ(error.Why, SystemError::Cause::System);
+  EXPECT_EQ(error.Cause, FailureCause::System);
   EXPECT_TRUE(loadout::errors::IsExists(error.Number));
   const std::string_view oldest = "the oldest original";
   EXPECT_EQ(Content(backup), std::vector<std::uint8_t>(oldest.begin(), oldest.end()));
@@ -346,7 +346,7 @@ TEST(FileLayerWindows, FileAnotherProgramHasOpen) {
     FileInfo info;
     const SystemError error =
         loadout::OpenRegular(path, Access::ReadWrite, Links::Follow, file, info);
-    EXPECT_EQ(error.Why, SystemError::Cause::System);
+    EXPECT_EQ(error.Cause, FailureCause::System);
     EXPECT_EQ(error.Number, EBUSY);
   }
   // Our handle lets others remove and rename the file while it is open.

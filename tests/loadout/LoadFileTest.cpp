@@ -84,9 +84,9 @@ TEST_P(ReadShortFile, IsRefusedAndLeavesEveryBlockAsItWas) {
   const FileResult result = loadout::ReadLoadout(file.Path(), blocks);
 
   EXPECT_EQ(result.Status, FileStatus::TooShort);
-  EXPECT_EQ(result.Detail,
-            (loadout::FailureDetail{
-                .Size = std::int64_t(GetParam()), .Step = loadout::FailedStep::Read, .End = 898}));
+  EXPECT_EQ(result.Detail, (loadout::FailureDetail{.Size = std::int64_t(GetParam()),
+                                                   .Step = loadout::FailedStep::Read,
+                                                   .Needed = 898}));
   EXPECT_EQ(blocks, before);
   EXPECT_EQ(file.Bytes(), file.Original());
 }

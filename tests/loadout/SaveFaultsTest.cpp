@@ -129,10 +129,10 @@ TEST_P(ShortPwrite, IsPutBackAsItWasRead) {
   }
   EXPECT_EQ(result.Status, FileStatus::WriteFailed);
   EXPECT_EQ(result.File, FileNow::AsBefore);
-  EXPECT_EQ(result.Detail, (FailureDetail{.Size = std::int64_t(GetParam().Taken),
-                                          .Cause = FailureCause::ShortWrite,
+  EXPECT_EQ(result.Detail, (FailureDetail{.Cause = FailureCause::ShortWrite,
                                           .Step = FailedStep::Write,
-                                          .End = 544}));
+                                          .Written = std::int64_t(GetParam().Taken),
+                                          .Wanted = 544}));
   EXPECT_EQ(file.Bytes(), file.Original());
 }
 
@@ -234,7 +234,7 @@ TEST(SaveFaults, AFileCutDuringTheWriteIsReported) {
   EXPECT_EQ(result.Detail, (FailureDetail{.Size = 1024,
                                           .Cause = FailureCause::SizeChanged,
                                           .Step = FailedStep::Write,
-                                          .End = 898}));
+                                          .SizeNow = 898}));
 }
 
 TEST(SaveFaults, AFileCutDuringTheBackupFailsItAndWritesNothing) {

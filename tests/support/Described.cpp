@@ -10,9 +10,11 @@ void PrintTo(const FailureDetail& detail, std::ostream* out) {
   *out << "cause " << static_cast<int>(detail.Cause) << ", step " << static_cast<int>(detail.Step)
        << ", error " << detail.Number;
   if (detail.Number != 0) *out << " (" << std::strerror(detail.Number) << ")";
-  *out << ", size " << detail.Size << ", end " << detail.End << ", limit " << detail.Limit
-       << ", mode " << std::oct << detail.Mode << std::dec << ", path '" << detail.Path
-       << "', backup '" << detail.Backup << "'";
+  if (detail.Native != 0) *out << ", Windows' error " << detail.Native;
+  *out << ", size " << detail.Size << ", now " << detail.SizeNow << ", needed " << detail.Needed
+       << ", written " << detail.Written << " of " << detail.Wanted << ", end " << detail.End
+       << ", limit " << detail.Limit << ", mode " << std::oct << detail.Mode << std::dec
+       << ", path '" << detail.Path << "', backup '" << detail.Backup << "'";
 }
 
 }  // namespace loadout
