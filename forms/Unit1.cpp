@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Unit1.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -41,11 +42,9 @@ TForm1::TForm1(QWidget* parent)
   move(208, 169);
   setFixedSize(613, 314);
   setAcceptDrops(true);
+  CreateActions();
   CreateControls();
-  CreateUndoActions();
-  CreateShortcuts();
-  CreateClipboardActions();
-  CreateLoadoutFileActions();
+  document_.Watch([this](const loadout::DocumentChange& change) { DocumentChanged(change); });
 }
 
 TForm1::~TForm1() = default;
@@ -99,6 +98,8 @@ void TForm1::CreatePylonLabels() {
     label->setFont(font);
     label->setGeometry(Left[pylon - 1], 192, 11, 20);
     label->SetHint(tr("Click for activate pylons"));
+    label->SetKeyBinding(
+        Action(Command(int(Command::Pylon1) + pylon - 1))->shortcut().toString());
     connect(label, &ui::Label::Click, this, Handlers[pylon - 1]);
   }
 }
@@ -127,27 +128,30 @@ void TForm1::CreateRackBoxes() {
   }
 }
 
-// Read, the weapon list, Save and Update, in creation order.
+// Read, the weapon list, Save and Update, in creation order. Each button is its command's
+// action on the window: its caption is the action's text, a click triggers the action, and it
+// is enabled as the action is.
 void TForm1::CreateButtons() {
-  const auto makeButton = [this](const char* name, const QString& caption, int left,
+  const auto makeButton = [this](const char* name, Command command, int left,
                                  const QString& hint) {
-    auto* button = new QPushButton(caption, this);
+    QAction* action = Action(command);
+    auto* button = new QPushButton(action->text(), this);
     button->setObjectName(name);
     button->setGeometry(left, 216, 89, 25);
     ui::FitCaption(*button);
     ui::SetHint(button, hint);
+    button->setEnabled(action->isEnabled());
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
     return button;
   };
-  Button1 = makeButton("Button1", tr("Read"), 160,
+  Button1 = makeButton("Button1", Command::Read, 160,
                        tr("Click for read weapons load data from quorix4.wld"));
-  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   CreateWeaponList();
-  Button2 = makeButton("Button2", tr("Save"), 520,
+  Button2 = makeButton("Button2", Command::Save, 520,
                        tr("Clik if You want save changed data to quorix4.wld"));
-  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-  Button3 = makeButton("Button3", tr("Update"), 336,
+  Button3 = makeButton("Button3", Command::Update, 336,
                        tr("If you change number of racks on pylon, click Update"));
-  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
   OpenDialog1 = new ui::OpenDialog(this);
   OpenDialog1->setObjectName("OpenDialog1");

@@ -59,6 +59,39 @@ class TForm1 : public QWidget {
   /** makes `path` the file name and runs Read, as choosing it and clicking Read does */
   void ReadFile(const std::string& path);
 
+  /**
+   * The window's commands. Each is one action, made once with its text, keys and enabled rule,
+   * that its button, its keys, the context menu and a screen reader all trigger.
+   */
+  enum class Command {
+    Read,
+    Save,
+    Update,
+    Open,
+    Undo,
+    Redo,
+    Copy,
+    Paste,
+    Import,
+    Export,
+    Changes,
+    Restore,
+    Help,
+    ContextMenu,
+    Pylon1,  // Alt+1 to Alt+9: a click on the pylon number, then on to the weapon list
+    Pylon2,
+    Pylon3,
+    Pylon4,
+    Pylon5,
+    Pylon6,
+    Pylon7,
+    Pylon8,
+    Pylon9,
+  };
+  static constexpr int CommandCount = int(Command::Pylon9) + 1;
+  /** the one action of `command` */
+  QAction* Action(Command command) const { return actions_[std::size_t(command)]; }
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -75,7 +108,6 @@ class TForm1 : public QWidget {
   void CreateRackBoxes();
   void CreateButtons();
   void CreateWeaponList();
-  void CreateShortcuts();  // Alt+1 to Alt+9, Ctrl+R, Ctrl+S, Ctrl+U, Ctrl+O
 
   // Show handler.
   // On first show: help window, boxes locked, counters zeroed, then the file dialog, or
@@ -106,14 +138,25 @@ class TForm1 : public QWidget {
   /** names the list after the chosen group and what it holds, for screen readers */
   void NameWeaponList();
 
-  // Undo, redo and the unsaved-changes marker.
-  void CreateUndoActions();
+  // The commands' actions, and the one guard they all run through.
+  void CreateActions();
+  /** runs the command's handler while the window takes input; else the command is dropped */
+  void RunCommand(Command command);
+  void RunHandler(Command command);
+  /** the enabled state of every action, from the document and what was last seen outside */
+  void EnableActions();
+  /** the clipboard and the original, as Paste and Restore original need them */
+  void LookOutside();
+  /** a pylon number's key: its click, then the focus to the list it fills */
+  void PressPylonKey(int pylon);
+
+  // Undo, redo and the document's watcher.
   void UndoClick();
   void RedoClick();
+  /** the watcher of the document: everything shown of it, after each change */
+  void DocumentChanged(const loadout::DocumentChange& change);
   /** shows blocks that changed wholesale: the current group's marks, the selected weapon's racks */
   void ShowBlocks();
-  /** after any change of the document: the unsaved-changes marker and what undo and redo do */
-  void ShowEdit();
   /** the title, which says when the file read is read-only */
   void ShowTitle();
 
@@ -127,12 +170,10 @@ class TForm1 : public QWidget {
   bool MayDiscardChanges(PendingAction pending);
 
   // Copy and paste of the current group, as the text form of a load-out.
-  void CreateClipboardActions();
   void CopyGroup();
   void PasteGroup();
 
   // Whole load-outs as files: Export, Import, and a dropped file told apart by content.
-  void CreateLoadoutFileActions();
   /** the load data file the window edits: the one read from, or else the one chosen */
   std::string LoadDataFile() const;
   void ExportLoadout();
@@ -158,7 +199,6 @@ class TForm1 : public QWidget {
   /** where the menu opens from the keyboard: at the focused control */
   QPoint KeyboardMenuPlace() const;
   void CreateContextMenu();
-  void EnableMenuCommands();
 
   // Commands.
   /** one line of news about what a command did, for a few seconds over the banner; the
@@ -216,17 +256,14 @@ class TForm1 : public QWidget {
   // The 21 rack boxes, Pylon11 to Pylon91, as [pylon][position - 1].
   std::array<std::array<QCheckBox*, 3>, 10> rackBoxes_{};
   TForm2* helpWindow_ = nullptr;
-  QAction* undoAction_ = nullptr;
-  QAction* redoAction_ = nullptr;
-  QAction* importAction_ = nullptr;         // "Import load-out…"
-  QAction* exportAction_ = nullptr;         // "Export load-out…"
+  std::array<QAction*, CommandCount> actions_{};
   ui::OpenDialog* importDialog_ = nullptr;  // made on first use
   ui::SaveDialog* exportDialog_ = nullptr;  // made on first use
   QMenu* contextMenu_ = nullptr;
-  struct MenuActions {
-    QAction *Read, *Save, *Update, *Open, *Undo, *Redo, *Copy, *Paste, *Import, *Export, *Changes,
-        *Restore, *Help;
-  } menuActions_{};
+  // What was last seen outside the document: Paste needs text, Restore original a readable
+  // original. The clipboard counts as holding text until seen empty, so its key works at start.
+  bool clipboardHasText_ = true;
+  bool originalReadable_ = false;
   std::optional<std::string> startFile_;  // the command line's file, read at start
   loadout::Document document_;
   ViewState view_;

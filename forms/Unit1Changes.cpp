@@ -40,7 +40,5 @@ void TForm1::RestoreOriginalClick() {
   }
   if (!AskRestoreOriginal(this, path, document_.Blocks(), original)) return;
   document_.RestoreOriginal(original);
-  ShowBlocks();
-  ShowEdit();
   Tell(Notices::Restored(path));
 }

@@ -3,10 +3,8 @@
 // load-out; Ctrl+V replaces the current group with the one group the clipboard's load-out (text
 // or JSON) names,
 // whichever group that was, so one group's load-out can go to another.
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeySequence>
 
 #include "forms/LoadoutMistakes.h"
 #include "forms/Notices.h"
@@ -24,20 +22,6 @@ QString PasteFailure(int line, int column, const QString& reason) {
 }
 
 }  // namespace
-
-// Window-wide, so the keys work whichever control has the focus, the weapon list too.
-void TForm1::CreateClipboardActions() {
-  auto* copy = new QAction(this);
-  copy->setShortcut(QKeySequence::Copy);
-  connect(copy, &QAction::triggered, this, &TForm1::CopyGroup);
-  auto* paste = new QAction(this);
-  paste->setShortcut(QKeySequence::Paste);
-  connect(paste, &QAction::triggered, this, &TForm1::PasteGroup);
-  for (QAction* action : {copy, paste}) {
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-  }
-}
 
 void TForm1::CopyGroup() {
   const int g = view_.CurrentGroup;
@@ -74,7 +58,5 @@ void TForm1::PasteGroup() {
   const bool changed =
       document_.Blocks()[static_cast<std::size_t>(g)] != pasted.Groups.front().Block;
   document_.ReplaceGroup(g, pasted.Groups.front().Block);
-  ShowBlocks();
-  ShowEdit();
   Tell(Notices::Pasted(g, changed));
 }

@@ -40,9 +40,6 @@ void TForm1::ReadBlocks() {
   const loadout::FileResult result = document_.Read(loadout::Document::ReadOnlyFiles::Opened);
   if (result.Ok()) {
     const QString path = FromNativePath(document_.FileName());
-    setAccessibleDescription(Shown(path));
-    ShowSelectedRacks();
-    ShowEdit();
     Tell(document_.ReadOnly() ? Notices::ReadOnlyRead(path, document_.Blocks())
                               : Notices::Read(path, document_.Blocks()));
     return;
@@ -51,8 +48,8 @@ void TForm1::ReadBlocks() {
   ChooseFile();
 }
 
-// Afterwards the boxes show what the block holds for the weapon, as a click on it shows them:
-// an Update that found no slot leaves no box set that nothing holds.
+// Afterwards the boxes show what the block holds for the weapon, as a click on it shows them
+// (DocumentChanged): an Update that found no slot leaves no box set that nothing holds.
 void TForm1::Button3Click() {
   const int index = CheckListBox1->ItemIndex();
   if (index < 0) {
@@ -63,8 +60,6 @@ void TForm1::Button3Click() {
   const int racks = view_.RackCount[static_cast<std::size_t>(g)];
   const loadout::BlockSet before = document_.Blocks();
   const bool loaded = document_.SetRacks(g, index + 1, racks);
-  ShowSelectedRacks();
-  ShowEdit();
   Tell(loaded ? Notices::Updated(index, g, racks, document_.Blocks() != before)
               : Notices::UpdateNotLoaded(index, g));
 }

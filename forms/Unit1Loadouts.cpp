@@ -3,13 +3,10 @@
 // `quorix-loadout dump` prints them; Import reads a load-out in either form, as
 // `quorix-loadout apply` does, and the groups it names replace theirs in one undoable step. A
 // dropped file that is a load-out is imported. The dialogs are made on first use.
-#include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeySequence>
 #include <algorithm>
 
-#include "forms/CommandKeys.h"
 #include "forms/FileTexts.h"
 #include "forms/LoadoutMistakes.h"
 #include "forms/Notices.h"
@@ -53,21 +50,6 @@ QString ExportFailure(const QString& path, const loadout::FileResult& result) {
 }
 
 }  // namespace
-
-// Window-wide, so the keys work whichever control has the focus, the weapon list too.
-void TForm1::CreateLoadoutFileActions() {
-  importAction_ = new QAction(tr("Import load-out…"), this);
-  importAction_->setShortcut(keys::Import);
-  connect(importAction_, &QAction::triggered, this, &TForm1::ImportLoadout);
-  exportAction_ = new QAction(tr("Export load-out…"), this);
-  exportAction_->setShortcut(keys::Export);
-  connect(exportAction_, &QAction::triggered, this, &TForm1::ExportLoadout);
-  for (QAction* action : {importAction_, exportAction_}) {
-    action->setShortcutContext(Qt::WindowShortcut);
-    action->setAutoRepeat(false);
-    addAction(action);
-  }
-}
 
 std::string TForm1::LoadDataFile() const {
   return document_.ReadFrom().value_or(document_.FileName());
@@ -133,8 +115,6 @@ void TForm1::ImportLoadoutFile(const std::string& path) {
   }
   if (!MayTakeUnknownIds(parsed, Shown(shownPath))) return;
   const bool changed = document_.ImportGroups(parsed.Groups);
-  ShowBlocks();
-  ShowEdit();
   Tell(Notices::Imported(shownPath, int(parsed.Groups.size()), changed));
 }
 

@@ -42,9 +42,9 @@ QString SaveFailureText(const QString& path, const loadout::SaveResult& result,
 
 }  // namespace
 
-// Writes into the file the blocks were read from, which the caller has made sure of. Every
-// way out redraws the unsaved marker: a refused save leaves it as it was, one that may have
-// written sets it.
+// Writes into the file the blocks were read from, which the caller has made sure of. Each
+// save the document makes redraws the unsaved marker (DocumentChanged): a refused save leaves
+// it as it was, one that may have written sets it.
 bool TForm1::SaveBlocks() {
   const QString path = FromNativePath(document_.ReadFrom().value_or(std::string()));
   loadout::SaveResult result =
@@ -55,17 +55,13 @@ bool TForm1::SaveBlocks() {
     const bool readNow = document_.ReadFileNow(now).Ok();
     const OtherWriterChanges changes{&document_.KnownOnDisk(), readNow ? &now : nullptr,
                                      &document_.Blocks()};
-    if (!AskOverwriteOtherWriter(this, path, changes)) {
-      ShowEdit();
-      return false;
-    }
+    if (!AskOverwriteOtherWriter(this, path, changes)) return false;
     const std::optional<loadout::BlockSet> seen =
         readNow ? std::optional<loadout::BlockSet>(now) : std::nullopt;
     result = WaitingSave([this, &seen](const loadout::LockWaiting& waiting) {
       return document_.Overwrite(seen, waiting);
     });
   }
-  ShowEdit();
   if (result.Ok()) {
     // Through a link, the backup lies beside the real file, under its name.
     const QString backup =
@@ -74,7 +70,6 @@ bool TForm1::SaveBlocks() {
     return true;
   }
   ui::ShowMessageBox(SaveFailureText(path, result, document_.Blocks()), tr("ERROR"));
-  ShowEdit();
   return false;
 }
 

@@ -2,62 +2,57 @@
 // Undo and redo: the document keeps the history, each change of the blocks one step; the
 // unsaved-changes marker compares content, so undoing back to what was saved clears it and
 // undoing past a save brings it back.
-#include <QAction>
-#include <QKeySequence>
-
 #include "forms/ChangesWindow.h"
-#include "forms/CommandKeys.h"
 #include "forms/Notices.h"
-#include "forms/StepNames.h"
+#include "forms/Shown.h"
 #include "forms/Unit1.h"
 #include "ui/CheckListBox.h"
-
-// Window-wide shortcuts, so the keys work whichever control has the focus.
-void TForm1::CreateUndoActions() {
-  undoAction_ = new QAction(this);
-  undoAction_->setShortcuts({QKeySequence(keys::Undo)});
-  connect(undoAction_, &QAction::triggered, this, &TForm1::UndoClick);
-  redoAction_ = new QAction(this);
-  redoAction_->setShortcuts({QKeySequence(keys::Redo), QKeySequence(keys::RedoToo)});
-  connect(redoAction_, &QAction::triggered, this, &TForm1::RedoClick);
-  for (QAction* action : {undoAction_, redoAction_}) {
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-  }
-  ShowEdit();
-}
+#include "ui/NativePath.h"
 
 void TForm1::UndoClick() {
   const loadout::BlockSet done = document_.Blocks();
-  if (!document_.Undo()) return;
-  ShowBlocks();
-  ShowEdit();
-  Tell(Notices::Undone(*document_.RedoStep(), document_.Blocks(), done));
+  if (document_.Undo()) Tell(Notices::Undone(*document_.RedoStep(), document_.Blocks(), done));
 }
 
 void TForm1::RedoClick() {
   const loadout::BlockSet undone = document_.Blocks();
-  if (!document_.Redo()) return;
-  ShowBlocks();
-  ShowEdit();
-  Tell(Notices::Redone(*document_.UndoStep(), undone, document_.Blocks()));
+  if (document_.Redo()) Tell(Notices::Redone(*document_.UndoStep(), undone, document_.Blocks()));
+}
+
+// The one place that shows the document, whoever changed it. The list's marks are the
+// control's own (a Read leaves them until a pylon number is clicked); they follow the blocks
+// only where these changed wholesale. The rack boxes show what the block holds for the
+// selected weapon.
+void TForm1::DocumentChanged(const loadout::DocumentChange& change) {
+  using Kind = loadout::DocumentChange::Kind;
+  using loadout::StepKind;
+  switch (change.What) {
+    case Kind::Read:
+      setAccessibleDescription(Shown(FromNativePath(document_.FileName())));
+      ShowSelectedRacks();
+      break;
+    case Kind::Edited:
+      if (change.Edit == StepKind::AddWeapon || change.Edit == StepKind::RemoveWeapon ||
+          change.Edit == StepKind::UpdateRacks)
+        ShowSelectedRacks();
+      else
+        ShowBlocks();
+      break;
+    case Kind::Undone:
+    case Kind::Redone: ShowBlocks(); break;
+    case Kind::FileChosen:
+    case Kind::Saved: break;
+  }
+  ShowTitle();
+  setWindowModified(document_.HasUnsavedChanges());
+  NameWeaponList();
+  EnableActions();
+  if (changesWindow_) changesWindow_->DocumentChanged();
 }
 
 void TForm1::ShowBlocks() {
   FillWeaponList(document_.Loadout().GroupMarks(view_.CurrentGroup));
   if (const int index = CheckListBox1->ItemIndex(); index >= 0) ShowRacks(index + 1);
-}
-
-// A disabled action's keys do nothing, as with an empty history before.
-void TForm1::ShowEdit() {
-  ShowTitle();
-  setWindowModified(document_.HasUnsavedChanges());
-  NameWeaponList();
-  undoAction_->setEnabled(document_.CanUndo());
-  undoAction_->setText(UndoText(document_.UndoStep()));
-  redoAction_->setEnabled(document_.CanRedo());
-  redoAction_->setText(RedoText(document_.RedoStep()));
-  if (changesWindow_) changesWindow_->DocumentChanged();
 }
 
 // A file that could be read but not opened for writing says so in the title as long as the

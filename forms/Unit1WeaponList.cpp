@@ -59,30 +59,27 @@ void TForm1::CheckListBox1Click() {
     return;
   }
 
+  // The boxes show where the weapon is loaded, and once the document has the edit, where it is
+  // loaded now.
   const int id = index + 1;
   const int g = view_.CurrentGroup;
   ShowRacks(id);
   // No edit goes untold: a click that changed the group says how.
-  QString news;
-  if (checked) {
-    // Marks can differ from the block (after Read, or with slots the list cannot show),
-    // so a group may be full although fewer than 32 entries are checked.
-    const loadout::AddOutcome added = document_.AddWeapon(g, id);
-    if (added == loadout::AddOutcome::GroupFull) {
-      RefuseWeapon(index);
-      return;
-    }
-    if (added == loadout::AddOutcome::Added) {
-      const std::optional<int> slot = document_.Loadout().FindSlot(g, id);
-      news = Notices::Added(index, g, document_.Blocks()[std::size_t(g)].Racks[std::size_t(*slot)]);
-    }
-  } else {
-    if (document_.RemoveWeapon(g, id)) news = Notices::Removed(index, g);
-    UncheckAllBoxes();
+  if (!checked) {
+    if (document_.RemoveWeapon(g, id)) Tell(Notices::Removed(index, g));
+    return;
   }
-  ShowRacks(id);
-  ShowEdit();
-  if (!news.isEmpty()) Tell(news);
+  // Marks can differ from the block (after Read, or with slots the list cannot show), so a
+  // group may be full although fewer than 32 entries are checked.
+  const loadout::AddOutcome added = document_.AddWeapon(g, id);
+  if (added == loadout::AddOutcome::GroupFull) {
+    RefuseWeapon(index);
+    return;
+  }
+  if (added == loadout::AddOutcome::Added) {
+    const std::optional<int> slot = document_.Loadout().FindSlot(g, id);
+    Tell(Notices::Added(index, g, document_.Blocks()[std::size_t(g)].Racks[std::size_t(*slot)]));
+  }
 }
 
 // Set before the focus comes to the list, so that a screen reader reads the new name there;

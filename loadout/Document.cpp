@@ -16,6 +16,11 @@ SaveResult NothingRead() { return SaveResult::Nothing(NotReadYet()); }
 
 }  // namespace
 
+void Document::ChooseFile(const std::string& path) {
+  fileName_ = path;
+  Tell(DocumentChange::Kind::FileChosen);
+}
+
 bool Document::MaySave() const {
   if (!readFrom_) return false;
   if (*readFrom_ == fileName_) return true;
@@ -43,6 +48,7 @@ FileResult Document::Read(ReadOnlyFiles readOnlyFiles) {
   readOnly_ = readOnly;
   settled_ = true;
   history_.Clear();
+  Tell(DocumentChange::Kind::Read);
   return {};
 }
 
@@ -64,18 +70,19 @@ SaveResult Document::ConfirmSaved() {
 
 // The result says what the file holds. A save that wrote nothing, or put back all it wrote and
 // synced that, leaves the file as it was known; one that may have written leaves it
-// unsettled, whatever it holds, until a save completes.
+// unsettled, whatever it holds, until a save completes. The watcher hears of every save that
+// reached the file, whatever it left: a refused one too may change what is shown of it.
 SaveResult Document::AfterSave(SaveResult result) {
   if (result.Ok()) {
     readOnly_ = false;
     onDisk_ = loadout_.Blocks;
     if (result.Identity) identity_ = result.Identity;
     settled_ = true;
-    return result;
+  } else if (result.File != FileNow::AsBefore) {
+    settled_ = false;
+    if (result.File == FileNow::Unsure && result.Holds) onDisk_ = *result.Holds;
   }
-  if (result.File == FileNow::AsBefore) return result;
-  settled_ = false;
-  if (result.File == FileNow::Unsure && result.Holds) onDisk_ = *result.Holds;
+  Tell(DocumentChange::Kind::Saved);
   return result;
 }
 
@@ -146,17 +153,26 @@ void Document::RestoreOriginal(const BlockSet& original) {
 bool Document::Undo() {
   if (!history_.CanUndo()) return false;
   loadout_.Blocks = history_.Undo();
+  Tell(DocumentChange::Kind::Undone);
   return true;
 }
 
 bool Document::Redo() {
   if (!history_.CanRedo()) return false;
   loadout_.Blocks = history_.Redo();
+  Tell(DocumentChange::Kind::Redone);
   return true;
 }
 
+// Every edit is told, the one that changed no byte too: the controls that started it may show
+// something the blocks do not hold.
 void Document::Record(StepKind kind, const BlockSet& before) {
   history_.Record(kind, before, loadout_.Blocks);
+  Tell(DocumentChange::Kind::Edited, kind);
+}
+
+void Document::Tell(DocumentChange::Kind what, std::optional<StepKind> edit) const {
+  if (watcher_) watcher_({what, edit});
 }
 
 }  // namespace loadout

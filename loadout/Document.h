@@ -3,8 +3,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "loadout/DocumentChange.h"
 #include "loadout/GroupLoadout.h"
 #include "loadout/History.h"
 #include "loadout/LoadFile.h"
@@ -18,12 +20,16 @@ namespace loadout {
  * What is being edited: the five blocks, the file chosen for them and the file they were read
  * from, what that file is known to hold, and the history of changes. Every change of the
  * blocks goes through here, whoever asks for it (the window, the command line), so each is
- * one step that can be undone and counts as unsaved until saved.
+ * one step that can be undone and counts as unsaved until saved. Its one watcher hears of
+ * every change, whoever made it, so what shows the document never goes stale.
  */
 class Document {
  public:
+  /** `watcher` is told after each change from now on, in place of any watcher before */
+  void Watch(DocumentWatcher watcher) { watcher_ = std::move(watcher); }
+
   /** the file that Read reads from next; the blocks and their file stay as they are */
-  void ChooseFile(const std::string& path) { fileName_ = path; }
+  void ChooseFile(const std::string& path);
   /** the chosen file's path, possibly empty */
   const std::string& FileName() const { return fileName_; }
   /** the file the blocks were last read from, if any: where Save writes */
@@ -121,6 +127,7 @@ class Document {
   void Record(StepKind kind, const BlockSet& before);
   /** what a save leaves known of the file */
   SaveResult AfterSave(SaveResult result);
+  void Tell(DocumentChange::Kind what, std::optional<StepKind> edit = std::nullopt) const;
 
   TLoadout loadout_;
   std::string fileName_;
@@ -130,6 +137,7 @@ class Document {
   bool settled_ = false;  // no save that may have written failed since onDisk_ was on disk
   bool readOnly_ = false;  // readFrom_ could be opened for reading only
   History history_;
+  DocumentWatcher watcher_;
 };
 
 }  // namespace loadout

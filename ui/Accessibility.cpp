@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHash>
+#include <QMenu>
 #include <QPointer>
 
 #include "ui/CheckListBox.h"
@@ -136,16 +137,11 @@ class NoticeInterface : public QAccessibleWidget {
   }
 };
 
-/**
- * a window whose class is QWidget, or a class made directly on it (the program's windows).
- * Qt's own windows made directly on QWidget, such as a menu, have Qt's interfaces: a popup
- * described as a plain window is a frame with no name and no entries to a screen reader.
- */
+/** a window whose class is QWidget, or a class made directly on it (the program's windows); a
+ * menu is Qt's, which shows its entries */
 bool IsPlainWindow(QObject* object) {
-  if (!object->isWidgetType()) return false;
-  const auto* widget = static_cast<QWidget*>(object);
-  if (!widget->isWindow() || widget->windowType() == Qt::Popup) return false;
-  if (widget->inherits("QMenu")) return false;
+  if (!object->isWidgetType() || !static_cast<QWidget*>(object)->isWindow()) return false;
+  if (qobject_cast<QMenu*>(object) != nullptr) return false;
   const QMetaObject* type = object->metaObject();
   return type == &QWidget::staticMetaObject || type->superClass() == &QWidget::staticMetaObject;
 }

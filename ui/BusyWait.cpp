@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QEventLoop>
 #include <QGuiApplication>
 
 #include "ui/OtherWindowsDisabled.h"
@@ -18,14 +17,15 @@ BusyWait::~BusyWait() {
   QGuiApplication::restoreOverrideCursor();
 }
 
-// Clicks and keys that come meanwhile are kept by Qt and delivered once the wait is over; work
-// posted before the wait, which runs in it, finds the windows disabled.
+// Clicks, keys and close requests that come meanwhile reach the disabled windows, which drop
+// them: held back, they would run once the wait is over, on what the user saw before it. Work
+// posted before the wait, which runs in it, finds the windows disabled too.
 void BusyWait::Tick() {
   if (!disabled_) {
     disabled_ = std::make_unique<OtherWindowsDisabled>();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   }
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  QCoreApplication::processEvents();
 }
 
 }  // namespace ui

@@ -10,7 +10,7 @@ class OtherWindowsDisabled;
 /**
  * A call that may wait for something outside the program, such as another program's lock.
  * From its first Tick the cursor shows that the program is busy and the windows are disabled,
- * and each Tick lets them paint; both end with the wait.
+ * and each Tick lets them paint; both end with the wait. Input meanwhile is dropped, not kept.
  */
 class BusyWait {
  public:

@@ -374,6 +374,7 @@ void ChangesTest::restoreOriginalIsOfferedOnlyForARegularLoadDataFile() {
   QVERIFY(offered());
 }
 
+// Read, Save and Update are on as their buttons are, and say themselves why they cannot run.
 void ChangesTest::contextMenuEntriesAndWhichCanRun() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 8);
   testsupport::Editor editor;
@@ -383,7 +384,7 @@ void ChangesTest::contextMenuEntriesAndWhichCanRun() {
   QVERIFY(menu != nullptr);
   QVERIFY(menu->isVisible());
   QCOMPARE(Entries(*menu),
-           QStringList({"Read [Ctrl+R] off", "Save [Ctrl+S] off", "Update [Ctrl+U] off",
+           QStringList({"Read [Ctrl+R] on", "Save [Ctrl+S] on", "Update [Ctrl+U] on",
                         "Open… [Ctrl+O] on", "-", "Undo [Ctrl+Z] off", "Redo [Ctrl+Shift+Z] off",
                         "-", "Copy group [Ctrl+C] on", "Paste group [Ctrl+V] off", "-",
                         "Import load-out… [Ctrl+Shift+I] on", "Export load-out… [Ctrl+Shift+E] on",

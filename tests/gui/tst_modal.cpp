@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Under a question, and while Save waits for another program's lock, nothing reaches the windows:
-// no click, key, drop, screen reader's action or close changes the document or the file.
+// no click, key, drop, context menu, screen reader's action or close changes the document or the
+// file; a menu entry chosen just before runs before them or not at all, never inside them.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -23,6 +26,9 @@
 #include "tests/support/WindowState.h"
 #include "tests/support/WindowTexts.h"
 #include "ui/CheckListBox.h"
+#ifdef QWL_X11_INPUT
+#include "tests/gui/X11Input.h"
+#endif
 
 using testsupport::Block;
 using testsupport::Describe;
@@ -31,7 +37,18 @@ using testsupport::Q;
 namespace {
 
 // What a user, or a screen reader for one, might do to the main window.
-enum class Act { ClickMark, ClickBox, ReadKey, Drop, ToggleEntry, ToggleBox, Close };
+enum class Act {
+  ClickMark,
+  ClickBox,
+  ReadKey,
+  Drop,
+  ToggleEntry,
+  ToggleBox,
+  Close,
+  MenuByMouse,   // a right click, then a click on Undo's entry
+  MenuByKeys,    // Shift+F10, then Down to Undo's entry and Return
+  MenuEntryPress  // a screen reader's press on Undo's entry of the menu, open or not
+};
 
 QAccessibleActionInterface* Actions(QObject* object) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
@@ -43,6 +60,76 @@ QAccessibleActionInterface* EntryActions(ui::CheckListBox* list, int index) {
   if (!face || !face->tableInterface()) return nullptr;
   QAccessibleInterface* entry = face->tableInterface()->cellAt(index, 0);
   return entry ? entry->actionInterface() : nullptr;
+}
+
+QMenu* ContextMenu(testsupport::Editor& editor) {
+  return editor.Form1().findChild<QMenu*>("ContextMenu");
+}
+
+// Over the aircraft, as a user's right click there makes it.
+void RightClick(testsupport::Editor& editor) {
+  const QPoint at(380, 60);
+  QWidget* target = editor.Form1().childAt(at);
+  if (!target) target = &editor.Form1();
+  const QPoint local = target->mapFrom(&editor.Form1(), at);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
+  QApplication::sendEvent(target, &event);
+}
+
+QAction* Entry(QMenu& menu, const QString& text) {
+  for (QAction* action : menu.actions())
+    if (action->text().startsWith(text)) return action;
+  return nullptr;
+}
+
+// The entry as a screen reader finds it, among the menu's accessible children.
+QAccessibleActionInterface* EntryPress(QMenu& menu, const QString& text) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&menu);
+  for (int i = 0; face && i < face->childCount(); ++i) {
+    QAccessibleInterface* entry = face->child(i);
+    if (entry && entry->text(QAccessible::Name).startsWith(text)) return entry->actionInterface();
+  }
+  return nullptr;
+}
+
+bool HasEntryPress(testsupport::Editor& editor, const QString& text) {
+  QMenu* menu = ContextMenu(editor);
+  return menu && EntryPress(*menu, text);
+}
+
+void PressEntry(QMenu& menu, const QString& text) {
+  if (QAccessibleActionInterface* press = EntryPress(menu, text))
+    press->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Chooses the entry of the context menu the way `act` says; the menu may not open at all.
+void ChooseFromMenu(Act act, testsupport::Editor& editor, const QString& text) {
+  switch (act) {
+    case Act::MenuByMouse: {
+      RightClick(editor);
+      QMenu* menu = ContextMenu(editor);
+      if (!menu || !menu->isVisible()) return;
+      if (QAction* action = Entry(*menu, text))
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+      return;
+    }
+    case Act::MenuByKeys: {
+      QWidget* focus = editor.Form1().focusWidget();
+      QTest::keyClick(focus ? focus : &editor.Form1(), Qt::Key_F10, Qt::ShiftModifier);
+      QMenu* menu = ContextMenu(editor);
+      if (!menu || !menu->isVisible()) return;
+      for (int step = 0; step < 20 && !(menu->activeAction() &&
+                                        menu->activeAction()->text().startsWith(text));
+           ++step)
+        QTest::keyClick(menu, Qt::Key_Down);
+      QTest::keyClick(menu, Qt::Key_Return);
+      return;
+    }
+    case Act::MenuEntryPress:
+      if (QMenu* menu = ContextMenu(editor)) PressEntry(*menu, text);
+      return;
+    default: return;
+  }
 }
 
 // As the window manager asks: through the window, which passes it to the widget.
@@ -76,6 +163,9 @@ void Do(Act act, testsupport::Editor& editor, const std::string& dropped) {
         actions->doAction(QAccessibleActionInterface::toggleAction());
       break;
     case Act::Close: AskToClose(editor.Form1()); break;
+    case Act::MenuByMouse:
+    case Act::MenuByKeys:
+    case Act::MenuEntryPress: ChooseFromMenu(act, editor, "Undo"); break;
   }
   // Whatever the action posted runs now, as it would just after.
   QCoreApplication::processEvents();
@@ -90,6 +180,16 @@ void AddActs() {
   QTest::newRow("screen reader's Toggle on an entry") << Act::ToggleEntry;
   QTest::newRow("screen reader's Toggle on a rack box") << Act::ToggleBox;
   QTest::newRow("close") << Act::Close;
+  QTest::newRow("context menu by a right click") << Act::MenuByMouse;
+  QTest::newRow("context menu by Shift+F10") << Act::MenuByKeys;
+  QTest::newRow("screen reader's press on a menu entry") << Act::MenuEntryPress;
+}
+
+void AddMenuWays() {
+  QTest::addColumn<Act>("act");
+  QTest::newRow("by a right click and a click") << Act::MenuByMouse;
+  QTest::newRow("by Shift+F10, Down and Return") << Act::MenuByKeys;
+  QTest::newRow("by a screen reader's press in the open menu") << Act::MenuEntryPress;
 }
 
 // A group of 32 weapons: one more is refused with a box.
@@ -120,6 +220,11 @@ class ModalTest : public QObject {
   void nothingReachesTheWindowDuringALockWait_data() { AddActs(); }
   void nothingReachesTheWindowDuringALockWait();
   void screenReadersClickFromBeforeTheWaitDoesNotRunInIt();
+  void keysAndACloseDuringALockWaitAreNotAppliedAfterIt();
+  void menuEntryJustBeforeAQuestionDoesNotRunUnderIt_data() { AddMenuWays(); }
+  void menuEntryJustBeforeAQuestionDoesNotRunUnderIt();
+  void menuEntryJustBeforeALockWaitDoesNotRunInIt_data() { AddMenuWays(); }
+  void menuEntryJustBeforeALockWaitDoesNotRunInIt();
 };
 
 namespace {
@@ -129,7 +234,18 @@ namespace {
 loadout::BlockSet EditGroupThree(testsupport::Editor& editor) {
   editor.ClickPylonLabel(3);
   editor.ClickMark(40);
+  // The menu is built on first use; a screen reader's press needs its entries there.
+  RightClick(editor);
+  if (QMenu* menu = ContextMenu(editor)) menu->close();
   return editor.Document().Blocks();
+}
+
+// A screen reader presses an entry while the menu is open.
+void OpenMenuFor(Act act, testsupport::Editor& editor) {
+  if (act != Act::MenuEntryPress) return;
+  RightClick(editor);
+  QMenu* menu = ContextMenu(editor);
+  if (!menu || !menu->isVisible()) qWarning("the context menu did not open");
 }
 
 }  // namespace
@@ -145,6 +261,7 @@ void ModalTest::nothingReachesTheWindowUnderABox() {
   editor.StartAndRead(Q(file.Path()));
   const loadout::BlockSet edited = EditGroupThree(editor);
   QVERIFY(edited != FullGroup());
+  QVERIFY(HasEntryPress(editor, "Undo"));
   const QStringList racksShown = testsupport::CheckedBoxes(editor);
   bool enabledUnder = true;
   editor.Answers().PressButton("Cancel", [&] {
@@ -178,6 +295,7 @@ void ModalTest::nothingReachesTheWindowDuringALockWait() {
   editor.StartAndRead(Q(file.Path()));
   const loadout::BlockSet edited = EditGroupThree(editor);
   QVERIFY(edited != FullGroup());
+  QVERIFY(HasEntryPress(editor, "Undo"));
 
   testsupport::OtherProgramsSave other(QWL_LOCK_HOLDER, file.Path(), 1200);
   QVERIFY(other.Locked());
@@ -227,6 +345,107 @@ void ModalTest::screenReadersClickFromBeforeTheWaitDoesNotRunInIt() {
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(edited));
   QCOMPARE(Describe(file.Blocks()), Describe(edited));
   QVERIFY(!editor.Document().HasUnsavedChanges());
+}
+
+// Keys and a close request come through the window system while Save waits for the lock, as a
+// user's do; the rows above send theirs straight to the windows, which Qt never holds back.
+// Nothing of them is applied after the wait: no weapon toggled, nothing undone, no quit.
+void ModalTest::keysAndACloseDuringALockWaitAreNotAppliedAfterIt() {
+#ifdef QWL_X11_INPUT
+  if (!testsupport::OnX11()) QSKIP("needs an X server: gui_modal_x11 runs it on Xvfb");
+  testsupport::TempLoadFile file(1024, FullGroup(), 10);
+  QVERIFY(file.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  const loadout::BlockSet edited = EditGroupThree(editor);
+  editor.List()->setFocus();
+  testsupport::OtherProgramsSave other(QWL_LOCK_HOLDER, file.Path(), 1200);
+  QVERIFY(other.Locked());
+  bool sent = false;
+  QTimer::singleShot(300, [&] {
+    testsupport::SendX11Key(editor.Form1(), 0x20, false);  // Space: toggles the current entry
+    testsupport::SendX11Key(editor.Form1(), 0x7a, true);   // Ctrl+Z
+    testsupport::SendX11Close(editor.Form1());
+    sent = true;
+  });
+  editor.ClickSave();
+  QTest::qWait(500);  // whatever the wait held back would come now
+
+  QVERIFY(sent);
+  QVERIFY(editor.Form1().isVisible());
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{0});
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(edited));
+  QCOMPARE(Describe(file.Blocks()), Describe(edited));
+  QVERIFY(!editor.Document().HasUnsavedChanges());
+  // The same input after the wait reaches the window: what was sent is what a user's input does.
+  testsupport::SendX11Key(editor.Form1(), 0x7a, true);
+  QTRY_VERIFY(editor.Document().HasUnsavedChanges());
+#else
+  QSKIP("needs an X server and libxcb");
+#endif
+}
+
+// Save chosen in the menu, and Read clicked before anything else runs: the save runs before the
+// question or not at all, never while the question asks whether to save.
+void ModalTest::menuEntryJustBeforeAQuestionDoesNotRunUnderIt() {
+  QFETCH(Act, act);
+  testsupport::TempLoadFile file(1024, FullGroup(), 8);
+  QVERIFY(file.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  EditGroupThree(editor);
+  QVERIFY(HasEntryPress(editor, "Save"));
+  OpenMenuFor(act, editor);
+  std::vector<std::uint8_t> bytesUnder;
+  loadout::BlockSet blocksUnder{};
+  editor.Answers().PressButton("Cancel", [&] {
+    QCoreApplication::processEvents();  // whatever was posted runs now, under the question
+    bytesUnder = file.Bytes();
+    blocksUnder = editor.Document().Blocks();
+  });
+
+  ChooseFromMenu(act, editor, "Save");
+  const std::vector<std::uint8_t> bytesBefore = file.Bytes();
+  const loadout::BlockSet blocksBefore = editor.Document().Blocks();
+  const bool asked = editor.Document().HasUnsavedChanges();
+  editor.ClickRead();
+  QCoreApplication::processEvents();
+
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t(asked ? 1 : 0));
+  if (asked) {
+    QVERIFY(bytesUnder == bytesBefore);
+    QCOMPARE(Describe(blocksUnder), Describe(blocksBefore));
+  }
+  QVERIFY(editor.Form1().isEnabled());
+  QCOMPARE(testsupport::FolderEntries(file.Directory()).size(),
+           std::size_t(file.Bytes() == file.Original() ? 1 : 2));  // a save made its backup
+}
+
+// Undo chosen in the menu, and Save clicked before anything else runs: the undo comes before
+// the save or not at all, never in its wait, and the file holds what the document says.
+void ModalTest::menuEntryJustBeforeALockWaitDoesNotRunInIt() {
+  QFETCH(Act, act);
+  testsupport::TempLoadFile file(1024, FullGroup(), 9);
+  QVERIFY(file.Made());
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  EditGroupThree(editor);
+  editor.ClickMark(41);  // a second edit: an undo leaves one to save
+  QVERIFY(HasEntryPress(editor, "Undo"));
+  OpenMenuFor(act, editor);
+  testsupport::OtherProgramsSave other(QWL_LOCK_HOLDER, file.Path(), 1200);
+  QVERIFY(other.Locked());
+
+  ChooseFromMenu(act, editor, "Undo");
+  const loadout::BlockSet blocksBefore = editor.Document().Blocks();
+  editor.ClickSave();
+  QCoreApplication::processEvents();
+
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{0});
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(blocksBefore));
+  QCOMPARE(Describe(file.Blocks()), Describe(blocksBefore));
+  QVERIFY(!editor.Document().HasUnsavedChanges());
+  QVERIFY(editor.Form1().isEnabled());
 }
 
 QWL_TEST_MAIN(ModalTest)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The message box waits for OK with the other windows disabled, and gives them back as they were.
+// The message box waits for OK with the other windows disabled, and gives them back as they were;
+// a second box, or a wait, over a first one disables the first box too.
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/WhenShown.h"
 #include "tests/support/WindowClick.h"
+#include "ui/BusyWait.h"
 #include "ui/MessageBox.h"
 
 namespace {
@@ -28,7 +30,38 @@ class MessageBoxTest : public QObject {
  private slots:
   void returnsAfterOkWithTheOtherWindowsDisabled();
   void endsWhenTheApplicationQuits();
+  void aBoxOverABoxDisablesTheFirst();
+  void aWaitUnderABoxDisablesIt();
 };
+
+namespace {
+
+// What a box under another box, or under a wait, let through: its OK by mouse and by a screen
+// reader's press, and a request to close it.
+struct FirstBoxUnder {
+  bool Enabled = true;
+  bool Closed = false;
+};
+
+FirstBoxUnder TryTheFirstBox(QMessageBox* first) {
+  FirstBoxUnder under;
+  under.Enabled = first->isEnabled();
+  QAbstractButton* ok = first->button(QMessageBox::Ok);
+  if (ok) {
+    ClickThroughWindow(ok);
+    ok->click();
+  }
+  QCloseEvent close;
+  QCoreApplication::sendEvent(first->windowHandle(), &close);
+  QCoreApplication::processEvents();
+  under.Closed = !first->isVisible();
+  return under;
+}
+
+bool IsFirst(QMessageBox* box) { return box->text() == QStringLiteral("first"); }
+bool IsSecond(QMessageBox* box) { return box->text() == QStringLiteral("second"); }
+
+}  // namespace
 
 void MessageBoxTest::returnsAfterOkWithTheOtherWindowsDisabled() {
   QWidget other;
@@ -85,6 +118,58 @@ void MessageBoxTest::endsWhenTheApplicationQuits() {
   testsupport::WhenShown<QMessageBox>([](QMessageBox*) { QCoreApplication::quit(); });
   QCoreApplication::exec();
   QVERIFY(returned);
+  QCOMPARE(testsupport::LiveBoxes(), 0);
+}
+
+// An error found while a box is up shows its own box over the first.
+void MessageBoxTest::aBoxOverABoxDisablesTheFirst() {
+  FirstBoxUnder under;
+  bool secondSeen = false;
+  bool firstEnabledAfter = false;
+  testsupport::WhenShown<QMessageBox>(
+      [&](QMessageBox* first) {
+        testsupport::WhenShown<QMessageBox>(
+            [&, first](QMessageBox* second) {
+              secondSeen = true;
+              under = TryTheFirstBox(first);
+              PressOk(second);
+            },
+            IsSecond);
+        ui::ShowMessageBox(QStringLiteral("second"), QStringLiteral("Error"));
+        firstEnabledAfter = first->isEnabled();
+        PressOk(first);
+      },
+      IsFirst);
+  ui::ShowMessageBox(QStringLiteral("first"), QStringLiteral("Error"));
+
+  QVERIFY(secondSeen);
+  QVERIFY(!under.Enabled);
+  QVERIFY(!under.Closed);
+  QVERIFY(firstEnabledAfter);
+  QCOMPARE(testsupport::LiveBoxes(), 0);
+}
+
+// A wait for another program (a save's lock) that begins while a box is up.
+void MessageBoxTest::aWaitUnderABoxDisablesIt() {
+  FirstBoxUnder under;
+  bool firstEnabledAfter = false;
+  testsupport::WhenShown<QMessageBox>(
+      [&](QMessageBox* first) {
+        {
+          ui::BusyWait wait;
+          wait.Tick();
+          under = TryTheFirstBox(first);
+          wait.Tick();
+        }
+        firstEnabledAfter = first->isEnabled();
+        PressOk(first);
+      },
+      IsFirst);
+  ui::ShowMessageBox(QStringLiteral("first"), QStringLiteral("Error"));
+
+  QVERIFY(!under.Enabled);
+  QVERIFY(!under.Closed);
+  QVERIFY(firstEnabledAfter);
   QCOMPARE(testsupport::LiveBoxes(), 0);
 }
 
