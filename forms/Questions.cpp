@@ -35,7 +35,8 @@ QString Section(const QString& heading, const QString& lines, const QString& non
 QString SaveThemTo(const QString& path, PendingAction pending) {
   switch (pending) {
     case PendingAction::Read:
-      return QCoreApplication::translate("Questions", "Save them to %1 before reading?").arg(Shown(path));
+      return QCoreApplication::translate("Questions", "Save them to %1 before reading?")
+          .arg(Shown(path));
     case PendingAction::Close: break;
   }
   return QCoreApplication::translate("Questions", "Save them to %1?").arg(Shown(path));
@@ -99,7 +100,8 @@ bool AskRestoreOriginal(QWidget* owner, const QString& path, const loadout::Bloc
           : QCoreApplication::translate("Questions", "%n groups will change: %1", nullptr, groups)
                 .arg(pylons);
   const QString text =
-      QCoreApplication::translate("Questions", "Restore the original load-out from %1?").arg(Shown(path)) +
+      QCoreApplication::translate("Questions", "Restore the original load-out from %1?")
+          .arg(Shown(path)) +
       '\n' + change + '\n' +
       QCoreApplication::translate(
           "Questions", "Nothing is written to the file until you save; Undo takes it back.");
@@ -129,18 +131,19 @@ bool AskTakeUnknownIds(QWidget* owner, const QString& file, const std::vector<Un
                  .arg(unknown.Id);
   const QString from =
       file.isEmpty()
-          ? QCoreApplication::translate("Questions",
-                                        "The load-out on the clipboard holds ids that no weapon has:")
+          ? QCoreApplication::translate(
+                "Questions", "The load-out on the clipboard holds ids that no weapon has:")
           : QCoreApplication::translate("Questions",
                                         "The load-out in %1 holds ids that no weapon has:")
                 .arg(file);
-  const QString text = from + '\n' + lines.join('\n') + '\n' +
+  const QString text =
+      from + '\n' + lines.join('\n') + '\n' +
       QCoreApplication::translate(
           "Questions", "The list cannot show such a slot. Take these ids into the group?");
-  const int pressed = ui::AskQuestion(
-      owner, Caption(), text, QMessageBox::Warning,
-      {{QCoreApplication::translate("Questions", "&Yes"), QMessageBox::YesRole},
-       {QCoreApplication::translate("Questions", "&No"), QMessageBox::NoRole}},
-      1, 1);
+  const int pressed =
+      ui::AskQuestion(owner, Caption(), text, QMessageBox::Warning,
+                      {{QCoreApplication::translate("Questions", "&Yes"), QMessageBox::YesRole},
+                       {QCoreApplication::translate("Questions", "&No"), QMessageBox::NoRole}},
+                      1, 1);
   return pressed == 0;
 }

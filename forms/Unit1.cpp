@@ -98,8 +98,7 @@ void TForm1::CreatePylonLabels() {
     label->setFont(font);
     label->setGeometry(Left[pylon - 1], 192, 11, 20);
     label->SetHint(tr("Click for activate pylons"));
-    label->SetKeyBinding(
-        Action(Command(int(Command::Pylon1) + pylon - 1))->shortcut().toString());
+    label->SetKeyBinding(Action(Command(int(Command::Pylon1) + pylon - 1))->shortcut().toString());
     connect(label, &ui::Label::Click, this, Handlers[pylon - 1]);
   }
 }
@@ -132,8 +131,7 @@ void TForm1::CreateRackBoxes() {
 // action on the window: its caption is the action's text, a click triggers the action, and it
 // is enabled as the action is.
 void TForm1::CreateButtons() {
-  const auto makeButton = [this](const char* name, Command command, int left,
-                                 const QString& hint) {
+  const auto makeButton = [this](const char* name, Command command, int left, const QString& hint) {
     QAction* action = Action(command);
     auto* button = new QPushButton(action->text(), this);
     button->setObjectName(name);

@@ -73,12 +73,10 @@ void TForm1::CreateActions() {
        &TForm1::ShowChanges},
       {Command::Restore, QT_TR_NOOP("Restore original…"), NoKey, NoKey, NoStandard, false,
        &TForm1::RestoreOriginalClick},
-      {Command::Help, QT_TR_NOOP("Help"), keys::Help, NoKey, NoStandard, false,
-       &TForm1::ShowHelp},
+      {Command::Help, QT_TR_NOOP("Help"), keys::Help, NoKey, NoStandard, false, &TForm1::ShowHelp},
       // Taken here rather than left to the platform, which does not turn every key into a
       // context menu event on every desktop.
-      {Command::ContextMenu, nullptr, keys::MenuKey, keys::ContextMenu, NoStandard, false,
-       nullptr},
+      {Command::ContextMenu, nullptr, keys::MenuKey, keys::ContextMenu, NoStandard, false, nullptr},
   }};
   const auto make = [this](Command command, const QString& text, const QList<QKeySequence>& keys,
                            bool repeats) {

@@ -24,8 +24,9 @@ QString ReadFailureText(const QString& path, const loadout::FileResult& result) 
 QString SaveRefusalText(const QString& path, const std::optional<std::string>& readFrom) {
   if (!readFrom)
     return TForm1::tr("Nothing has been read from %1\nClick Read before Save").arg(Shown(path));
-  return TForm1::tr("Nothing has been read from %1\nThe load-out shown was read from %2: to save "
-                    "it there, choose that file again with Open… (Ctrl+O), then click Save")
+  return TForm1::tr(
+             "Nothing has been read from %1\nThe load-out shown was read from %2: to save "
+             "it there, choose that file again with Open… (Ctrl+O), then click Save")
       .arg(Shown(path), Shown(FromNativePath(*readFrom)));
 }
 

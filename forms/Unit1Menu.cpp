@@ -44,9 +44,9 @@ void TForm1::CreateContextMenu() {
   contextMenu_ = new QMenu(this);
   contextMenu_->setObjectName("ContextMenu");
   static constexpr std::array<std::optional<Command>, 18> Entries{
-      Command::Read,    Command::Save,   Command::Update, Command::Open,    std::nullopt,
-      Command::Undo,    Command::Redo,   std::nullopt,    Command::Copy,    Command::Paste,
-      std::nullopt,     Command::Import, Command::Export, std::nullopt,     Command::Changes,
+      Command::Read,    Command::Save,   Command::Update, Command::Open, std::nullopt,
+      Command::Undo,    Command::Redo,   std::nullopt,    Command::Copy, Command::Paste,
+      std::nullopt,     Command::Import, Command::Export, std::nullopt,  Command::Changes,
       Command::Restore, std::nullopt,    Command::Help};
   for (const std::optional<Command>& entry : Entries) {
     if (entry)

@@ -133,8 +133,8 @@ class Document {
   std::string fileName_;
   std::optional<std::string> readFrom_;
   std::optional<FileIdentity> identity_;  // the file readFrom_ led to when read or saved
-  BlockSet onDisk_{};     // what readFrom_ is known to hold: others there mean another writer
-  bool settled_ = false;  // no save that may have written failed since onDisk_ was on disk
+  BlockSet onDisk_{};      // what readFrom_ is known to hold: others there mean another writer
+  bool settled_ = false;   // no save that may have written failed since onDisk_ was on disk
   bool readOnly_ = false;  // readFrom_ could be opened for reading only
   History history_;
   DocumentWatcher watcher_;

@@ -305,16 +305,6 @@ WWW: https://example.org/quorix-weapon-loader</translation>
         <source>Pasted the load-out into %1</source>
         <translation>Beladung in %1 eingefügt</translation>
     </message>
-    <message>
-        <source>Undone: %1</source>
-        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
-        <translation>Rückgängig gemacht: %1</translation>
-    </message>
-    <message>
-        <source>Redone: %1</source>
-        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
-        <translation>Wiederholt: %1</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>

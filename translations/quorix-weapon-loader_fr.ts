@@ -304,16 +304,6 @@ WWW&#xa0;: https://example.org/quorix-weapon-loader</translation>
         <source>Pasted the load-out into %1</source>
         <translation>Chargement collé sur %1</translation>
     </message>
-    <message>
-        <source>Undone: %1</source>
-        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
-        <translation>Annulé&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Redone: %1</source>
-        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
-        <translation>Rétabli&#xa0;: %1</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>

@@ -309,16 +309,6 @@ WWW: https://example.org/quorix-weapon-loader</translation>
         <source>Pasted the load-out into %1</source>
         <translation>Вставлена подвеска: %1</translation>
     </message>
-    <message>
-        <source>Undone: %1</source>
-        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
-        <translation>Отменено: «%1»</translation>
-    </message>
-    <message>
-        <source>Redone: %1</source>
-        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
-        <translation>Повторено: «%1»</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>

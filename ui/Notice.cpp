@@ -122,7 +122,9 @@ int Notice::HeightFor(const QString& text) const {
   return int(std::ceil(lines)) + 2 * (frameWidth() + margin());
 }
 
-QSize Notice::sizeHint() const { return {place_.width(), std::max(place_.height(), HeightFor(text()))}; }
+QSize Notice::sizeHint() const {
+  return {place_.width(), std::max(place_.height(), HeightFor(text()))};
+}
 
 void Notice::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);

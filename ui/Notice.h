@@ -10,9 +10,9 @@ namespace ui {
 /**
  * News in its window, shown for a time that grows with its length and then hidden again. Its
  * lines wrap, between words where they can and anywhere in a long name, and it grows from
- * its place, down and then up, to fit them, so nothing of a name is ever cut off. News that comes while a
- * box or dialog is up waits until it has closed, and news shown when one came up stays until
- * it has closed and then for its full time. To a screen reader it is a notification, named by
+ * its place, down and then up, to fit them, so nothing of a name is ever cut off. News that comes
+ * while a box or dialog is up waits until it has closed, and news shown when one came up stays
+ * until it has closed and then for its full time. To a screen reader it is a notification, named by
  * its text and without a description; each piece of news makes it appear anew, so that the
  * news is spoken once, even when the text repeats.
  */
@@ -52,7 +52,7 @@ class Notice : public QLabel {
 
   QRect place_;
   QTimer hideTimer_;
-  QTimer pollTimer_;   // while news waits for a box to close
+  QTimer pollTimer_;  // while news waits for a box to close
   QStringList waiting_;
   bool timeUpUnderBox_ = false;  // shown when a box came up: its time starts again after
   QStringList recent_;

@@ -292,11 +292,15 @@ const ControlCase ControlCases[] = {
      "quorix-loadout: DIR/lo\\x1b[2Jad.txt: No such file or directory\n"},
     // One row for each kind of character that the one escaping rule shows as a code.
     {"a C1 control in a file name",
-     {"apply", "FILE", "DIR/lo\xc2\x9b" "2Jad.txt"},
+     {"apply", "FILE",
+      "DIR/lo\xc2\x9b"
+      "2Jad.txt"},
      "",
      "quorix-loadout: DIR/lo\\u009b2Jad.txt: No such file or directory\n"},
     {"a next-line in a file name",
-     {"apply", "FILE", "DIR/lo\xc2\x85" "ad.txt"},
+     {"apply", "FILE",
+      "DIR/lo\xc2\x85"
+      "ad.txt"},
      "",
      "quorix-loadout: DIR/lo\\u0085ad.txt: No such file or directory\n"},
     {"a line separator in a file name",
@@ -317,7 +321,9 @@ const ControlCase ControlCases[] = {
      "quorix-loadout: DIR/\\u061c\\u200e\\u200f\\u202a\\u2066\\u2069.txt: No such file or "
      "directory\n"},
     {"a byte that is no UTF-8 in a file name",
-     {"apply", "FILE", "DIR/lo\xff" "ad.txt"},
+     {"apply", "FILE",
+      "DIR/lo\xff"
+      "ad.txt"},
      "",
      "quorix-loadout: DIR/lo\\xffad.txt: No such file or directory\n"},
     {"letters of other scripts stay as they are",

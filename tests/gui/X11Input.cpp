@@ -26,8 +26,8 @@ xcb_keycode_t KeycodeOf(xcb_connection_t* connection, std::uint32_t keysym) {
   const int count = setup->max_keycode - setup->min_keycode + 1;
   const Owned<xcb_get_keyboard_mapping_reply_t> mapping(
       xcb_get_keyboard_mapping_reply(
-          connection,
-          xcb_get_keyboard_mapping(connection, setup->min_keycode, std::uint8_t(count)), nullptr),
+          connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, std::uint8_t(count)),
+          nullptr),
       &std::free);
   if (!mapping) return 0;
   const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());

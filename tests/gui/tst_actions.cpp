@@ -36,9 +36,9 @@ using testsupport::Q;
 namespace {
 
 struct CommandCase {
-  const char* Entry;     // the start of its menu entry's text
-  QKeyCombination Key;   // none: it has no key
-  const char* Button;    // none: it has no button
+  const char* Entry;    // the start of its menu entry's text
+  QKeyCombination Key;  // none: it has no key
+  const char* Button;   // none: it has no button
 };
 
 const CommandCase Commands[] = {
@@ -289,7 +289,8 @@ void ActionsTest::everyCommandLeavesTheWindowAsTheDocumentSays() {
   if (entry == "Read") s.Editor.Answers().PressButton("&Discard");
   if (entry == "Open…") s.Editor.Answers().ChooseFile(Q(s.File.Path()));
   if (entry == "Import load-out…") s.Editor.Answers().ChooseFile(Q(loadoutFile));
-  if (entry == "Export load-out…") s.Editor.Answers().ChooseFile(Q(s.File.Directory() + "/out.txt"));
+  if (entry == "Export load-out…")
+    s.Editor.Answers().ChooseFile(Q(s.File.Directory() + "/out.txt"));
   if (entry == "Restore original…") s.Editor.Answers().PressButton("&Restore");
 
   if (c.Key != QKeyCombination()) {
@@ -297,7 +298,8 @@ void ActionsTest::everyCommandLeavesTheWindowAsTheDocumentSays() {
   } else {
     QMenu* menu = OpenMenu(s.Editor);
     QVERIFY(menu);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(MenuEntry(*menu, entry)).center());
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(MenuEntry(*menu, entry)).center());
   }
   QCoreApplication::processEvents();
 

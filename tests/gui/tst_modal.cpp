@@ -45,8 +45,8 @@ enum class Act {
   ToggleEntry,
   ToggleBox,
   Close,
-  MenuByMouse,   // a right click, then a click on Undo's entry
-  MenuByKeys,    // Shift+F10, then Down to Undo's entry and Return
+  MenuByMouse,    // a right click, then a click on Undo's entry
+  MenuByKeys,     // Shift+F10, then Down to Undo's entry and Return
   MenuEntryPress  // a screen reader's press on Undo's entry of the menu, open or not
 };
 
@@ -118,8 +118,8 @@ void ChooseFromMenu(Act act, testsupport::Editor& editor, const QString& text) {
       QTest::keyClick(focus ? focus : &editor.Form1(), Qt::Key_F10, Qt::ShiftModifier);
       QMenu* menu = ContextMenu(editor);
       if (!menu || !menu->isVisible()) return;
-      for (int step = 0; step < 20 && !(menu->activeAction() &&
-                                        menu->activeAction()->text().startsWith(text));
+      for (int step = 0;
+           step < 20 && !(menu->activeAction() && menu->activeAction()->text().startsWith(text));
            ++step)
         QTest::keyClick(menu, Qt::Key_Down);
       QTest::keyClick(menu, Qt::Key_Return);

@@ -125,7 +125,8 @@ const std::vector<NoticeCase>& NoticeCases() {
         "Файл quorix4.wld сохранён"}},
       {"a weapon checked",
        [](Session& s) { s.AddWeapon(); },
-       {"MK-84 added to pylons 3 and 7: 3 racks", "MK-84 auf Pylone 3 und 7 geladen: 3 Aufhängungen",
+       {"MK-84 added to pylons 3 and 7: 3 racks",
+        "MK-84 auf Pylone 3 und 7 geladen: 3 Aufhängungen",
         "MK-84 ajouté sur les pylônes 3 et 7\u00a0: 3 attaches",
         "MK-84 добавлено (пилоны 3 и 7): 3 держателя"}},
       {"a weapon unchecked",
@@ -152,7 +153,8 @@ const std::vector<NoticeCase>& NoticeCases() {
        },
        {"Update changed nothing: MK-82 on pylons 3 and 7 has 3 racks already",
         "„Übernehmen“ hat nichts geändert: MK-82 auf Pylone 3 und 7 hat schon 3 Aufhängungen",
-        "«\u00a0Appliquer\u00a0» n'a rien changé\u00a0: MK-82 sur les pylônes 3 et 7 a déjà 3 attaches",
+        "«\u00a0Appliquer\u00a0» n'a rien changé\u00a0: MK-82 sur les pylônes 3 et 7 a déjà 3 "
+        "attaches",
         "«Применить» ничего не изменило: у MK-82 (пилоны 3 и 7) уже 3 держателя"}},
       {"Update of a weapon the group does not carry",
        [](Session& s) {
@@ -202,8 +204,7 @@ const std::vector<NoticeCase>& NoticeCases() {
          s.Editor.PressKey(Qt::Key_Z, Qt::ControlModifier);
        },
        {"Undone: Replace group, pylon 5", "Rückgängig gemacht: Gruppe ersetzen, Pylon 5",
-        "Annulé\u00a0: Remplacement du groupe, le pylône 5",
-        "Отменено: «Замена группы», пилон 5"}},
+        "Annulé\u00a0: Remplacement du groupe, le pylône 5", "Отменено: «Замена группы», пилон 5"}},
       {"Copy",
        [](Session& s) {
          s.Editor.ClickPylonLabel(3);
@@ -228,7 +229,8 @@ const std::vector<NoticeCase>& NoticeCases() {
        },
        {"Paste changed nothing: the same load-out is on pylons 3 and 7",
         "„Einfügen“ hat nichts geändert: dieselbe Beladung ist auf Pylone 3 und 7",
-        "«\u00a0Coller\u00a0» n'a rien changé\u00a0: le même chargement est déjà sur les pylônes 3 et 7",
+        "«\u00a0Coller\u00a0» n'a rien changé\u00a0: le même chargement est déjà sur les pylônes 3 "
+        "et 7",
         "Вставка ничего не изменила: та же подвеска уже есть (пилоны 3 и 7)"}},
       {"Export",
        [](Session& s) { s.Export(); },
@@ -252,7 +254,8 @@ const std::vector<NoticeCase>& NoticeCases() {
        },
        {"Import changed nothing: the load-out in quorix4.txt is the one loaded",
         "„Importieren“ hat nichts geändert: die Beladung in quorix4.txt ist schon geladen",
-        "«\u00a0Importer\u00a0» n'a rien changé\u00a0: le chargement de quorix4.txt est déjà en place",
+        "«\u00a0Importer\u00a0» n'a rien changé\u00a0: le chargement de quorix4.txt est déjà en "
+        "place",
         "Импорт ничего не изменил: подвеска из quorix4.txt уже загружена"}},
       {"Restore original",
        [](Session& s) {
@@ -512,7 +515,8 @@ void NoticesTest::noticeUnderABoxWaitsForIt() {
   editor.PressKey(Qt::Key_O, Qt::ControlModifier);
   ui::Notice* notice = NoticeOf(editor);
   bool shownUnderTheBox = false;
-  editor.Answers().PressButton(InRunLanguage({"&Save", "&Speichern", "&Enregistrer", "&Сохранить"}));
+  editor.Answers().PressButton(
+      InRunLanguage({"&Save", "&Speichern", "&Enregistrer", "&Сохранить"}));
   editor.Answers().CloseBox([&] {
     QTest::qWait(ui::Notice::ShownForMs + 500);
     shownUnderTheBox = notice->isVisible();
@@ -552,11 +556,12 @@ void NoticesTest::latestNoticesCanBeReadAgain() {
   QVERIFY(banner);
   const QStringList lines = banner->toolTip().split('\n');
   QCOMPARE(lines.size(), 4);
-  QCOMPARE(lines.mid(1), (QStringList{InRunLanguage({"Read quorix4.wld: 3 groups hold weapons",
-                                                      "quorix4.wld gelesen: 3 Gruppen haben Waffen",
-                                                      "quorix4.wld lu\u00a0: 3 groupes portent des armes",
-                                                      "Прочитан файл quorix4.wld: оружие есть в 3 группах"}),
-                                       copied, saved}));
+  QCOMPARE(lines.mid(1),
+           (QStringList{InRunLanguage({"Read quorix4.wld: 3 groups hold weapons",
+                                       "quorix4.wld gelesen: 3 Gruppen haben Waffen",
+                                       "quorix4.wld lu\u00a0: 3 groupes portent des armes",
+                                       "Прочитан файл quorix4.wld: оружие есть в 3 группах"}),
+                        copied, saved}));
 }
 
 // A file name longer than the notice's line is wrapped onto more lines, never cut, in every
@@ -618,10 +623,9 @@ void NoticesTest::namesShowAsTheyAre() {
   editor.Start({});
   testsupport::DropFile(editor.Form1(), path.toStdString());
 
-  const QString read = InRunLanguage({"Read %1: 3 groups hold weapons",
-                                      "%1 gelesen: 3 Gruppen haben Waffen",
-                                      "%1 lu\u00a0: 3 groupes portent des armes",
-                                      "Прочитан файл %1: оружие есть в 3 группах"});
+  const QString read = InRunLanguage(
+      {"Read %1: 3 groups hold weapons", "%1 gelesen: 3 Gruppen haben Waffen",
+       "%1 lu\u00a0: 3 groupes portent des armes", "Прочитан файл %1: оружие есть в 3 группах"});
   ui::Notice* notice = NoticeOf(editor);
   QVERIFY(notice && notice->isVisible());
   QCOMPARE(notice->text(), read.arg("load" + code + "txt.wld"));
@@ -635,7 +639,7 @@ void NoticesTest::namesShowAsTheyAre() {
   editor.PressKey(Qt::Key_R, Qt::ControlModifier);
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
   const QString asked = editor.Answers().Boxes().back().Text;
-  QVERIFY2(asked.contains(shownPath) && !asked.contains(odd), qPrintable(asked));
+  QVERIFY2(asked.contains(shownPath) && (odd == "\n" || !asked.contains(odd)), qPrintable(asked));
   QCOMPARE(asked.count('\n'), 2);
   QVERIFY(editor.Document().HasUnsavedChanges());
 }

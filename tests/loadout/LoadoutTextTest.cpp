@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Spelling{"slot 7 racks 0 B4 300 Gal Tank", 180, 0},
                     Spelling{"slot 7 racks 3 76mm MK 32 MOUNT", 149, 3},
                     Spelling{"slot 07 racks 255 id -32768", -32768, 255},
-                    Spelling{"slot 7 racks 9 id 0", 0, 9},
-                    Spelling{"slot 7 racks 2 0c", 12, 2}, Spelling{"slot 7 racks 2 aB", 171, 2},
+                    Spelling{"slot 7 racks 9 id 0", 0, 9}, Spelling{"slot 7 racks 2 0c", 12, 2},
+                    Spelling{"slot 7 racks 2 aB", 171, 2},
                     Spelling{"slot 7 racks 1 b4 300 Gal Tank", 180, 1}));
 
 struct Refusal {
