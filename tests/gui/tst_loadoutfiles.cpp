@@ -180,7 +180,7 @@ void LoadoutFilesTest::exportThenImportIntoAFreshWindowGivesTheSameBytes() {
   fresh.ClickPylonLabel(2);
   QVERIFY(fresh.Checked(3) && fresh.Checked(4));
   fresh.ClickSave();
-  QVERIFY(fresh.Answers().Boxes().empty());
+  QCOMPARE(fresh.Answers().Boxes().size(), std::size_t{1});  // the question about the odd ids
   QCOMPARE(second.Blocks(), first.Blocks());
   QVERIFY2(second.OutsideBlocksUnchanged(), second.OutsideBlocksChanges().c_str());
 
