@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "forms/ChangeSummary.h"
+#include "forms/Shown.h"
 #include "ui/Fonts.h"
 #include "ui/NativePath.h"
 
@@ -21,7 +22,11 @@ namespace {
 constexpr QSize StartSize{430, 250};
 constexpr int Gap = 8;  // between the main window's frame and this one's
 
-QString BaseName(const std::string& path) { return QFileInfo(FromNativePath(path)).fileName(); }
+QString BaseName(const std::string& path) {
+  return Shown(QFileInfo(FromNativePath(path)).fileName());
+}
+
+QString FullName(const std::string& path) { return Shown(FromNativePath(path)); }
 
 // Right of the main window when the screen has room there, else left of it, else below it;
 // never off the screen.
@@ -165,10 +170,22 @@ QString ChangesWindow::Lines(const std::optional<loadout::BlockSet>& original) c
   return tr("No changes against %1").arg(BaseName(name));
 }
 
+// Two folders may hold files of one name: the whole path of the file compared with is told.
+void ChangesWindow::ShowComparedPath(bool hasOriginal) {
+  const std::optional<std::string>& readFrom = document_.ReadFrom();
+  const bool againstOriginal = compareWith_->currentIndex() == 1 && hasOriginal;
+  const QString compared =
+      !readFrom ? QString() : FullName(againstOriginal ? *document_.OriginalPath() : *readFrom);
+  if (compareWith_->toolTip() == compared) return;
+  compareWith_->setToolTip(compared);
+  compareWith_->setAccessibleDescription(compared);
+}
+
 void ChangesWindow::Refresh() {
   refreshPosted_ = false;
   const std::optional<loadout::BlockSet> original = Original();
   ShowChoices(original.has_value());
+  ShowComparedPath(original.has_value());
   ShowLines(Lines(original));
 }
 

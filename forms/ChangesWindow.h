@@ -46,6 +46,7 @@ class ChangesWindow : public QWidget {
   /** FILE.bak's blocks, when it holds them */
   std::optional<loadout::BlockSet> Original() const;
   void ShowChoices(bool hasOriginal);
+  void ShowComparedPath(bool hasOriginal);
   QString Lines(const std::optional<loadout::BlockSet>& original) const;
   void ShowLines(const QString& text);
 

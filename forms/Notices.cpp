@@ -4,10 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "forms/Shown.h"
 #include "forms/StepNames.h"
 #include "loadout/Catalogue.h"
+#include "loadout/Changes.h"
 #include "loadout/PylonGroups.h"
 
 namespace {
@@ -44,6 +47,12 @@ QString Notices::Read(const QString& path, const loadout::BlockSet& blocks) {
   return tr("Read %1: %n groups hold weapons", nullptr, groups).arg(FileName(path));
 }
 
+QString Notices::ReadOnlyRead(const QString& path, const loadout::BlockSet& blocks) {
+  return Read(path, blocks) + '\n' +
+         tr("%1 is read-only: the load-out can be changed here, but Save cannot write it")
+             .arg(FileName(path));
+}
+
 QString Notices::Saved(const QString& path, const QString& backup) {
   if (backup.isEmpty()) return tr("Saved %1").arg(FileName(path));
   return tr("Saved %1; the original is in %2").arg(FileName(path), FileName(backup));
@@ -61,6 +70,15 @@ QString Notices::Updated(int index, int g, int racks, bool changed) {
 
 QString Notices::UpdateNotLoaded(int index, int g) {
   return tr("Update changed nothing: %1 is not loaded on %2").arg(Weapon(index), Pylons(g));
+}
+
+QString Notices::Added(int index, int g, int racks) {
+  return racks == 1 ? tr("%1 added to %2: 1 rack").arg(Weapon(index), Pylons(g))
+                    : tr("%1 added to %2: %n racks", nullptr, racks).arg(Weapon(index), Pylons(g));
+}
+
+QString Notices::Removed(int index, int g) {
+  return tr("%1 removed from %2").arg(Weapon(index), Pylons(g));
 }
 
 QString Notices::UpdateWithoutWeapon() {
@@ -96,8 +114,48 @@ QString Notices::Pasted(int g, bool changed) {
   return tr("Pasted the load-out into %1").arg(Pylons(g));
 }
 
-//: %1 is the step's name, as "Add weapon"
-QString Notices::Undone(loadout::StepKind step) { return tr("Undone: %1").arg(StepName(step)); }
+namespace {
 
-//: %1 is the step's name, as "Add weapon"
-QString Notices::Redone(loadout::StepKind step) { return tr("Redone: %1").arg(StepName(step)); }
+/** the weapon a step changed, when it changed one weapon in one group, and else none */
+std::optional<int> WeaponChanged(const std::vector<loadout::GroupChange>& changes) {
+  if (changes.empty()) return std::nullopt;
+  const loadout::GroupChange& first = changes.front();
+  const bool one = std::all_of(changes.begin(), changes.end(), [&first](const auto& change) {
+    return change.Group == first.Group && change.Change.Id == first.Change.Id;
+  });
+  if (!one || !loadout::IsCatalogueId(first.Change.Id)) return std::nullopt;
+  return first.Change.Id;
+}
+
+// "pylons 1 and 9, pylon 5"
+QString PylonsChanged(const loadout::BlockSet& before, const loadout::BlockSet& after) {
+  QStringList pylons;
+  for (const int g : loadout::ChangedGroups(before, after)) pylons << Pylons(g);
+  return pylons.join(", ");
+}
+
+}  // namespace
+
+// What the step changed goes with its name: the weapon and its group when it changed one weapon,
+// else the groups it changed.
+QString Notices::Undone(loadout::StepKind step, const loadout::BlockSet& before,
+                        const loadout::BlockSet& after) {
+  const std::vector<loadout::GroupChange> changes = loadout::AllChanges(before, after);
+  if (const std::optional<int> id = WeaponChanged(changes))
+    //: %1 is the step's name, as "Add weapon"; %2 the weapon; %3 its pylons, as "pylons 3 and 7"
+    return tr("Undone: %1, %2 on %3")
+        .arg(StepName(step), Weapon(*id - 1), Pylons(changes.front().Group));
+  //: %1 is the step's name, as "Replace group"; %2 the pylons it changed, as "pylon 5"
+  return tr("Undone: %1, %2").arg(StepName(step), PylonsChanged(before, after));
+}
+
+QString Notices::Redone(loadout::StepKind step, const loadout::BlockSet& before,
+                        const loadout::BlockSet& after) {
+  const std::vector<loadout::GroupChange> changes = loadout::AllChanges(before, after);
+  if (const std::optional<int> id = WeaponChanged(changes))
+    //: %1 is the step's name, as "Add weapon"; %2 the weapon; %3 its pylons, as "pylons 3 and 7"
+    return tr("Redone: %1, %2 on %3")
+        .arg(StepName(step), Weapon(*id - 1), Pylons(changes.front().Group));
+  //: %1 is the step's name, as "Replace group"; %2 the pylons it changed, as "pylon 5"
+  return tr("Redone: %1, %2").arg(StepName(step), PylonsChanged(before, after));
+}

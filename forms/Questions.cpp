@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "forms/ChangeSummary.h"
+#include "forms/Shown.h"
 #include "ui/Question.h"
 
 namespace {
@@ -34,10 +35,11 @@ QString Section(const QString& heading, const QString& lines, const QString& non
 QString SaveThemTo(const QString& path, PendingAction pending) {
   switch (pending) {
     case PendingAction::Read:
-      return QCoreApplication::translate("Questions", "Save them to %1 before reading?").arg(path);
+      return QCoreApplication::translate("Questions", "Save them to %1 before reading?")
+          .arg(Shown(path));
     case PendingAction::Close: break;
   }
-  return QCoreApplication::translate("Questions", "Save them to %1?").arg(path);
+  return QCoreApplication::translate("Questions", "Save them to %1?").arg(Shown(path));
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ bool AskOverwriteOtherWriter(QWidget* owner, const QString& path,
           "Questions",
           "%1 was changed by another program after it was read.\nOverwrite its load-out with "
           "yours?")
-          .arg(path);
+          .arg(Shown(path));
   QString details;
   if (changes.Now) {
     details = Section(QCoreApplication::translate(
@@ -98,7 +100,8 @@ bool AskRestoreOriginal(QWidget* owner, const QString& path, const loadout::Bloc
           : QCoreApplication::translate("Questions", "%n groups will change: %1", nullptr, groups)
                 .arg(pylons);
   const QString text =
-      QCoreApplication::translate("Questions", "Restore the original load-out from %1?").arg(path) +
+      QCoreApplication::translate("Questions", "Restore the original load-out from %1?")
+          .arg(Shown(path)) +
       '\n' + change + '\n' +
       QCoreApplication::translate(
           "Questions", "Nothing is written to the file until you save; Undo takes it back.");
@@ -114,7 +117,33 @@ void TellNothingToRestore(QWidget* owner, const QString& path) {
   ui::AskQuestion(
       owner, Caption(),
       QCoreApplication::translate("Questions", "The load-out is the original in %1 already.")
-          .arg(path),
+          .arg(Shown(path)),
       QMessageBox::Information,
       {{QCoreApplication::translate("Questions", "OK"), QMessageBox::AcceptRole}}, 0, 0);
+}
+
+bool AskTakeUnknownIds(QWidget* owner, const QString& file, const std::vector<UnknownId>& ids) {
+  QStringList lines;
+  for (const UnknownId& unknown : ids)
+    //: One line of the question about ids that no weapon has: where the load-out lists the id.
+    lines << QCoreApplication::translate("Questions", "line %1: id %2")
+                 .arg(unknown.Line)
+                 .arg(unknown.Id);
+  const QString from =
+      file.isEmpty()
+          ? QCoreApplication::translate(
+                "Questions", "The load-out on the clipboard holds ids that no weapon has:")
+          : QCoreApplication::translate("Questions",
+                                        "The load-out in %1 holds ids that no weapon has:")
+                .arg(file);
+  const QString text =
+      from + '\n' + lines.join('\n') + '\n' +
+      QCoreApplication::translate(
+          "Questions", "The list cannot show such a slot. Take these ids into the group?");
+  const int pressed =
+      ui::AskQuestion(owner, Caption(), text, QMessageBox::Warning,
+                      {{QCoreApplication::translate("Questions", "&Yes"), QMessageBox::YesRole},
+                       {QCoreApplication::translate("Questions", "&No"), QMessageBox::NoRole}},
+                      1, 1);
+  return pressed == 0;
 }

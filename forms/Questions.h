@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "loadout/LoadFile.h"
 
@@ -40,3 +41,15 @@ bool AskRestoreOriginal(QWidget* owner, const QString& path, const loadout::Bloc
 
 /** that the window's load-out is the original at `path` already */
 void TellNothingToRestore(QWidget* owner, const QString& path);
+
+/** An id that no catalogue weapon has, where a load-out lists it. */
+struct UnknownId {
+  int Id;
+  int Line;
+};
+
+/**
+ * true when the user chose to take ids that no weapon has into the groups; `file` is where the
+ * load-out came from, shown as it is shown, or empty for the clipboard. No is the default.
+ */
+bool AskTakeUnknownIds(QWidget* owner, const QString& file, const std::vector<UnknownId>& ids);

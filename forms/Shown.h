@@ -3,16 +3,10 @@
 
 #include <QString>
 
-/** text from the file system (a path, a reason) as a message shows it: control bytes escaped
- * ("\x1b"), so no name can break the message's lines or the terminal */
+#include "loadout/Quoted.h"
+
+/** text from the file system (a path, a reason) as the window shows it: escaped by the tool's
+ * own rule (loadout::Escaped), so no name can break a message's lines or turn its text round */
 inline QString Shown(const QString& text) {
-  QString escaped;
-  for (const QChar c : text) {
-    const char16_t unit = c.unicode();
-    if (unit < 0x20 || unit == 0x7F)
-      escaped += QString("\\x%1").arg(unsigned(unit), 2, 16, QChar('0'));
-    else
-      escaped += c;
-  }
-  return escaped;
+  return QString::fromStdString(loadout::Escaped(text.toStdString()));
 }

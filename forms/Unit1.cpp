@@ -37,8 +37,7 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName("Form1");
-  //: The main window's title; [*] is where the unsaved-changes marker * appears.
-  setWindowTitle(tr("Quorix 4.0 - Weapon Loader[*]"));
+  ShowTitle();
   setFont(ui::WindowsFont(8));
   move(208, 169);
   setFixedSize(613, 314);

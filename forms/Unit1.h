@@ -157,6 +157,8 @@ class TForm1 : public QWidget {
   void DocumentChanged(const loadout::DocumentChange& change);
   /** shows blocks that changed wholesale: the current group's marks, the selected weapon's racks */
   void ShowBlocks();
+  /** the title, which says when the file read is read-only */
+  void ShowTitle();
 
   // Saving safely.
   /** saves into the file the blocks were read from; false when nothing was saved */
@@ -180,6 +182,11 @@ class TForm1 : public QWidget {
   void ImportLoadoutFile(const std::string& path);
   /** a load-out is imported, anything else read as a load data file */
   void OpenDroppedFile(const std::string& path);
+  /**
+   * true when the load-out from `file` (empty: the clipboard) brings no id that no weapon
+   * has, or the user chose to take them; ids the file holds already are no news
+   */
+  bool MayTakeUnknownIds(const loadout::LoadoutParse& parsed, const QString& file);
 
   // The Changes window, built on first use, and Restore original.
   void ShowChanges();

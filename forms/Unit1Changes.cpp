@@ -8,6 +8,7 @@
 #include "forms/FileTexts.h"
 #include "forms/Notices.h"
 #include "forms/Questions.h"
+#include "forms/Shown.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "ui/MessageBox.h"
@@ -29,7 +30,7 @@ void TForm1::RestoreOriginalClick() {
   if (const loadout::FileResult read = document_.ReadOriginal(original); !read.Ok()) {
     // The menu offered it, but the file went or changed before the click.
     ui::ShowMessageBox(tr("The original %1 cannot be read\n%2")
-                           .arg(path, FailureReason(path, read.Status, read.Detail)),
+                           .arg(Shown(path), FailureReason(path, read.Status, read.Detail)),
                        tr("ERROR"));
     return;
   }

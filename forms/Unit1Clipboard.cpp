@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copy and paste: Ctrl+C puts the current group on the clipboard in the text form of a
-// load-out; Ctrl+V replaces the current group with the one group the clipboard's text names,
+// load-out; Ctrl+V replaces the current group with the one group the clipboard's load-out (text
+// or JSON) names,
 // whichever group that was, so one group's load-out can go to another.
 #include <QClipboard>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include "forms/Notices.h"
 #include "forms/Unit1.h"
 #include "loadout/FileLayer.h"
+#include "loadout/LoadoutInput.h"
 #include "loadout/LoadoutText.h"
 #include "ui/CheckListBox.h"
 #include "ui/MessageBox.h"
@@ -31,8 +33,15 @@ void TForm1::CopyGroup() {
 }
 
 void TForm1::PasteGroup() {
-  const std::string text = QGuiApplication::clipboard()->text().toStdString();
-  const loadout::LoadoutParse pasted = loadout::ReadLoadoutText(text);
+  const QString clipboard = QGuiApplication::clipboard()->text();
+  if (clipboard.trimmed().isEmpty()) {
+    ui::ShowMessageBox(tr("Cannot paste the clipboard\nIt holds no text: copy a group's "
+                          "load-out first (Ctrl+C)"),
+                       tr("ERROR"));
+    return;
+  }
+  // Either form, as the tool takes it: the text form, or JSON.
+  const loadout::LoadoutParse pasted = loadout::ReadLoadoutAnyForm(clipboard.toStdString());
   if (!pasted.Ok()) {
     const loadout::LoadoutError& error = *pasted.Error;
     ui::ShowMessageBox(PasteFailure(error.Line, error.Column, MistakeText(error.Mistake)),
@@ -47,6 +56,7 @@ void TForm1::PasteGroup() {
   }
   // A paste is one edit: one undo step, however many slots it changed.
   const int g = view_.CurrentGroup;
+  if (!MayTakeUnknownIds(pasted, {})) return;
   const bool changed =
       document_.Blocks()[static_cast<std::size_t>(g)] != pasted.Groups.front().Block;
   document_.ReplaceGroup(g, pasted.Groups.front().Block);

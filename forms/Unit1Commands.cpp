@@ -2,6 +2,7 @@
 // Read, Update and Save: the only places where the blocks meet the file.
 #include "forms/FileTexts.h"
 #include "forms/Notices.h"
+#include "forms/Shown.h"
 #include "forms/Unit1.h"
 #include "ui/CheckListBox.h"
 #include "ui/MessageBox.h"
@@ -18,6 +19,17 @@ QString ReadFailureText(const QString& path, const loadout::FileResult& result) 
   return text;
 }
 
+// After a failed Read of another file the window still shows the load-out read before; the
+// refusal names where that came from and the way back to it.
+QString SaveRefusalText(const QString& path, const std::optional<std::string>& readFrom) {
+  if (!readFrom)
+    return TForm1::tr("Nothing has been read from %1\nClick Read before Save").arg(Shown(path));
+  return TForm1::tr(
+             "Nothing has been read from %1\nThe load-out shown was read from %2: to save "
+             "it there, choose that file again with Open… (Ctrl+O), then click Save")
+      .arg(Shown(path), Shown(FromNativePath(*readFrom)));
+}
+
 }  // namespace
 
 void TForm1::Button1Click() {
@@ -25,9 +37,12 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::ReadBlocks() {
-  const loadout::FileResult result = document_.Read();
+  // What cannot be written can still be looked at: its Save says why it cannot write.
+  const loadout::FileResult result = document_.Read(loadout::Document::ReadOnlyFiles::Opened);
   if (result.Ok()) {
-    Tell(Notices::Read(FromNativePath(document_.FileName()), document_.Blocks()));
+    const QString path = FromNativePath(document_.FileName());
+    Tell(document_.ReadOnly() ? Notices::ReadOnlyRead(path, document_.Blocks())
+                              : Notices::Read(path, document_.Blocks()));
     return;
   }
   ui::ShowMessageBox(ReadFailureText(FromNativePath(document_.FileName()), result), tr("ERROR"));
@@ -55,8 +70,7 @@ void TForm1::Button2Click() {
   // Never write blocks into a file they were not read from: that would overwrite its
   // load-out with zeros or with another file's data.
   if (!document_.MaySave()) {
-    ui::ShowMessageBox(tr("Nothing has been read from %1\nClick Read before Save").arg(path),
-                       tr("ERROR"));
+    ui::ShowMessageBox(SaveRefusalText(path, document_.ReadFrom()), tr("ERROR"));
     return;
   }
   SaveBlocks();

@@ -5,12 +5,15 @@
 // dropped file that is a load-out is imported. The dialogs are made on first use.
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "forms/FileTexts.h"
 #include "forms/LoadoutMistakes.h"
 #include "forms/Notices.h"
+#include "forms/Questions.h"
 #include "forms/Shown.h"
 #include "forms/Unit1.h"
+#include "loadout/Catalogue.h"
 #include "loadout/ExportTarget.h"
 #include "loadout/FileLayer.h"
 #include "loadout/FileSniff.h"
@@ -23,6 +26,14 @@
 #include "ui/SaveDialog.h"
 
 namespace {
+
+// An odd id the file holds already (a copy of its own group, a load-out exported from it) is
+// kept as it is, unasked.
+bool HeldAlready(const loadout::BlockSet& blocks, int id) {
+  return std::any_of(blocks.begin(), blocks.end(), [id](const loadout::TPylonBlock& block) {
+    return std::find(block.WeaponId.begin(), block.WeaponId.end(), id) != block.WeaponId.end();
+  });
+}
 
 QString ImportFailure(const QString& path, const QString& reason) {
   return TForm1::tr("Cannot import %1\n%2").arg(Shown(path), reason);
@@ -104,8 +115,24 @@ void TForm1::ImportLoadoutFile(const std::string& path) {
                        tr("ERROR"));
     return;
   }
+  if (!MayTakeUnknownIds(parsed, Shown(shownPath))) return;
   const bool changed = document_.ImportGroups(parsed.Groups);
   Tell(Notices::Imported(shownPath, int(parsed.Groups.size()), changed));
+}
+
+bool TForm1::MayTakeUnknownIds(const loadout::LoadoutParse& parsed, const QString& file) {
+  std::vector<UnknownId> unknown;
+  for (const loadout::SlotSource& slot : parsed.Slots) {
+    const auto named = std::find_if(
+        parsed.Groups.begin(), parsed.Groups.end(),
+        [&slot](const loadout::GroupLoadout& group) { return group.Group == slot.Group; });
+    if (named == parsed.Groups.end()) continue;
+    const int id = named->Block.WeaponId[static_cast<std::size_t>(slot.Slot)];
+    if (id == 0 || loadout::IsCatalogueId(id)) continue;
+    if (HeldAlready(document_.Blocks(), id)) continue;
+    unknown.push_back({id, slot.Line});
+  }
+  return unknown.empty() || AskTakeUnknownIds(this, file, unknown);
 }
 
 // Told apart by content, as the command-line tool tells them: a load-out is plain text. A

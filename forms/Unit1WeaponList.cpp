@@ -2,6 +2,7 @@
 // Pylon selection and the weapon list: a label chooses the group the list edits; a click
 // in the list adds or removes the clicked weapon and shows where it is loaded.
 #include "forms/ControlNames.h"
+#include "forms/Notices.h"
 #include "forms/Unit1.h"
 #include "ui/CheckListBox.h"
 #include "ui/Label.h"
@@ -61,15 +62,24 @@ void TForm1::CheckListBox1Click() {
   // The boxes show where the weapon is loaded, and once the document has the edit, where it is
   // loaded now.
   const int id = index + 1;
+  const int g = view_.CurrentGroup;
   ShowRacks(id);
+  // No edit goes untold: a click that changed the group says how.
   if (!checked) {
-    document_.RemoveWeapon(view_.CurrentGroup, id);
+    if (document_.RemoveWeapon(g, id)) Tell(Notices::Removed(index, g));
     return;
   }
   // Marks can differ from the block (after Read, or with slots the list cannot show), so a
   // group may be full although fewer than 32 entries are checked.
-  if (document_.AddWeapon(view_.CurrentGroup, id) == loadout::AddOutcome::GroupFull)
+  const loadout::AddOutcome added = document_.AddWeapon(g, id);
+  if (added == loadout::AddOutcome::GroupFull) {
     RefuseWeapon(index);
+    return;
+  }
+  if (added == loadout::AddOutcome::Added) {
+    const std::optional<int> slot = document_.Loadout().FindSlot(g, id);
+    Tell(Notices::Added(index, g, document_.Blocks()[std::size_t(g)].Racks[std::size_t(*slot)]));
+  }
 }
 
 // Set before the focus comes to the list, so that a screen reader reads the new name there;

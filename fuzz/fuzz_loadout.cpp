@@ -193,18 +193,22 @@ void Add(TLoadout& model, int g, int id) {
   Check(stored.Id == id && stored.Racks == 3, "add stored something else");
 }
 
+// Every slot of the group that held the weapon is cleared, and no other slot changes.
 void Remove(TLoadout& model, int g, int id) {
   const TLoadout before = model;
   const bool removed = model.RemoveWeapon(g, id);
-  const int k = ChangedSlot(before, model, g);
   Check(removed == before.FindSlot(g, id).has_value(),
         "remove misjudged whether the weapon was present");
-  if (!removed) {
-    Check(k < 0, "a failed remove changed a slot");
-    return;
+  for (int h = 0; h < loadout::GroupCount; ++h) {
+    for (int k = 0; k < loadout::SlotCount; ++k) {
+      const SlotValue was = SlotAt(before, h, k);
+      const SlotValue is = SlotAt(model, h, k);
+      if (h == g && was.Id == id)
+        Check(is.Id == 0 && is.Racks == 0, "remove left a slot holding the weapon");
+      else
+        Check(was.Id == is.Id && was.Racks == is.Racks, "remove changed another slot");
+    }
   }
-  const SlotValue cleared = SlotAt(model, g, *before.FindSlot(g, id));
-  Check(cleared.Id == 0 && cleared.Racks == 0, "remove did not clear the first slot");
 }
 
 void SetRacks(TLoadout& model, int g, int id, int n) {

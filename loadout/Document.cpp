@@ -28,13 +28,24 @@ bool Document::MaySave() const {
   return chosen && identity_ && *chosen == *identity_;
 }
 
-FileResult Document::Read() {
+// A file that can be read but not opened for writing (mode 0444, a read-only medium) may be
+// read all the same, to be looked at and edited; its save then says why it cannot write.
+// Every other failure (too short, text, not a regular file) stands as the writable open gave it.
+FileResult Document::Read(ReadOnlyFiles readOnlyFiles) {
   BlockSet read{};
   FileIdentity identity;
-  if (FileResult result = ReadLoadout(fileName_, read, &identity); !result.Ok()) return result;
+  bool readOnly = false;
+  if (FileResult result = ReadLoadout(fileName_, read, &identity); !result.Ok()) {
+    if (readOnlyFiles == ReadOnlyFiles::Refused ||
+        (result.Status != FileStatus::ReadOnly && result.Status != FileStatus::CannotOpen))
+      return result;
+    if (!ViewLoadout(fileName_, read, &identity).Ok()) return result;
+    readOnly = true;
+  }
   loadout_.Blocks = onDisk_ = read;
   readFrom_ = fileName_;
   identity_ = identity;
+  readOnly_ = readOnly;
   settled_ = true;
   history_.Clear();
   Tell(DocumentChange::Kind::Read);
@@ -63,6 +74,7 @@ SaveResult Document::ConfirmSaved() {
 // reached the file, whatever it left: a refused one too may change what is shown of it.
 SaveResult Document::AfterSave(SaveResult result) {
   if (result.Ok()) {
+    readOnly_ = false;
     onDisk_ = loadout_.Blocks;
     if (result.Identity) identity_ = result.Identity;
     settled_ = true;

@@ -40,8 +40,16 @@ class Document {
    */
   bool MaySave() const;
 
+  /** what Read does with a file that can be read but not opened for writing */
+  enum class ReadOnlyFiles {
+    Refused,  // as Save would refuse it: ReadOnly, or why it cannot be opened
+    Opened,   // read to be looked at and edited; ReadOnly() then says so
+  };
   /** All five blocks from the chosen file, or nothing changes. A new start: saved, no history. */
-  FileResult Read();
+  FileResult Read(ReadOnlyFiles readOnlyFiles = ReadOnlyFiles::Refused);
+  /** the blocks came from a file that could not be opened for writing when it was read; a
+   * save tries it all the same (it may have been made writable since) and ends this */
+  bool ReadOnly() const { return readFrom_ && readOnly_; }
   /**
    * Writes the blocks into the file they were read from. Ok once the disk has them;
    * ChangedOnDisk, with nothing written, when another program has written the load-out since
@@ -125,8 +133,9 @@ class Document {
   std::string fileName_;
   std::optional<std::string> readFrom_;
   std::optional<FileIdentity> identity_;  // the file readFrom_ led to when read or saved
-  BlockSet onDisk_{};     // what readFrom_ is known to hold: others there mean another writer
-  bool settled_ = false;  // no save that may have written failed since onDisk_ was on disk
+  BlockSet onDisk_{};      // what readFrom_ is known to hold: others there mean another writer
+  bool settled_ = false;   // no save that may have written failed since onDisk_ was on disk
+  bool readOnly_ = false;  // readFrom_ could be opened for reading only
   History history_;
   DocumentWatcher watcher_;
 };

@@ -24,10 +24,18 @@ struct LoadoutError {
   LoadoutMistake Mistake;
 };
 
+/** Where a load-out lists one slot: for messages about what it holds. */
+struct SlotSource {
+  int Group = 0;
+  int Slot = 0;
+  int Line = 0;
+};
+
 /** What a reader made of a load-out: its groups in the order named, or the first error. */
 struct [[nodiscard]] LoadoutParse {
   std::vector<GroupLoadout> Groups;
   std::optional<LoadoutError> Error;
+  std::vector<SlotSource> Slots;  // each slot listed, in the order listed
 
   bool Ok() const { return !Error; }
 };

@@ -24,8 +24,8 @@ FileResult ReadLoadout(const std::string& path, BlockSet& blocks, FileIdentity* 
   return ReadBlocks(path, blocks, LoadFileHandle::Access::ReadWrite, identity);
 }
 
-FileResult ViewLoadout(const std::string& path, BlockSet& blocks) {
-  return ReadBlocks(path, blocks, LoadFileHandle::Access::ReadOnly, nullptr);
+FileResult ViewLoadout(const std::string& path, BlockSet& blocks, FileIdentity* identity) {
+  return ReadBlocks(path, blocks, LoadFileHandle::Access::ReadOnly, identity);
 }
 
 }  // namespace loadout

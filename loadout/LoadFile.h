@@ -32,6 +32,6 @@ using SpanBytes = std::array<std::uint8_t, SpanSize>;
 FileResult ReadLoadout(const std::string& path, BlockSet& blocks, FileIdentity* identity = nullptr);
 
 /** ReadLoadout for a file that is only looked at, so it need not be writable */
-FileResult ViewLoadout(const std::string& path, BlockSet& blocks);
+FileResult ViewLoadout(const std::string& path, BlockSet& blocks, FileIdentity* identity = nullptr);
 
 }  // namespace loadout

@@ -53,13 +53,19 @@ AddOutcome TLoadout::AddWeapon(int g, int id) {
   return AddOutcome::Added;
 }
 
+// Every slot goes: a group left holding the weapon in a later slot would still carry it,
+// while the list's mark says it does not.
 bool TLoadout::RemoveWeapon(int g, int id) {
-  const std::optional<int> k = FindSlot(g, id);
-  if (!k) return false;
+  if (!IsGroup(g) || !FitsSlot(id)) return false;
   TPylonBlock& block = Blocks[Index(g)];
-  block.WeaponId[Index(*k)] = 0;
-  block.Racks[Index(*k)] = 0;
-  return true;
+  bool removed = false;
+  for (std::size_t k = 0; k < SlotCount; ++k) {
+    if (block.WeaponId[k] != id) continue;
+    block.WeaponId[k] = 0;
+    block.Racks[k] = 0;
+    removed = true;
+  }
+  return removed;
 }
 
 bool TLoadout::SetRacks(int g, int id, int n) {

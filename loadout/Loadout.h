@@ -31,7 +31,7 @@ struct TLoadout {
   /** stores id in the lowest free slot with rack count 3, unless present or full (or unstorable:
    * GroupFull) */
   AddOutcome AddWeapon(int g, int id);
-  /** clears the first slot holding id; false when there was none */
+  /** clears every slot holding id; false when there was none */
   bool RemoveWeapon(int g, int id);
   /** sets the rack count of the first slot holding id; false when there was none */
   bool SetRacks(int g, int id, int n);

@@ -93,7 +93,10 @@ class JsonReader {
 };
 
 LoadoutParse JsonReader::Read() {
-  if (!ReadTop(document_.Root())) result_.Groups.clear();
+  if (!ReadTop(document_.Root())) {
+    result_.Groups.clear();
+    result_.Slots.clear();
+  }
   return std::move(result_);
 }
 
@@ -206,6 +209,7 @@ bool JsonReader::ReadSlot(const std::string& at, const json& slot, GroupLoadout&
   int id = 0;
   if (!ReadWeapon(at, slot, id)) return false;
   listed.set(k);
+  result_.Slots.push_back({group.Group, *number, document_.ValueError(at, {}).Line});
   group.Block.WeaponId[k] = static_cast<std::int16_t>(id);
   group.Block.Racks[k] = static_cast<std::uint8_t>(*racks);
   return true;
@@ -275,7 +279,7 @@ std::string LoadoutJson(const std::vector<GroupLoadout>& groups) {
 
 LoadoutParse ReadLoadoutJson(std::string_view text) {
   const JsonDocument document = JsonDocument::Read(text);
-  if (document.SyntaxError()) return {{}, document.SyntaxError()};
+  if (document.SyntaxError()) return {{}, document.SyntaxError(), {}};
   return JsonReader(document).Read();
 }
 

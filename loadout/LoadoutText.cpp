@@ -98,7 +98,10 @@ LoadoutParse TextReader::Read(std::string_view text) {
     line_ = 1;
     Fail(1, {.What = Kind::NoGroup});
   }
-  if (!result_.Ok()) result_.Groups.clear();
+  if (!result_.Ok()) {
+    result_.Groups.clear();
+    result_.Slots.clear();
+  }
   return std::move(result_);
 }
 
@@ -201,6 +204,7 @@ void TextReader::ReadSlot(std::string_view line, const std::vector<Word>& words)
   const std::optional<int> id = ReadWeapon(line, words);
   if (!id) return;
   listed_.set(k);
+  result_.Slots.push_back({group.Group, *slot, line_});
   group.Block.WeaponId[k] = static_cast<std::int16_t>(*id);
   group.Block.Racks[k] = static_cast<std::uint8_t>(*racks);
 }

@@ -14,9 +14,12 @@ constexpr bool IsHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
-constexpr bool IsUpperHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
-
-constexpr int HexValue(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
+// Either case: the window's find takes "0c" for "0C", and so does a load-out.
+constexpr int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return c - 'A' + 10;
+}
 
 std::vector<int> IdsNamed(std::string_view name) {
   std::vector<int> ids;
@@ -107,7 +110,7 @@ bool LooksLikeCode(std::string_view text) {
 }
 
 WeaponMatch IdOfCode(std::string_view code) {
-  if (code.size() == 2 && IsUpperHexDigit(code[0]) && IsUpperHexDigit(code[1])) {
+  if (LooksLikeCode(code)) {
     const int id = HexValue(code[0]) * 16 + HexValue(code[1]);
     if (IsCatalogueId(id)) return {id, {}};
   }

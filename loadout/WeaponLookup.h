@@ -17,7 +17,7 @@ struct [[nodiscard]] WeaponMatch {
 /** true for two hexadecimal digits: what a load-out reads as a weapon code */
 bool LooksLikeCode(std::string_view text);
 
-/** the id of a catalogue code, "01" to "CB" in upper case */
+/** the id of a catalogue code, "01" to "CB", in either case ("0c" is "0C") */
 WeaponMatch IdOfCode(std::string_view code);
 
 /**

@@ -173,6 +173,41 @@ WWW: https://example.org/quorix-weapon-loader</translation>
 <context>
     <name>Notices</name>
     <message>
+        <source>%1 added to %2: 1 rack</source>
+        <translation>%1 auf %2 geladen: 1 Aufhängung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 added to %2: %n racks</source>
+        <translation>
+            <numerusform>%1 auf %2 geladen: %n Aufhängung</numerusform>
+            <numerusform>%1 auf %2 geladen: %n Aufhängungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 von %2 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: the load-out can be changed here, but Save cannot write it</source>
+        <translation>%1 ist schreibgeschützt: die Beladung lässt sich hier ändern, aber „Speichern“ kann sie nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Undone: %1, %2 on %3</source>
+        <translation>Rückgängig gemacht: %1, %2 auf %3</translation>
+    </message>
+    <message>
+        <source>Undone: %1, %2</source>
+        <translation>Rückgängig gemacht: %1, %2</translation>
+    </message>
+    <message>
+        <source>Redone: %1, %2 on %3</source>
+        <translation>Wiederholt: %1, %2 auf %3</translation>
+    </message>
+    <message>
+        <source>Redone: %1, %2</source>
+        <translation>Wiederholt: %1, %2</translation>
+    </message>
+    <message>
         <source>pylon %1</source>
         <extracomment>Part of a notice: &quot;MK-82 on pylon 5: 1 rack&quot;</extracomment>
         <translation>Pylon %1</translation>
@@ -207,13 +242,13 @@ WWW: https://example.org/quorix-weapon-loader</translation>
     </message>
     <message>
         <source>Update changed nothing: %1 on %2 has 1 rack already</source>
-        <translation>Übernehmen hat nichts geändert: %1 auf %2 hat schon 1 Aufhängung</translation>
+        <translation>„Übernehmen“ hat nichts geändert: %1 auf %2 hat schon 1 Aufhängung</translation>
     </message>
     <message numerus="yes">
         <source>Update changed nothing: %1 on %2 has %n racks already</source>
         <translation>
-            <numerusform>Übernehmen hat nichts geändert: %1 auf %2 hat schon %n Aufhängung</numerusform>
-            <numerusform>Übernehmen hat nichts geändert: %1 auf %2 hat schon %n Aufhängungen</numerusform>
+            <numerusform>„Übernehmen“ hat nichts geändert: %1 auf %2 hat schon %n Aufhängung</numerusform>
+            <numerusform>„Übernehmen“ hat nichts geändert: %1 auf %2 hat schon %n Aufhängungen</numerusform>
         </translation>
     </message>
     <message>
@@ -229,15 +264,15 @@ WWW: https://example.org/quorix-weapon-loader</translation>
     </message>
     <message>
         <source>Update changed nothing: %1 is not loaded on %2</source>
-        <translation>Übernehmen hat nichts geändert: %1 ist nicht auf %2 geladen</translation>
+        <translation>„Übernehmen“ hat nichts geändert: %1 ist nicht auf %2 geladen</translation>
     </message>
     <message>
         <source>Update changed nothing: no weapon is selected</source>
-        <translation>Übernehmen hat nichts geändert: keine Waffe ist ausgewählt</translation>
+        <translation>„Übernehmen“ hat nichts geändert: keine Waffe ist ausgewählt</translation>
     </message>
     <message>
         <source>Import changed nothing: the load-out in %1 is the one loaded</source>
-        <translation>Importieren hat nichts geändert: die Beladung in %1 ist schon geladen</translation>
+        <translation>„Importieren“ hat nichts geändert: die Beladung in %1 ist schon geladen</translation>
     </message>
     <message>
         <source>Imported %1: 1 group replaced</source>
@@ -269,25 +304,39 @@ WWW: https://example.org/quorix-weapon-loader</translation>
     </message>
     <message>
         <source>Paste changed nothing: the same load-out is on %1</source>
-        <translation>Einfügen hat nichts geändert: dieselbe Beladung ist auf %1</translation>
+        <translation>„Einfügen“ hat nichts geändert: dieselbe Beladung ist auf %1</translation>
     </message>
     <message>
         <source>Pasted the load-out into %1</source>
         <translation>Beladung in %1 eingefügt</translation>
     </message>
-    <message>
-        <source>Undone: %1</source>
-        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
-        <translation>Rückgängig gemacht: %1</translation>
-    </message>
-    <message>
-        <source>Redone: %1</source>
-        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
-        <translation>Wiederholt: %1</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>
+    <message>
+        <source>line %1: id %2</source>
+        <translation>Zeile %1: ID %2</translation>
+    </message>
+    <message>
+        <source>The load-out on the clipboard holds ids that no weapon has:</source>
+        <translation>Die Beladung in der Zwischenablage enthält IDs, die keine Waffe hat:</translation>
+    </message>
+    <message>
+        <source>The load-out in %1 holds ids that no weapon has:</source>
+        <translation>Die Beladung in %1 enthält IDs, die keine Waffe hat:</translation>
+    </message>
+    <message>
+        <source>The list cannot show such a slot. Take these ids into the group?</source>
+        <translation>Die Liste kann einen solchen Platz nicht zeigen. Diese IDs in die Gruppe übernehmen?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
     <message>
         <source>Quorix 4.0 - Weapon Loader</source>
         <translation>Quorix 4.0 - Waffenlader</translation>
@@ -347,7 +396,7 @@ Dessen Beladung mit Ihrer überschreiben?</translation>
     </message>
     <message>
         <source>What Save would write over (your load-out against the file now):</source>
-        <translation>Was Speichern überschreiben würde (Ihre Beladung gegenüber der Datei jetzt):</translation>
+        <translation>Was „Speichern“ überschreiben würde (Ihre Beladung gegenüber der Datei jetzt):</translation>
     </message>
     <message>
         <source>Nothing: the file holds your load-out already.</source>
@@ -370,7 +419,7 @@ Dessen Beladung mit Ihrer überschreiben?</translation>
     </message>
     <message>
         <source>Nothing is written to the file until you save; Undo takes it back.</source>
-        <translation>In die Datei wird erst beim Speichern geschrieben; Rückgängig nimmt es zurück.</translation>
+        <translation>In die Datei wird erst beim Speichern geschrieben; Strg+Z nimmt die Wiederherstellung zurück.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
@@ -439,6 +488,26 @@ Dessen Beladung mit Ihrer überschreiben?</translation>
 <context>
     <name>TForm1</name>
     <message>
+        <source>Quorix 4.0 - Weapon Loader (read-only)[*]</source>
+        <translation>Quorix 4.0 - Waffenlader (schreibgeschützt)[*]</translation>
+    </message>
+    <message>
+        <source>Nothing has been read from %1
+The load-out shown was read from %2: to save it there, choose that file again with Open… (Ctrl+O), then click Save</source>
+        <translation>Aus %1 wurde noch nichts gelesen
+Die angezeigte Beladung wurde aus %2 gelesen: um sie dort zu speichern, wählen Sie diese Datei mit „Öffnen…“ (Strg+O) erneut und klicken dann auf „Speichern“</translation>
+    </message>
+    <message>
+        <source>Latest notices:</source>
+        <translation>Letzte Meldungen:</translation>
+    </message>
+    <message>
+        <source>Cannot paste the clipboard
+It holds no text: copy a group&apos;s load-out first (Ctrl+C)</source>
+        <translation>Die Zwischenablage kann nicht eingefügt werden
+Sie enthält keinen Text: kopieren Sie zuerst die Beladung einer Gruppe (Strg+C)</translation>
+    </message>
+    <message>
         <source>Quorix 4.0 - Weapon Loader[*]</source>
         <extracomment>The main window&apos;s title; [*] is where the unsaved-changes marker * appears.</extracomment>
         <translation>Quorix 4.0 - Waffenlader[*]</translation>
@@ -489,7 +558,7 @@ Dessen Beladung mit Ihrer überschreiben?</translation>
     </message>
     <message>
         <source>If you change number of racks on pylon, click Update</source>
-        <translation>Nach dem Ändern der Zahl der Aufhängungen an einem Pylon auf Übernehmen klicken</translation>
+        <translation>Nach dem Ändern der Zahl der Aufhängungen an einem Pylon auf „Übernehmen“ klicken</translation>
     </message>
     <message>
         <source>Select quorix4.wld file</source>
@@ -520,19 +589,19 @@ Zeile %1, Spalte %2: %3</translation>
     </message>
     <message>
         <source>a second group; paste takes the load-out of one group</source>
-        <translation>eine zweite Gruppe; Einfügen nimmt die Beladung einer einzigen Gruppe</translation>
+        <translation>eine zweite Gruppe; „Einfügen“ nimmt die Beladung einer einzigen Gruppe</translation>
     </message>
     <message>
         <source>Error reading file quorix4.wld
 Select quorix4.wld and click Read button</source>
         <translation>Fehler beim Lesen der Datei quorix4.wld
-Wählen Sie quorix4.wld und klicken Sie auf Lesen</translation>
+Wählen Sie quorix4.wld und klicken Sie auf „Lesen“</translation>
     </message>
     <message>
         <source>Nothing has been read from %1
 Click Read before Save</source>
         <translation>Aus %1 wurde noch nichts gelesen
-Klicken Sie vor dem Speichern auf Lesen</translation>
+Klicken Sie vor dem Speichern auf „Lesen“</translation>
     </message>
     <message>
         <source>Error writing file %1</source>

@@ -172,6 +172,41 @@ WWW&#xa0;: https://example.org/quorix-weapon-loader</translation>
 <context>
     <name>Notices</name>
     <message>
+        <source>%1 added to %2: 1 rack</source>
+        <translation>%1 ajouté sur %2&#xa0;: 1 attache</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 added to %2: %n racks</source>
+        <translation>
+            <numerusform>%1 ajouté sur %2&#xa0;: %n attache</numerusform>
+            <numerusform>%1 ajouté sur %2&#xa0;: %n attaches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 n&apos;est plus sur %2</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: the load-out can be changed here, but Save cannot write it</source>
+        <translation>%1 est en lecture seule&#xa0;: le chargement peut être modifié ici, mais «&#xa0;Enregistrer&#xa0;» ne peut pas l&apos;écrire</translation>
+    </message>
+    <message>
+        <source>Undone: %1, %2 on %3</source>
+        <translation>Annulé&#xa0;: %1, %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Undone: %1, %2</source>
+        <translation>Annulé&#xa0;: %1, %2</translation>
+    </message>
+    <message>
+        <source>Redone: %1, %2 on %3</source>
+        <translation>Rétabli&#xa0;: %1, %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Redone: %1, %2</source>
+        <translation>Rétabli&#xa0;: %1, %2</translation>
+    </message>
+    <message>
         <source>pylon %1</source>
         <extracomment>Part of a notice: &quot;MK-82 on pylon 5: 1 rack&quot;</extracomment>
         <translation>le pylône %1</translation>
@@ -206,13 +241,13 @@ WWW&#xa0;: https://example.org/quorix-weapon-loader</translation>
     </message>
     <message>
         <source>Update changed nothing: %1 on %2 has 1 rack already</source>
-        <translation>Appliquer n&apos;a rien changé&#xa0;: %1 sur %2 a déjà 1 attache</translation>
+        <translation>«&#xa0;Appliquer&#xa0;» n&apos;a rien changé&#xa0;: %1 sur %2 a déjà 1 attache</translation>
     </message>
     <message numerus="yes">
         <source>Update changed nothing: %1 on %2 has %n racks already</source>
         <translation>
-            <numerusform>Appliquer n&apos;a rien changé&#xa0;: %1 sur %2 a déjà %n attache</numerusform>
-            <numerusform>Appliquer n&apos;a rien changé&#xa0;: %1 sur %2 a déjà %n attaches</numerusform>
+            <numerusform>«&#xa0;Appliquer&#xa0;» n&apos;a rien changé&#xa0;: %1 sur %2 a déjà %n attache</numerusform>
+            <numerusform>«&#xa0;Appliquer&#xa0;» n&apos;a rien changé&#xa0;: %1 sur %2 a déjà %n attaches</numerusform>
         </translation>
     </message>
     <message>
@@ -228,15 +263,15 @@ WWW&#xa0;: https://example.org/quorix-weapon-loader</translation>
     </message>
     <message>
         <source>Update changed nothing: %1 is not loaded on %2</source>
-        <translation>Appliquer n&apos;a rien changé&#xa0;: %1 n&apos;est pas chargé sur %2</translation>
+        <translation>«&#xa0;Appliquer&#xa0;» n&apos;a rien changé&#xa0;: %1 n&apos;est pas chargé sur %2</translation>
     </message>
     <message>
         <source>Update changed nothing: no weapon is selected</source>
-        <translation>Appliquer n&apos;a rien changé&#xa0;: aucune arme n&apos;est sélectionnée</translation>
+        <translation>«&#xa0;Appliquer&#xa0;» n&apos;a rien changé&#xa0;: aucune arme n&apos;est sélectionnée</translation>
     </message>
     <message>
         <source>Import changed nothing: the load-out in %1 is the one loaded</source>
-        <translation>Importer n&apos;a rien changé&#xa0;: le chargement de %1 est déjà en place</translation>
+        <translation>«&#xa0;Importer&#xa0;» n&apos;a rien changé&#xa0;: le chargement de %1 est déjà en place</translation>
     </message>
     <message>
         <source>Imported %1: 1 group replaced</source>
@@ -268,25 +303,39 @@ WWW&#xa0;: https://example.org/quorix-weapon-loader</translation>
     </message>
     <message>
         <source>Paste changed nothing: the same load-out is on %1</source>
-        <translation>Coller n&apos;a rien changé&#xa0;: le même chargement est déjà sur %1</translation>
+        <translation>«&#xa0;Coller&#xa0;» n&apos;a rien changé&#xa0;: le même chargement est déjà sur %1</translation>
     </message>
     <message>
         <source>Pasted the load-out into %1</source>
         <translation>Chargement collé sur %1</translation>
     </message>
-    <message>
-        <source>Undone: %1</source>
-        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
-        <translation>Annulé&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Redone: %1</source>
-        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
-        <translation>Rétabli&#xa0;: %1</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>
+    <message>
+        <source>line %1: id %2</source>
+        <translation>ligne %1&#xa0;: id %2</translation>
+    </message>
+    <message>
+        <source>The load-out on the clipboard holds ids that no weapon has:</source>
+        <translation>Le chargement du presse-papiers contient des id qu&apos;aucune arme ne porte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The load-out in %1 holds ids that no weapon has:</source>
+        <translation>Le chargement de %1 contient des id qu&apos;aucune arme ne porte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The list cannot show such a slot. Take these ids into the group?</source>
+        <translation>La liste ne peut pas afficher un tel emplacement. Prendre ces id dans le groupe&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
     <message>
         <source>Quorix 4.0 - Weapon Loader</source>
         <translation>Quorix 4.0 - Chargeur d&apos;armes</translation>
@@ -346,7 +395,7 @@ Overwrite its load-out with yours?</source>
     </message>
     <message>
         <source>What Save would write over (your load-out against the file now):</source>
-        <translation>Ce qu&apos;Enregistrer écraserait (votre chargement par rapport au fichier actuel)&#xa0;:</translation>
+        <translation>Ce que «&#xa0;Enregistrer&#xa0;» écraserait (votre chargement par rapport au fichier actuel)&#xa0;:</translation>
     </message>
     <message>
         <source>Nothing: the file holds your load-out already.</source>
@@ -373,7 +422,7 @@ Overwrite its load-out with yours?</source>
     </message>
     <message>
         <source>Nothing is written to the file until you save; Undo takes it back.</source>
-        <translation>Rien n&apos;est écrit dans le fichier avant l&apos;enregistrement&#xa0;; Annuler revient en arrière.</translation>
+        <translation>Rien n&apos;est écrit dans le fichier avant l&apos;enregistrement&#xa0;; Ctrl+Z annule la restauration.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
@@ -438,6 +487,26 @@ Overwrite its load-out with yours?</source>
 <context>
     <name>TForm1</name>
     <message>
+        <source>Quorix 4.0 - Weapon Loader (read-only)[*]</source>
+        <translation>Quorix 4.0 - Chargeur d&apos;armes (lecture seule)[*]</translation>
+    </message>
+    <message>
+        <source>Nothing has been read from %1
+The load-out shown was read from %2: to save it there, choose that file again with Open… (Ctrl+O), then click Save</source>
+        <translation>Rien n&apos;a encore été lu dans %1
+Le chargement affiché a été lu dans %2&#xa0;: pour l&apos;y enregistrer, choisissez de nouveau ce fichier avec «&#xa0;Ouvrir…&#xa0;» (Ctrl+O), puis cliquez sur «&#xa0;Enregistrer&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Latest notices:</source>
+        <translation>Derniers messages&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cannot paste the clipboard
+It holds no text: copy a group&apos;s load-out first (Ctrl+C)</source>
+        <translation>Impossible de coller le presse-papiers
+Il ne contient aucun texte&#xa0;: copiez d&apos;abord le chargement d&apos;un groupe (Ctrl+C)</translation>
+    </message>
+    <message>
         <source>Quorix 4.0 - Weapon Loader[*]</source>
         <extracomment>The main window&apos;s title; [*] is where the unsaved-changes marker * appears.</extracomment>
         <translation>Quorix 4.0 - Chargeur d&apos;armes[*]</translation>
@@ -488,7 +557,7 @@ Overwrite its load-out with yours?</source>
     </message>
     <message>
         <source>If you change number of racks on pylon, click Update</source>
-        <translation>Après avoir changé le nombre d&apos;attaches d&apos;un pylône, cliquer sur Appliquer</translation>
+        <translation>Après avoir changé le nombre d&apos;attaches d&apos;un pylône, cliquer sur «&#xa0;Appliquer&#xa0;»</translation>
     </message>
     <message>
         <source>Select quorix4.wld file</source>
@@ -531,13 +600,13 @@ Ligne %1, colonne %2&#xa0;: %3</translation>
         <source>Error reading file quorix4.wld
 Select quorix4.wld and click Read button</source>
         <translation>Erreur de lecture du fichier quorix4.wld
-Choisissez quorix4.wld et cliquez sur Lire</translation>
+Choisissez quorix4.wld et cliquez sur «&#xa0;Lire&#xa0;»</translation>
     </message>
     <message>
         <source>Nothing has been read from %1
 Click Read before Save</source>
         <translation>Rien n&apos;a encore été lu dans %1
-Cliquez sur Lire avant Enregistrer</translation>
+Cliquez sur «&#xa0;Lire&#xa0;» avant «&#xa0;Enregistrer&#xa0;»</translation>
     </message>
     <message>
         <source>Cannot import %1

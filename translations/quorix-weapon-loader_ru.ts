@@ -172,6 +172,42 @@ WWW: https://example.org/quorix-weapon-loader</translation>
 <context>
     <name>Notices</name>
     <message>
+        <source>%1 added to %2: 1 rack</source>
+        <translation>%1 добавлено (%2): 1 держатель</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 added to %2: %n racks</source>
+        <translation>
+            <numerusform>%1 добавлено (%2): %n держатель</numerusform>
+            <numerusform>%1 добавлено (%2): %n держателя</numerusform>
+            <numerusform>%1 добавлено (%2): %n держателей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 снято (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: the load-out can be changed here, but Save cannot write it</source>
+        <translation>%1 доступен только для чтения: подвеску можно изменить здесь, но «Сохранить» не сможет её записать</translation>
+    </message>
+    <message>
+        <source>Undone: %1, %2 on %3</source>
+        <translation>Отменено: «%1», %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Undone: %1, %2</source>
+        <translation>Отменено: «%1», %2</translation>
+    </message>
+    <message>
+        <source>Redone: %1, %2 on %3</source>
+        <translation>Повторено: «%1», %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Redone: %1, %2</source>
+        <translation>Повторено: «%1», %2</translation>
+    </message>
+    <message>
         <source>pylon %1</source>
         <extracomment>Part of a notice: &quot;MK-82 on pylon 5: 1 rack&quot;</extracomment>
         <translation>пилон %1</translation>
@@ -278,19 +314,33 @@ WWW: https://example.org/quorix-weapon-loader</translation>
         <source>Pasted the load-out into %1</source>
         <translation>Вставлена подвеска: %1</translation>
     </message>
-    <message>
-        <source>Undone: %1</source>
-        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
-        <translation>Отменено: «%1»</translation>
-    </message>
-    <message>
-        <source>Redone: %1</source>
-        <extracomment>%1 is the step&apos;s name, as &quot;Add weapon&quot;</extracomment>
-        <translation>Повторено: «%1»</translation>
-    </message>
 </context>
 <context>
     <name>Questions</name>
+    <message>
+        <source>line %1: id %2</source>
+        <translation>строка %1: ID %2</translation>
+    </message>
+    <message>
+        <source>The load-out on the clipboard holds ids that no weapon has:</source>
+        <translation>Подвеска в буфере обмена содержит ID, которых нет ни у одного оружия:</translation>
+    </message>
+    <message>
+        <source>The load-out in %1 holds ids that no weapon has:</source>
+        <translation>Подвеска в %1 содержит ID, которых нет ни у одного оружия:</translation>
+    </message>
+    <message>
+        <source>The list cannot show such a slot. Take these ids into the group?</source>
+        <translation>Список не может показать такую позицию. Взять эти ID в группу?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
     <message>
         <source>Quorix 4.0 - Weapon Loader</source>
         <translation>Quorix 4.0 - Загрузчик вооружения</translation>
@@ -443,6 +493,26 @@ Overwrite its load-out with yours?</source>
 </context>
 <context>
     <name>TForm1</name>
+    <message>
+        <source>Quorix 4.0 - Weapon Loader (read-only)[*]</source>
+        <translation>Quorix 4.0 - Загрузчик вооружения (только чтение)[*]</translation>
+    </message>
+    <message>
+        <source>Nothing has been read from %1
+The load-out shown was read from %2: to save it there, choose that file again with Open… (Ctrl+O), then click Save</source>
+        <translation>Из %1 ещё ничего не прочитано
+Показанная подвеска прочитана из %2: чтобы сохранить её туда, снова выберите этот файл командой «Открыть…» (Ctrl+O) и нажмите «Сохранить»</translation>
+    </message>
+    <message>
+        <source>Latest notices:</source>
+        <translation>Последние сообщения:</translation>
+    </message>
+    <message>
+        <source>Cannot paste the clipboard
+It holds no text: copy a group&apos;s load-out first (Ctrl+C)</source>
+        <translation>Не удалось вставить из буфера обмена
+В нём нет текста: сначала скопируйте подвеску группы (Ctrl+C)</translation>
+    </message>
     <message>
         <source>Quorix 4.0 - Weapon Loader[*]</source>
         <extracomment>The main window&apos;s title; [*] is where the unsaved-changes marker * appears.</extracomment>

@@ -114,6 +114,7 @@ int CheckListBox::ItemIndex() const {
 // toggles without selecting, so the pressed entry is selected here first. A press that
 // selects an entry is reported once, at its release, after the release toggled the mark.
 void CheckListBox::mousePressEvent(QMouseEvent* event) {
+  typedAt_.invalidate();
   pressedRow_ = row(itemAt(event->position().toPoint()));
   pressedOnItem_ = event->button() == Qt::LeftButton && pressedRow_ >= 0;
   if (!pressedOnItem_) {
@@ -151,7 +152,17 @@ void CheckListBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(e
 
 // Qt's own Space toggles the mark without a click, which left the mark saying what the
 // handler never saw; these keys are a click on the mark of the entry the focus is on.
+// A Space typed while a search is under way is part of the name searched for ("300 gal").
 void CheckListBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && SearchUnderWay() &&
+      (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0) {
+    event->accept();
+    keyboardSearch(QStringLiteral(" "));
+    return;
+  }
+  // Any other key that types nothing, such as Down, ends the search.
+  const QString typed = event->text();
+  if (typed.isEmpty() || !typed.front().isPrint()) typedAt_.invalidate();
   if (!IsMarkKey(event->key())) {
     QListWidget::keyPressEvent(event);
     return;
@@ -172,6 +183,10 @@ void CheckListBox::OnCurrentRowChanged() {
   }
   selectedByPress_ = false;
   emit Click();
+}
+
+bool CheckListBox::SearchUnderWay() const {
+  return typedAt_.isValid() && typedAt_.elapsed() <= QApplication::keyboardInputInterval();
 }
 
 bool CheckListBox::Matches(int index, const QString& typed) const {
@@ -196,8 +211,9 @@ void CheckListBox::keyboardSearch(const QString& search) {
   const bool printable =
       std::all_of(search.begin(), search.end(), [](QChar c) { return c.isPrint(); });
   if (search.isEmpty() || !printable || count() == 0) return;
-  const bool fresh =
-      !typedAt_.isValid() || typedAt_.elapsed() > QApplication::keyboardInputInterval();
+  const bool fresh = !SearchUnderWay();
+  // A Space begins no search: alone it is the mark key.
+  if (fresh && search.trimmed().isEmpty()) return;
   typedAt_.start();
   typed_ = fresh ? search : typed_ + search;
   const bool sameLetter = typed_.size() > 1 && typed_.count(typed_.back()) == typed_.size();

@@ -20,7 +20,8 @@ namespace ui {
  * Typing finds an entry, as in list views: the next entry the typed text begins, ignoring
  * case; keys typed in quick succession add to the text, and the same letter typed again goes
  * on to the next entry with it. The entry found is selected as by Up and Down, Click() and
- * all; with none found, nothing changes.
+ * all; with none found, nothing changes. A Space typed while a search is under way joins the
+ * search ("300 gal"); a Space after the pause that ends a search clicks the mark, as ever.
  *
  * To a screen reader the entries are check boxes inside the list; their toggle action is a
  * click on the mark (ClickMark), and every change of a mark, whoever made it, is reported.
@@ -64,6 +65,9 @@ class CheckListBox : public QListWidget {
   void OnCurrentRowChanged();
   /** tells screen readers of a mark that changed, by whatever path */
   void OnItemChanged(QListWidgetItem* entry);
+  /** keys typed so far join into one search: the latest came within the interval that joins
+   * them */
+  bool SearchUnderWay() const;
   bool Matches(int index, const QString& typed) const;
   void SelectFound(int index);
 

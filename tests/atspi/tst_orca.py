@@ -264,8 +264,8 @@ STEPS = [
     # (The keypad's Enter is Orca's own "where am I" in its desktop layout: not for the list.)
     ("space", ["checked"]),
     # Undo takes the weapon out again, and the mark says so, and so does the notice.
-    ("ctrl+z", ["not checked", "notification Undone: Add weapon"]),
-    ("ctrl+shift+z", ["checked", "notification Redone: Add weapon"]),
+    ("ctrl+z", ["not checked", "notification Undone: Add weapon, SS-45 on pylons 3 and 7"]),
+    ("ctrl+shift+z", ["checked", "notification Redone: Add weapon, SS-45 on pylons 3 and 7"]),
     # From a button, Alt+5 goes to the list as well, named after pylon 5's group.
     ("Tab", ["Save push button"]),
     ("alt+5", ["Pylon 5: 1 weapon", IN_THE_LIST]),
@@ -279,6 +279,14 @@ STEPS = [
     (f"window {TITLE}", [f"{UNSAVED} frame", "Pylons 1 and 9: 32 weapons"]),
     # Save's notice names the file and, the first time, its backup; the name loses the marker.
     ("ctrl+s", ["notification Saved quorix4.wld; the original is in quorix4.wld.bak", TITLE]),
+    # The context menu is read entry by entry; Up from the first wraps round to the last.
+    # Restore original, which has no key of its own, is reached so, and Return runs it: its
+    # question comes, and its Restore, the default, restores the original in the window only.
+    ("shift+F10", []),
+    ("Up", ["Help"]),
+    ("Up", ["Restore original…"]),
+    ("Return", ["alert Quorix 4.0 - Weapon Loader", "Restore push button"]),
+    ("Return", ["notification Restored the original from quorix4.wld.bak"]),
 ]
 
 

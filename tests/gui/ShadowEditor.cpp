@@ -97,7 +97,7 @@ ShadowEditor::ListClick ShadowEditor::ClickEntry(int index, bool onMark) {
     block.Racks[*free] = 3;
     outcome = ListClick::Added;
   } else if (!checked) {
-    if (const std::optional<int> slot = FirstSlot(current_, id)) {
+    while (const std::optional<int> slot = FirstSlot(current_, id)) {
       block.WeaponId[*slot] = 0;
       block.Racks[*slot] = 0;
       outcome = ListClick::Removed;

@@ -53,6 +53,8 @@ class ShadowEditor {
   const loadout::BlockSet& File(int which) const { return files_[std::size_t(which)]; }
   int FileCount() const { return int(files_.size()); }
   int Chosen() const { return chosen_; }
+  /** the file the blocks were last read from */
+  int ReadFrom() const { return readFrom_; }
   const std::bitset<Entries>& Marks() const { return marks_; }
   int Selected() const { return selected_; }
   int CurrentGroup() const { return current_; }

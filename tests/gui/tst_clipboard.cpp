@@ -4,12 +4,15 @@
 // shows it, and Save writes it; a clipboard that holds no single group changes nothing.
 #include <QApplication>
 #include <QClipboard>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
 #include "tests/support/BlockText.h"
 #include "tests/support/Blocks.h"
+#include "tests/support/Drag.h"
 #include "tests/support/Editor.h"
+#include "tests/support/FolderContents.h"
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowState.h"
@@ -84,6 +87,8 @@ class Clipboard : public QObject {
   void refusedPasteChangesNothing();
   void copiedGroupPastesIntoAnother();
   void pasteIsOneUndoStep();
+  void unknownIdsAreAsked_data();
+  void unknownIdsAreAsked();
 };
 
 void Clipboard::copyPutsTheCurrentGroupOnTheClipboard_data() {
@@ -135,13 +140,18 @@ void Clipboard::pasteReplacesTheCurrentGroup_data() {
       << QStringList{"04     AGM-65B", "05     MK-82"}
       << "21 22 31 32 33 41 42 61 62 71 72 73 81 82";
   QTest::newRow("fewer weapons empty the rest, by name and id, on Read")
-      << "# one weapon\ngroup 3\nslot 2 racks 1 MK-82\nslot 6 racks 0 id 300\n"
-      << 6 << Focus::ReadButton << Block({{2, 5, 1}, {6, 300, 0}}) << QStringList{"05     MK-82"}
-      << "21 22 31 32 33 41 61 71 72 73 81 82";
+      << "# one weapon\ngroup 3\nslot 2 racks 1 MK-82\nslot 6 racks 0 id 146\n"
+      << 6 << Focus::ReadButton << Block({{2, 5, 1}, {6, 146, 0}})
+      << QStringList{"05     MK-82", "92     Weapon Rack"} << "21 22 31 32 33 41 61 71 72 73 81 82";
+  // The group holds id -2 already, so it comes back without a question.
   QTest::newRow("odd slots kept byte for byte, on a rack box")
-      << "group 0\n slot 31 racks 255 id -32768\n slot 0 racks 9 id 0\n"
-      << 2 << Focus::RackBox << Block({{0, 0, 9}, {31, -32768, 255}}) << QStringList{}
-      << "31 32 33 71 72 73";
+      << "group 0\n slot 31 racks 255 id -2\n slot 0 racks 9 id 0\n"
+      << 3 << Focus::RackBox << Block({{0, 0, 9}, {31, -2, 255}}) << QStringList{} << "21 22 81 82";
+  QTest::newRow("the JSON form")
+      << R"({"format": "quorix-loadout", "version": 1, "groups": [{"group": 4, "slots": [)"
+         R"({"slot": 1, "racks": 2, "code": "05"}, {"slot": 3, "racks": 1, "id": 9}]}]})"
+      << 1 << Focus::WeaponList << Block({{1, 5, 2}, {3, 9, 1}})
+      << QStringList{"05     MK-82", "09     AIM-54"} << "11 21 22 31 32 33 71 72 73 81 82 91";
   QTest::newRow("an empty group empties pylon 5")
       << "group 4  pylons 5\n"
       << 5 << Focus::WeaponList << loadout::TPylonBlock{} << QStringList{}
@@ -185,8 +195,11 @@ void Clipboard::refusedPasteChangesNothing_data() {
   QTest::addColumn<QString>("box");
 
   const QString cannot = "Cannot paste the clipboard\n";
-  QTest::newRow("nothing on the clipboard")
-      << ""
+  QTest::newRow("only blanks on the clipboard")
+      << " \n\t\n"
+      << cannot + "It holds no text: copy a group's load-out first (Ctrl+C)";
+  QTest::newRow("a comment only")
+      << "# nothing\n"
       << cannot +
              "Line 1, column 1: no group is named; a load-out names each group "
              "with a line such as \"group 0\"";
@@ -268,6 +281,64 @@ void Clipboard::pasteIsOneUndoStep() {
   QCOMPARE(testsupport::MarkedTexts(editor), (QStringList{"01     AIM-7", "05     MK-82"}));
   editor.ClickSave();
   QCOMPARE(s.file.BlockAt(3), pasted[3]);
+  QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
+}
+
+// Paste, Import and a drop that bring an id no weapon has ask first, naming each such id and
+// its line; No, the default, keeps the group, and Yes takes it. An id the file holds already
+// (-2 here) is no news.
+void Clipboard::unknownIdsAreAsked_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<bool>("yes");
+  for (const char* how : {"paste", "import", "drop"}) {
+    QTest::newRow(qPrintable(QString(how) + ", No")) << QString(how) << false;
+    QTest::newRow(qPrintable(QString(how) + ", Yes")) << QString(how) << true;
+  }
+}
+
+void Clipboard::unknownIdsAreAsked() {
+  QFETCH(QString, how);
+  QFETCH(bool, yes);
+  Session s;
+  testsupport::Editor& editor = s.editor;
+  editor.ClickPylonLabel(3);
+  const QString loadout =
+      "group 2\nslot 0 racks 3 05\nslot 1 racks 2 id 300\nslot 4 racks 255 id -2\n"
+      "slot 7 racks 1 id 999\n";
+  const std::string file = s.file.Beside("typo.txt");
+  QVERIFY(testsupport::StoreFile(file, loadout.toStdString()));
+  bool defaultIsNo = false;
+  QString asked;
+  const auto whileUp = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    defaultIsNo = box && box->defaultButton() && box->defaultButton()->text() == "&No";
+  };
+  if (how == "import") editor.Answers().ChooseFile(QString::fromStdString(file));
+  editor.Answers().PressButton(yes ? "&Yes" : "&No", whileUp);
+
+  if (how == "paste") {
+    QApplication::clipboard()->setText(loadout);
+    Press(editor, Focus::WeaponList, Qt::Key_V);
+  } else if (how == "import") {
+    editor.PressKey(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+  } else {
+    testsupport::DropFile(editor.Form1(), file);
+  }
+
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  const QString from =
+      how == "paste" ? QString("on the clipboard") : "in " + QString::fromStdString(file);
+  QCOMPARE(editor.Answers().Boxes().front().Text,
+           "The load-out " + from +
+               " holds ids that no weapon has:\nline 3: id 300\nline 5: id 999\nThe list "
+               "cannot show such a slot. Take these ids into the group?");
+  QVERIFY(defaultIsNo);
+  loadout::BlockSet expected = SomeBlocks();
+  if (yes) expected[2] = Block({{0, 5, 3}, {1, 300, 2}, {4, -2, 255}, {7, 999, 1}});
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(expected));
+  QCOMPARE(editor.Document().HasUnsavedChanges(), yes);
+  editor.ClickSave();
+  QCOMPARE(Describe(s.file.Blocks()), Describe(expected));
   QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
 }
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "tests/support/BlockText.h"
 #include "tests/support/Editor.h"
@@ -22,6 +23,7 @@
 #include "tests/support/WindowTexts.h"
 #include "ui/CheckListBox.h"
 #include "ui/Label.h"
+#include "ui/Notice.h"
 
 using testsupport::Block;
 using testsupport::Describe;
@@ -49,6 +51,13 @@ void VerifyErrorBox(testsupport::Editor& editor, const QString& text) {
 
 QString NothingRead(const std::string& path) {
   return "Nothing has been read from " + Q(path) + "\nClick Read before Save";
+}
+
+// The refusal after a failed Read of `path`, while the window shows what `readFrom` held.
+QString NothingReadShowingAnother(const std::string& path, const std::string& readFrom) {
+  return "Nothing has been read from " + Q(path) + "\nThe load-out shown was read from " +
+         Q(readFrom) +
+         ": to save it there, choose that file again with Open… (Ctrl+O), then click Save";
 }
 
 QString WriteFailure(const std::string& path, int error) {
@@ -124,7 +133,8 @@ class Commands : public QObject {
   void retryDialogAfterEveryFailedRead_data();
   void retryDialogAfterEveryFailedRead();
   void shortFileIsRefused();
-  void readOnlyFileIsRefused();
+  void readOnlyFileOpensForReading();
+  void refusedBackupShowsItsSizeInSixtyFourBits();
   void readKeepsTheView();
   void saveWritesInPlace();
   void readThenSaveLeavesTheFileAsItWas();
@@ -232,39 +242,72 @@ void Commands::shortFileIsRefused() {
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
 }
 
-void Commands::readOnlyFileIsRefused() {
+// A file that can be read but not written opens for reading: Read shows its blocks and says it
+// is read-only, edits work, and Save refuses with the read-only message and keeps them, until
+// the file is writable again.
+void Commands::readOnlyFileOpensForReading() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 8);
   QVERIFY(file.Made());
-  testsupport::Editor editor;
-  editor.StartAndRead(Q(file.Path()));
-  Edit(editor);
-  QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
-
   WriteAccessTaken readOnly(file);
   if (!readOnly.Taken()) QSKIP("cannot take write access to a file away from this process");
-  editor.Answers().PressButton("&Discard");  // Read asks first, as it would lose the edit
-  editor.Answers().CloseBox();
-  editor.Answers().ChooseFile(Q(file.Path()));
-  editor.ClickRead();
-  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{2});
-  QCOMPARE(editor.Answers().Boxes().back().Caption, QString("ERROR"));
-  // Its mode says why, as root too.
-  const QString readOnlyText =
-      Q(file.Path()) + " is read-only (mode 0444): make it writable to save into it";
-  QCOMPARE(editor.Answers().Boxes().back().Text, ReadFailure + "\n" + readOnlyText);
-  QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
 
-  // Save cannot write either, and says so; once the file is writable again it can.
+  QVERIFY(editor.Answers().Boxes().empty());
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), testsupport::PlainTitle + " (read-only)");
+  const auto* notice = editor.Form1().findChild<ui::Notice*>("Notice");
+  QVERIFY(notice != nullptr && notice->isVisible());
+  const QString name = Q(std::filesystem::path(file.Path()).filename().string());
+  QCOMPARE(notice->text(), "Read " + name + ": 5 groups hold weapons\n" + name +
+                               " is read-only: the load-out can be changed here, but Save "
+                               "cannot write it");
+  editor.ClickPylonLabel(3);
+  QCOMPARE(testsupport::MarkedIndexes(editor), (QList<int>{1, 41}));
+
+  Edit(editor);
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
+  editor.ClickSave();
+
+  // Its mode says why, as root too.
+  VerifyErrorBox(editor,
+                 Q(file.Path()) + " is read-only (mode 0444): make it writable to save into it");
+  QVERIFY(file.Bytes() == file.Original());
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(EditedBlocks()));
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), testsupport::PlainTitle + " (read-only)*");
+
+  readOnly.Restore();
   editor.Answers().Clear();
   editor.ClickSave();
-  VerifyErrorBox(editor, readOnlyText);
-  readOnly.Restore();
-  QVERIFY(file.Bytes() == file.Original());
-  editor.ClickSave();
-  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  QVERIFY(editor.Answers().Boxes().empty());
   for (int g = 0; g < loadout::GroupCount; ++g)
     QCOMPARE(Describe(file.BlockAt(g)), Describe(EditedBlocks()[std::size_t(g)]));
   QVERIFY2(file.OutsideBlocksUnchanged(), file.OutsideBlocksChanges().c_str());
+  QCOMPARE(testsupport::ShownTitle(editor.Form1()), testsupport::PlainTitle);
+}
+
+// A FILE.bak that is no backup, over 4 GiB: the refusal gives its size as the file system
+// does, not cut to 32 bits ("10 bytes").
+void Commands::refusedBackupShowsItsSizeInSixtyFourBits() {
+  testsupport::TempLoadFile file(1024, SomeBlocks(), 8);
+  QVERIFY(file.Made());
+  const std::string backup = file.Path() + ".bak";
+  std::string notes;
+  while (notes.size() < 2000) notes += "notes, not a load data file\n";
+  QVERIFY(testsupport::StoreFile(backup, notes));
+  constexpr off_t Size = off_t{4294967306};
+  if (::truncate(backup.c_str(), Size) != 0) QSKIP("no room for a sparse file of 4 GiB here");
+  testsupport::Editor editor;
+  editor.StartAndRead(Q(file.Path()));
+  Edit(editor);
+
+  editor.ClickSave();
+
+  VerifyErrorBox(editor, Q(backup) +
+                             " is not a backup of a load data file (4294967306 bytes): move it "
+                             "away and save again to make a new one");
+  QVERIFY(file.Bytes() == file.Original());
+  QVERIFY(editor.Document().HasUnsavedChanges());
 }
 
 void Commands::readKeepsTheView() {
@@ -436,7 +479,9 @@ void Commands::saveRefusedUntilTheChosenFileIsRead() {
 
   editor.ClickSave();
 
-  VerifyErrorBox(editor, NothingRead(chosen.Path()));
+  VerifyErrorBox(editor, before == "other file"
+                             ? NothingReadShowingAnother(chosen.Path(), file.Path())
+                             : NothingRead(chosen.Path()));
   QVERIFY(file.Bytes() == file.Original());
   QVERIFY(other.Bytes() == other.Original());
   if (before == "failed read") return;  // that file never becomes readable

@@ -37,7 +37,7 @@ void Edit(testsupport::Editor& editor) {
 }
 
 const QString ReadFailure =
-    "Fehler beim Lesen der Datei quorix4.wld\nWählen Sie quorix4.wld und klicken Sie auf Lesen";
+    "Fehler beim Lesen der Datei quorix4.wld\nWählen Sie quorix4.wld und klicken Sie auf „Lesen“";
 
 // What the user does, while the faults it needs are in place; the box's text it expects.
 using Provoke = std::function<QString(testsupport::Editor&, const testsupport::TempLoadFile&)>;

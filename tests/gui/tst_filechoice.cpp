@@ -120,7 +120,9 @@ void FileChoice::afterAFailedReadSaveNamesTheFileNotRead() {
 
   QCOMPARE(editor.Answers().Boxes().size(), std::size_t{2});
   QCOMPARE(editor.Answers().Boxes().back().Text,
-           "Nothing has been read from " + Q(missing) + "\nClick Read before Save");
+           "Nothing has been read from " + Q(missing) + "\nThe load-out shown was read from " +
+               Q(file.Path()) +
+               ": to save it there, choose that file again with Open… (Ctrl+O), then click Save");
   QCOMPARE(file.Bytes(), file.Original());
   QCOMPARE(testsupport::ShownTitle(editor.Form1()), testsupport::ModifiedTitle);
   QCOMPARE(Describe(editor.Document().Blocks()[2]), QString("0:30/3 1:9/2 2:5/3"));

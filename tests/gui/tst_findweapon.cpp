@@ -19,11 +19,14 @@ namespace {
 
 constexpr int Mk82 = 4;  // "05     MK-82"
 
+// Longer than the interval that joins keys into one search.
+void Pause() { QTest::qWait(QApplication::keyboardInputInterval() + 100); }
+
 // Keys typed in quick succession, with a pause longer than a search lasts at each "|".
 void Type(testsupport::Editor& editor, const QString& keys) {
   const QStringList bursts = keys.split('|');
   for (qsizetype k = 0; k < bursts.size(); ++k) {
-    if (k > 0) QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    if (k > 0) Pause();
     QTest::keyClicks(editor.List(), bursts[k]);
   }
 }
@@ -55,6 +58,9 @@ void FindWeaponTest::typingFindsTheNextNameOrCode_data() {
   QTest::newRow("no match leaves the selection") << Mk82 << "zz" << Mk82;
   QTest::newRow("no match selects nothing") << -1 << "zz" << -1;
   QTest::newRow("a letter that matches no more stays on the match") << -1 << "mk-8q" << Mk82;
+  QTest::newRow("a space inside a name") << -1 << "300 gal" << 71;
+  QTest::newRow("a space, then the next word") << -1 << "20mm a" << 104;
+  QTest::newRow("a space that matches no more stays on the match") << -1 << "mk-82 " << Mk82;
 }
 
 void FindWeaponTest::typingFindsTheNextNameOrCode() {
@@ -70,6 +76,9 @@ void FindWeaponTest::typingFindsTheNextNameOrCode() {
   Type(editor, keys);
 
   QCOMPARE(editor.List()->ItemIndex(), found);
+  // Finding edits nothing, spaces and all.
+  for (int index = 0; index < editor.List()->Count(); ++index) QVERIFY(!editor.Checked(index));
+  QVERIFY(!editor.Document().CanUndo());
   if (found >= 0) {
     QCOMPARE(editor.Label10()->text(), editor.List()->item(found)->text());
     // Scrolled into view; long names run past the right edge.
@@ -79,7 +88,7 @@ void FindWeaponTest::typingFindsTheNextNameOrCode() {
 }
 
 // Typing selects as Up and Down do: the entry found shows where it is loaded, and it is the
-// entry that Space then checks, adding the weapon to the group.
+// entry that a Space after the pause checks, adding the weapon to the group.
 void FindWeaponTest::theEntryFoundIsSelectedAsByTheKeyboard() {
   loadout::BlockSet blocks{};
   blocks[1] = Block({{0, 5, 2}});
@@ -99,11 +108,17 @@ void FindWeaponTest::theEntryFoundIsSelectedAsByTheKeyboard() {
     QVERIFY(!editor.Box(pylon, 3)->isChecked());
   }
 
+  Type(editor, " ");  // still the search: nothing changes
+  QCOMPARE(editor.List()->ItemIndex(), Mk82);
+  QVERIFY(!editor.Checked(Mk82));
+  QVERIFY(!editor.Document().CanUndo());
+  Pause();
   editor.PressSpace();
   QVERIFY(editor.Checked(Mk82));
   Type(editor, "|aim");
   QCOMPARE(editor.List()->ItemIndex(), 8);  // "09     AIM-54", the next after MK-82
   QCOMPARE(editor.Label10()->text(), QString("09     AIM-54"));
+  Pause();
   editor.PressSpace();
   QCOMPARE(testsupport::Describe(editor.Document().Blocks()[0]), QString("0:5/3 1:9/3"));
 }

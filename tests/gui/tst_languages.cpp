@@ -104,7 +104,8 @@ const std::map<QString, Words>& Languages() {
         "&Verwerfen",
         "Abbrechen",
         "FEHLER",
-        "Fehler beim Lesen der Datei quorix4.wld\nWählen Sie quorix4.wld und klicken Sie auf Lesen",
+        "Fehler beim Lesen der Datei quorix4.wld\nWählen Sie quorix4.wld und klicken Sie auf "
+        "„Lesen“",
         "Original wiederherstellen…",
         "Die ursprüngliche Beladung aus %1 wiederherstellen?",
         {"1 Gruppe wird geändert: Pylone 3 und 7",
@@ -147,7 +148,8 @@ const std::map<QString, Words>& Languages() {
         "&Ne pas enregistrer",
         "Annuler",
         "ERREUR",
-        "Erreur de lecture du fichier quorix4.wld\nChoisissez quorix4.wld et cliquez sur Lire",
+        "Erreur de lecture du fichier quorix4.wld\nChoisissez quorix4.wld et cliquez sur "
+        "«\u00a0Lire\u00a0»",
         "Restaurer l'original…",
         "Restaurer le chargement d'origine depuis %1" + Nbsp + "?",
         {"1 groupe va changer" + Nbsp + ": pylônes 3 et 7",

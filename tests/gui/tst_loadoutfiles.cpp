@@ -178,10 +178,13 @@ void LoadoutFilesTest::exportThenImportIntoAFreshWindowGivesTheSameBytes() {
 
   testsupport::Editor fresh;
   fresh.StartAndRead(Q(second.Path()));
+  // The other file holds none of the odd ids the first one has: they are asked about, and taken.
   fresh.Answers().ChooseFile(Q(exported));
+  fresh.Answers().PressButton("&Yes");
   PressImport(fresh);
   QVERIFY(fresh.Answers().AllUsed());
-  QVERIFY(fresh.Answers().Boxes().empty());
+  QCOMPARE(fresh.Answers().Boxes().size(), std::size_t{1});
+  QVERIFY(fresh.Answers().Boxes().front().Text.startsWith("The load-out in "));
   QCOMPARE(Describe(fresh.Document().Blocks()), Describe(first.Blocks()));
   QCOMPARE(testsupport::ShownTitle(fresh.Form1()), QString("Quorix 4.0 - Weapon Loader*"));
   const std::string again = second.Directory() + "/again.txt";
@@ -193,7 +196,7 @@ void LoadoutFilesTest::exportThenImportIntoAFreshWindowGivesTheSameBytes() {
   fresh.ClickPylonLabel(2);
   QVERIFY(fresh.Checked(3) && fresh.Checked(4));
   fresh.ClickSave();
-  QVERIFY(fresh.Answers().Boxes().empty());
+  QCOMPARE(fresh.Answers().Boxes().size(), std::size_t{1});  // the question about the odd ids
   QCOMPARE(second.Blocks(), first.Blocks());
   QVERIFY2(second.OutsideBlocksUnchanged(), second.OutsideBlocksChanges().c_str());
 

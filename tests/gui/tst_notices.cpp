@@ -12,10 +12,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
 #include "tests/support/Blocks.h"
+#include "tests/support/Drag.h"
 #include "tests/support/Editor.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/TempLoadFile.h"
@@ -123,6 +125,19 @@ const std::vector<NoticeCase>& NoticeCases() {
        },
        {"Saved quorix4.wld", "quorix4.wld gespeichert", "quorix4.wld enregistré",
         "Файл quorix4.wld сохранён"}},
+      {"a weapon checked",
+       [](Session& s) { s.AddWeapon(); },
+       {"MK-84 added to pylons 3 and 7: 3 racks",
+        "MK-84 auf Pylone 3 und 7 geladen: 3 Aufhängungen",
+        "MK-84 ajouté sur les pylônes 3 et 7\u00a0: 3 attaches",
+        "MK-84 добавлено (пилоны 3 и 7): 3 держателя"}},
+      {"a weapon unchecked",
+       [](Session& s) {
+         s.Editor.ClickPylonLabel(3);
+         s.Editor.ClickMark(MK82);
+       },
+       {"MK-82 removed from pylons 3 and 7", "MK-82 von Pylone 3 und 7 entfernt",
+        "MK-82 n'est plus sur les pylônes 3 et 7", "MK-82 снято (пилоны 3 и 7)"}},
       {"Update of a loaded weapon",
        [](Session& s) {
          s.Editor.ClickPylonLabel(3);
@@ -139,8 +154,9 @@ const std::vector<NoticeCase>& NoticeCases() {
          s.Editor.ClickUpdate();
        },
        {"Update changed nothing: MK-82 on pylons 3 and 7 has 3 racks already",
-        "Übernehmen hat nichts geändert: MK-82 auf Pylone 3 und 7 hat schon 3 Aufhängungen",
-        "Appliquer n'a rien changé\u00a0: MK-82 sur les pylônes 3 et 7 a déjà 3 attaches",
+        "„Übernehmen“ hat nichts geändert: MK-82 auf Pylone 3 und 7 hat schon 3 Aufhängungen",
+        "«\u00a0Appliquer\u00a0» n'a rien changé\u00a0: MK-82 sur les pylônes 3 et 7 a déjà 3 "
+        "attaches",
         "«Применить» ничего не изменило: у MK-82 (пилоны 3 и 7) уже 3 держателя"}},
       {"Update of a weapon the group does not carry",
        [](Session& s) {
@@ -150,8 +166,8 @@ const std::vector<NoticeCase>& NoticeCases() {
          s.Editor.ClickUpdate();
        },
        {"Update changed nothing: MK-82 is not loaded on pylon 5",
-        "Übernehmen hat nichts geändert: MK-82 ist nicht auf Pylon 5 geladen",
-        "Appliquer n'a rien changé\u00a0: MK-82 n'est pas chargé sur le pylône 5",
+        "„Übernehmen“ hat nichts geändert: MK-82 ist nicht auf Pylon 5 geladen",
+        "«\u00a0Appliquer\u00a0» n'a rien changé\u00a0: MK-82 n'est pas chargé sur le pylône 5",
         "«Применить» ничего не изменило: MK-82 нет в подвеске (пилон 5)"}},
       {"Update with no weapon selected",
        [](Session& s) {
@@ -159,24 +175,38 @@ const std::vector<NoticeCase>& NoticeCases() {
          s.Editor.ClickUpdate();
        },
        {"Update changed nothing: no weapon is selected",
-        "Übernehmen hat nichts geändert: keine Waffe ist ausgewählt",
-        "Appliquer n'a rien changé\u00a0: aucune arme n'est sélectionnée",
+        "„Übernehmen“ hat nichts geändert: keine Waffe ist ausgewählt",
+        "«\u00a0Appliquer\u00a0» n'a rien changé\u00a0: aucune arme n'est sélectionnée",
         "«Применить» ничего не изменило: оружие не выбрано"}},
       {"Undo",
        [](Session& s) {
          s.AddWeapon();
          s.Editor.PressKey(Qt::Key_Z, Qt::ControlModifier);
        },
-       {"Undone: Add weapon", "Rückgängig gemacht: Waffe hinzufügen",
-        "Annulé\u00a0: Ajout d'une arme", "Отменено: «Добавление оружия»"}},
+       {"Undone: Add weapon, MK-84 on pylons 3 and 7",
+        "Rückgängig gemacht: Waffe hinzufügen, MK-84 auf Pylone 3 und 7",
+        "Annulé\u00a0: Ajout d'une arme, MK-84 sur les pylônes 3 et 7",
+        "Отменено: «Добавление оружия», MK-84 (пилоны 3 и 7)"}},
       {"Redo",
        [](Session& s) {
          s.AddWeapon();
          s.Editor.PressKey(Qt::Key_Z, Qt::ControlModifier);
          s.Editor.PressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
        },
-       {"Redone: Add weapon", "Wiederholt: Waffe hinzufügen", "Rétabli\u00a0: Ajout d'une arme",
-        "Повторено: «Добавление оружия»"}},
+       {"Redone: Add weapon, MK-84 on pylons 3 and 7",
+        "Wiederholt: Waffe hinzufügen, MK-84 auf Pylone 3 und 7",
+        "Rétabli\u00a0: Ajout d'une arme, MK-84 sur les pylônes 3 et 7",
+        "Повторено: «Добавление оружия», MK-84 (пилоны 3 и 7)"}},
+      {"Undo of a Paste",
+       [](Session& s) {
+         s.Editor.ClickPylonLabel(3);
+         s.Editor.PressKey(Qt::Key_C, Qt::ControlModifier);
+         s.Editor.ClickPylonLabel(5);
+         s.Editor.PressKey(Qt::Key_V, Qt::ControlModifier);
+         s.Editor.PressKey(Qt::Key_Z, Qt::ControlModifier);
+       },
+       {"Undone: Replace group, pylon 5", "Rückgängig gemacht: Gruppe ersetzen, Pylon 5",
+        "Annulé\u00a0: Remplacement du groupe, le pylône 5", "Отменено: «Замена группы», пилон 5"}},
       {"Copy",
        [](Session& s) {
          s.Editor.ClickPylonLabel(3);
@@ -200,8 +230,9 @@ const std::vector<NoticeCase>& NoticeCases() {
          s.Editor.PressKey(Qt::Key_V, Qt::ControlModifier);
        },
        {"Paste changed nothing: the same load-out is on pylons 3 and 7",
-        "Einfügen hat nichts geändert: dieselbe Beladung ist auf Pylone 3 und 7",
-        "Coller n'a rien changé\u00a0: le même chargement est déjà sur les pylônes 3 et 7",
+        "„Einfügen“ hat nichts geändert: dieselbe Beladung ist auf Pylone 3 und 7",
+        "«\u00a0Coller\u00a0» n'a rien changé\u00a0: le même chargement est déjà sur les pylônes 3 "
+        "et 7",
         "Вставка ничего не изменила: та же подвеска уже есть (пилоны 3 и 7)"}},
       {"Export",
        [](Session& s) { s.Export(); },
@@ -224,8 +255,9 @@ const std::vector<NoticeCase>& NoticeCases() {
          s.Editor.PressKey(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
        },
        {"Import changed nothing: the load-out in quorix4.txt is the one loaded",
-        "Importieren hat nichts geändert: die Beladung in quorix4.txt ist schon geladen",
-        "Importer n'a rien changé\u00a0: le chargement de quorix4.txt est déjà en place",
+        "„Importieren“ hat nichts geändert: die Beladung in quorix4.txt ist schon geladen",
+        "«\u00a0Importer\u00a0» n'a rien changé\u00a0: le chargement de quorix4.txt est déjà en "
+        "place",
         "Импорт ничего не изменил: подвеска из quorix4.txt уже загружена"}},
       {"Restore original",
        [](Session& s) {
@@ -273,6 +305,11 @@ class NoticesTest : public QObject {
   void readCountsTheGroupsThatHoldWeapons();
   void savedThroughALinkNamesTheRealBackup();
   void windowNamesTheFileAndItsMarker();
+  void noticeUnderABoxWaitsForIt();
+  void latestNoticesCanBeReadAgain();
+  void longNamesAreNeverCut();
+  void namesShowAsTheyAre_data();
+  void namesShowAsTheyAre();
 };
 
 void NoticesTest::eachCommandTellsWhatItDid_data() {
@@ -487,6 +524,149 @@ void NoticesTest::windowNamesTheFileAndItsMarker() {
                              ", modifications non enregistrées", ", несохранённые изменения"}));
   session.Editor.ClickSave();
   QCOMPARE(face->text(QAccessible::Name), title);
+}
+
+// Read, "save first?", Save: the Saved notice comes just before Read's error box and the file
+// dialog after it. It stays while they are up and then for its full time.
+void NoticesTest::noticeUnderABoxWaitsForIt() {
+  Session session;
+  QVERIFY(session.File.Made());
+  testsupport::TempLoadFile shortFile(500, {}, 29);
+  QVERIFY(shortFile.Made());
+  testsupport::Editor& editor = session.Editor;
+  editor.StartAndRead(Q(session.File.Path()));
+  session.AddWeapon();
+  editor.Answers().ChooseFile(Q(shortFile.Path()));
+  editor.PressKey(Qt::Key_O, Qt::ControlModifier);
+  ui::Notice* notice = NoticeOf(editor);
+  bool shownUnderTheBox = false;
+  editor.Answers().PressButton(
+      InRunLanguage({"&Save", "&Speichern", "&Enregistrer", "&Сохранить"}));
+  editor.Answers().CloseBox([&] {
+    QTest::qWait(ui::Notice::ShownForMs + 500);
+    shownUnderTheBox = notice->isVisible();
+  });
+  editor.Answers().CancelDialog();
+
+  editor.PressKey(Qt::Key_R, Qt::ControlModifier);
+
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{2});
+  QVERIFY(shownUnderTheBox);
+  QVERIFY(notice->isVisible());
+  QCOMPARE(notice->text(),
+           InRunLanguage({"Saved quorix4.wld; the original is in quorix4.wld.bak",
+                          "quorix4.wld gespeichert; das Original ist in quorix4.wld.bak",
+                          "quorix4.wld enregistré\u00a0; l'original est dans quorix4.wld.bak",
+                          "Файл quorix4.wld сохранён; оригинал находится в quorix4.wld.bak"}));
+  QTest::qWait(ui::Notice::TimeShownMs(notice->text()) - 500);
+  QVERIFY(notice->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 3000);
+}
+
+// The banner's tooltip lists the latest notices, the newest last, once the notice has gone.
+void NoticesTest::latestNoticesCanBeReadAgain() {
+  Session session;
+  QVERIFY(session.File.Made());
+  testsupport::Editor& editor = session.Editor;
+  editor.StartAndRead(Q(session.File.Path()));
+  editor.ClickPylonLabel(3);
+  editor.PressKey(Qt::Key_C, Qt::ControlModifier);
+  ui::Notice* notice = NoticeOf(editor);
+  const QString copied = notice->text();
+  editor.ClickSave();
+  const QString saved = notice->text();
+  QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), ui::Notice::TimeShownMs(saved) + 3000);
+
+  auto* banner = editor.Form1().findChild<QWidget*>("Image2");
+  QVERIFY(banner);
+  const QStringList lines = banner->toolTip().split('\n');
+  QCOMPARE(lines.size(), 4);
+  QCOMPARE(lines.mid(1),
+           (QStringList{InRunLanguage({"Read quorix4.wld: 3 groups hold weapons",
+                                       "quorix4.wld gelesen: 3 Gruppen haben Waffen",
+                                       "quorix4.wld lu\u00a0: 3 groupes portent des armes",
+                                       "Прочитан файл quorix4.wld: оружие есть в 3 группах"}),
+                        copied, saved}));
+}
+
+// A file name longer than the notice's line is wrapped onto more lines, never cut, in every
+// language: each of its characters is drawn inside the notice, and the notice in the window.
+void NoticesTest::longNamesAreNeverCut() {
+  Session session;
+  QVERIFY(session.File.Made());
+  const std::string name = std::string(100, 'x') + "-the-end.wld";
+  const std::string path = session.File.Beside(name);
+  QCOMPARE(std::rename(session.File.Path().c_str(), path.c_str()), 0);
+  testsupport::Editor& editor = session.Editor;
+  editor.StartAndRead(Q(path));
+  editor.ClickPylonLabel(3);
+  editor.ClickMark(5);
+  editor.ClickSave();
+
+  ui::Notice* notice = NoticeOf(editor);
+  QVERIFY(notice && notice->isVisible());
+  QVERIFY2(notice->text().contains(Q(name + ".bak")), qPrintable(notice->text()));
+  QVERIFY(editor.Form1().rect().contains(notice->geometry()));
+  QVERIFY(notice->height() > 3 * notice->fontMetrics().height());
+  QCOMPARE(notice->sizeHint().height(), notice->height());
+  QCOMPARE(CoveredControls(editor, *notice), QStringList());
+  QVERIFY(ui::Notice::TimeShownMs(notice->text()) > ui::Notice::ShownForMs);
+}
+
+// A name can hold characters that would end a line or turn the text round; every message shows
+// them as visible codes, by the tool's rule.
+void NoticesTest::namesShowAsTheyAre_data() {
+  QTest::addColumn<QString>("odd");
+  QTest::addColumn<QString>("code");
+  QTest::newRow("escape, a C0 control") << QString("\x1b") << "\\x1b";
+  QTest::newRow("new line") << QString("\n") << "\\x0a";
+  QTest::newRow("delete") << QString("\x7f") << "\\x7f";
+  QTest::newRow("a C1 control") << QString(QChar(0x9b)) << "\\u009b";
+  QTest::newRow("next line") << QString(QChar(0x85)) << "\\u0085";
+  QTest::newRow("line separator") << QString(QChar(0x2028)) << "\\u2028";
+  QTest::newRow("paragraph separator") << QString(QChar(0x2029)) << "\\u2029";
+  QTest::newRow("Arabic letter mark") << QString(QChar(0x061c)) << "\\u061c";
+  QTest::newRow("left-to-right mark") << QString(QChar(0x200e)) << "\\u200e";
+  QTest::newRow("right-to-left mark") << QString(QChar(0x200f)) << "\\u200f";
+  QTest::newRow("left-to-right embedding") << QString(QChar(0x202a)) << "\\u202a";
+  QTest::newRow("right-to-left override") << QString(QChar(0x202e)) << "\\u202e";
+  QTest::newRow("left-to-right isolate") << QString(QChar(0x2066)) << "\\u2066";
+  QTest::newRow("pop directional isolate") << QString(QChar(0x2069)) << "\\u2069";
+}
+
+void NoticesTest::namesShowAsTheyAre() {
+  QFETCH(QString, odd);
+  QFETCH(QString, code);
+  Session session;
+  QVERIFY(session.File.Made());
+  const QString name = "load" + odd + "txt.wld";
+  const QString path = Q(session.File.Directory()) + "/" + name;
+  QCOMPARE(std::rename(session.File.Path().c_str(), path.toStdString().c_str()), 0);
+  const QString shownPath = Q(session.File.Directory()) + "/load" + code + "txt.wld";
+  testsupport::Editor& editor = session.Editor;
+  // Dropped, as a file manager gives any name; no dialog takes such a name typed.
+  editor.Start({});
+  testsupport::DropFile(editor.Form1(), path.toStdString());
+
+  const QString read = InRunLanguage(
+      {"Read %1: 3 groups hold weapons", "%1 gelesen: 3 Gruppen haben Waffen",
+       "%1 lu\u00a0: 3 groupes portent des armes", "Прочитан файл %1: оружие есть в 3 группах"});
+  ui::Notice* notice = NoticeOf(editor);
+  QVERIFY(notice && notice->isVisible());
+  QCOMPARE(notice->text(), read.arg("load" + code + "txt.wld"));
+  QCOMPARE(QAccessible::queryAccessibleInterface(&editor.Form1())->text(QAccessible::Description),
+           shownPath);
+
+  // The question before Read names the file on one line, and so does the Save refusal after a
+  // failed Read of another file.
+  session.AddWeapon();
+  editor.Answers().CloseBox();
+  editor.PressKey(Qt::Key_R, Qt::ControlModifier);
+  QCOMPARE(editor.Answers().Boxes().size(), std::size_t{1});
+  const QString asked = editor.Answers().Boxes().back().Text;
+  QVERIFY2(asked.contains(shownPath) && (odd == "\n" || !asked.contains(odd)), qPrintable(asked));
+  QCOMPARE(asked.count('\n'), 2);
+  QVERIFY(editor.Document().HasUnsavedChanges());
 }
 
 QWL_TEST_MAIN(NoticesTest)

@@ -291,9 +291,12 @@ QString Walk::DoSave(int boxesBefore) {
   ++(saved ? tally_.Saves : tally_.SavesRefused);
   if (BoxesSeen() != boxesBefore + (saved ? 0 : 1))
     return QString("%1 boxes came up, expected %2").arg(BoxesSeen() - boxesBefore).arg(!saved);
-  const QString refusal = "Nothing has been read from " +
-                          QString::fromStdString(files_[std::size_t(shadow_.Chosen())]->Path()) +
-                          "\nClick Read before Save";
+  const QString refusal =
+      "Nothing has been read from " +
+      QString::fromStdString(files_[std::size_t(shadow_.Chosen())]->Path()) +
+      "\nThe load-out shown was read from " +
+      QString::fromStdString(files_[std::size_t(shadow_.ReadFrom())]->Path()) +
+      ": to save it there, choose that file again with Open… (Ctrl+O), then click Save";
   if (!saved && editor_.Answers().Boxes().back().Text != refusal)
     return "Save refused with \"" + editor_.Answers().Boxes().back().Text + "\"";
   return CheckFile();

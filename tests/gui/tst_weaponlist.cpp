@@ -61,7 +61,8 @@ class WeaponList : public QObject {
   void labelShowsItsGroup_data();
   void labelShowsItsGroup();
   void checkingStoresInLowestFreeSlotWithThreeRacks();
-  void uncheckingClearsOnlyTheFirstOfTwoEqualIds();
+  void uncheckingClearsEverySlotHoldingTheWeapon_data();
+  void uncheckingClearsEverySlotHoldingTheWeapon();
   void thirtyThirdMarkIsRefused();
   void fullGroupRefusesAnyWeapon_data();
   void fullGroupRefusesAnyWeapon();
@@ -160,9 +161,23 @@ void WeaponList::checkingStoresInLowestFreeSlotWithThreeRacks() {
   QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
 }
 
-void WeaponList::uncheckingClearsOnlyTheFirstOfTwoEqualIds() {
+// A checked mark means the group holds the weapon, however many of its slots do; unchecking it
+// empties them all as one undo step.
+void WeaponList::uncheckingClearsEverySlotHoldingTheWeapon_data() {
+  QTest::addColumn<loadout::TPylonBlock>("held");
+  QTest::addColumn<QString>("left");  // group 1 after the uncheck
+  QTest::newRow("once") << Block({{0, 9, 1}, {2, 4, 2}}) << "2:4/2";
+  QTest::newRow("twice") << Block({{0, 9, 1}, {5, 9, 3}}) << "";
+  QTest::newRow("three times, the last slot too")
+      << Block({{0, 9, 1}, {3, 6, 2}, {5, 9, 3}, {31, 9, 2}}) << "3:6/2";
+}
+
+void WeaponList::uncheckingClearsEverySlotHoldingTheWeapon() {
+  QFETCH(loadout::TPylonBlock, held);
+  QFETCH(QString, left);
   loadout::BlockSet blocks{};
-  blocks[1] = Block({{0, 9, 1}, {5, 9, 3}});
+  blocks[1] = held;
+  blocks[3] = Block({{0, 9, 2}});
   testsupport::Session s = SessionOn(blocks);
   testsupport::Editor& editor = s.Windows;
   editor.ClickPylonLabel(2);
@@ -171,14 +186,17 @@ void WeaponList::uncheckingClearsOnlyTheFirstOfTwoEqualIds() {
   editor.ClickMark(8);
 
   QVERIFY(!editor.Checked(8));
-  QCOMPARE(Describe(editor.Document().Blocks()[1]), QString("5:9/3"));
-  QCOMPARE(testsupport::CheckedBoxes(editor), Names("21 22 23 81 82 83"));
-  // The group still carries the weapon in slot 5, so the next label click marks it again.
+  QCOMPARE(Describe(editor.Document().Blocks()[1]), left);
+  // Only group 3 still carries it, and the boxes say so.
+  QCOMPARE(testsupport::CheckedBoxes(editor), Names("41 42 61 62"));
   editor.ClickPylonLabel(8);
-  QVERIFY(editor.Checked(8));
+  QVERIFY(!editor.Checked(8));
   editor.ClickSave();
-  QCOMPARE(Describe(s.File.BlockAt(1)), QString("5:9/3"));
+  QCOMPARE(Describe(s.File.BlockAt(1)), left);
   QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
+
+  editor.PressKey(Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(editor.Document().Blocks()[1] == held);
 }
 
 // ---------------------------------------------------------------- the 32-weapon limit

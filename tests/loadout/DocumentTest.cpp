@@ -362,6 +362,23 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// A weapon held in several slots (a file or apply can make one) goes from all of them at once,
+// and comes back to all of them at one undo.
+TEST(Document, RemovingAWeaponHeldTwiceIsOneStep) {
+  ReadFile s(11);
+  ASSERT_TRUE(s.Result.Ok()) << testsupport::Described(s.Result);
+  s.Edited.ReplaceGroup(2, Block({{0, 5, 3}, {3, 6, 2}, {9, 5, 1}}));
+  const BlockSet held = s.Edited.Blocks();
+
+  ASSERT_TRUE(s.Edited.RemoveWeapon(2, 5));
+
+  EXPECT_FALSE(s.Edited.Loadout().FindSlot(2, 5));
+  EXPECT_EQ(s.Edited.Blocks()[2], Block({{3, 6, 2}}));
+  ASSERT_TRUE(s.Edited.Undo());
+  EXPECT_EQ(s.Edited.Blocks(), held);
+  EXPECT_EQ(s.Edited.UndoStep(), loadout::StepKind::ReplaceGroup);
+}
+
 TEST(Document, ANewEditDropsWhatWasUndone) {
   ReadFile s(BlockSet{}, 12);
   ASSERT_TRUE(s.Result.Ok()) << testsupport::Described(s.Result);
@@ -603,6 +620,39 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_TRUE(testsupport::WriteLoadout(f.Path(), RandomBlocks(31)).Ok());
                     }}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A file without write permission: the tool's Read refuses it as its Save would; the window's
+// Read opens it to be looked at, and Save then refuses without writing and keeps the edits,
+// until the file is writable again.
+TEST(Document, ReadOnlyFileIsReadOnlyWhenAskedFor) {
+  TempLoadFile file(1024, RandomBlocks(35), 35);
+  ASSERT_TRUE(file.Made());
+  ASSERT_EQ(::chmod(file.Path().c_str(), 0444), 0);
+  Document refused;
+  refused.ChooseFile(file.Path());
+  EXPECT_EQ(refused.Read().Status, FileStatus::ReadOnly);
+  EXPECT_FALSE(refused.ReadFrom().has_value());
+
+  Document document;
+  document.ChooseFile(file.Path());
+  const FileResult read = document.Read(Document::ReadOnlyFiles::Opened);
+  ASSERT_TRUE(read.Ok()) << testsupport::Described(read);
+  EXPECT_TRUE(document.ReadOnly());
+  EXPECT_EQ(document.Blocks(), RandomBlocks(35));
+  document.ReplaceGroup(1, Block({{0, 5, 3}}));
+  const loadout::SaveResult saved = document.Save();
+  EXPECT_EQ(saved.Status, FileStatus::ReadOnly) << testsupport::Described(saved);
+  EXPECT_EQ(saved.File, loadout::FileNow::AsBefore);
+  EXPECT_EQ(file.Bytes(), file.Original());
+  EXPECT_TRUE(document.HasUnsavedChanges());
+  EXPECT_TRUE(document.ReadOnly());
+
+  ASSERT_EQ(::chmod(file.Path().c_str(), 0644), 0);
+  const loadout::SaveResult again = document.Save();
+  ASSERT_TRUE(again.Ok()) << testsupport::Described(again);
+  EXPECT_FALSE(document.ReadOnly());
+  EXPECT_EQ(file.Blocks(), document.Blocks());
+}
 
 // The other-writer question shows the file as it was when asked; a third write before the
 // click is not overwritten unseen: Overwrite asks for what the user saw.

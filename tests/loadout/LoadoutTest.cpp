@@ -90,7 +90,7 @@ struct SlotEditCase {
 
 class RemoveWeapon : public ::testing::TestWithParam<SlotEditCase> {};
 
-TEST_P(RemoveWeapon, ClearsOnlyTheFirstSlotHoldingTheId) {
+TEST_P(RemoveWeapon, ClearsEverySlotHoldingTheId) {
   const SlotEditCase& c = GetParam();
   TLoadout model = ModelWith(c.Before);
   EXPECT_EQ(model.RemoveWeapon(G, c.Id), c.Changed);
@@ -99,20 +99,29 @@ TEST_P(RemoveWeapon, ClearsOnlyTheFirstSlotHoldingTheId) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemoveWeapon,
-    ::testing::Values(SlotEditCase{"FirstOfTwo", BlockOf({9, 3, 9}, {1, 2, 3}), 9, 0, true,
-                                   BlockOf({0, 3, 9}, {0, 2, 3})},
-                      SlotEditCase{"Absent", BlockOf({4}, {3}), 5, 0, false, BlockOf({4}, {3})},
-                      SlotEditCase{"NegativeId", BlockOf({-2, 5}, {1, 3}), -2, 0, true,
-                                   BlockOf({0, 5}, {0, 3})},
-                      SlotEditCase{"LastSlotOfAFullGroup", FullBlock(1, 1), 32, 0, true,
-                                   [] {
-                                     TPylonBlock b = FullBlock(1, 1);
-                                     b.WeaponId[31] = 0;
-                                     b.Racks[31] = 0;
-                                     return b;
-                                   }()},
-                      SlotEditCase{"IdBeyondSixteenBitsMatchesNothing", BlockOf({4464}, {3}), 70000,
-                                   0, false, BlockOf({4464}, {3})}),
+    ::testing::Values(
+        SlotEditCase{"Once", BlockOf({3, 9}, {2, 1}), 9, 0, true, BlockOf({3, 0}, {2, 0})},
+        SlotEditCase{"Twice", BlockOf({9, 3, 9}, {1, 2, 3}), 9, 0, true,
+                     BlockOf({0, 3, 0}, {0, 2, 0})},
+        SlotEditCase{"ThriceWithTheLastSlot",
+                     [] {
+                       TPylonBlock b = BlockOf({9, 4, 9}, {3, 1, 2});
+                       b.WeaponId[31] = 9;
+                       b.Racks[31] = 1;
+                       return b;
+                     }(),
+                     9, 0, true, BlockOf({0, 4, 0}, {0, 1, 0})},
+        SlotEditCase{"Absent", BlockOf({4}, {3}), 5, 0, false, BlockOf({4}, {3})},
+        SlotEditCase{"NegativeId", BlockOf({-2, 5}, {1, 3}), -2, 0, true, BlockOf({0, 5}, {0, 3})},
+        SlotEditCase{"LastSlotOfAFullGroup", FullBlock(1, 1), 32, 0, true,
+                     [] {
+                       TPylonBlock b = FullBlock(1, 1);
+                       b.WeaponId[31] = 0;
+                       b.Racks[31] = 0;
+                       return b;
+                     }()},
+        SlotEditCase{"IdBeyondSixteenBitsMatchesNothing", BlockOf({4464}, {3}), 70000, 0, false,
+                     BlockOf({4464}, {3})}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 class SetRacks : public ::testing::TestWithParam<SlotEditCase> {};

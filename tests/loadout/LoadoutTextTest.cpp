@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Spelling{"slot 7 racks 0 B4 300 Gal Tank", 180, 0},
                     Spelling{"slot 7 racks 3 76mm MK 32 MOUNT", 149, 3},
                     Spelling{"slot 07 racks 255 id -32768", -32768, 255},
-                    Spelling{"slot 7 racks 9 id 0", 0, 9}));
+                    Spelling{"slot 7 racks 9 id 0", 0, 9}, Spelling{"slot 7 racks 2 0c", 12, 2},
+                    Spelling{"slot 7 racks 2 aB", 171, 2},
+                    Spelling{"slot 7 racks 1 b4 300 Gal Tank", 180, 1}));
 
 struct Refusal {
   const char* Name;
@@ -149,7 +151,8 @@ const Refusal Refusals[] = {
     {"no weapon", "group 0\nslot 3 racks 3 # 04", 2, 15, {.What = Kind::NoWeapon}},
     {"code beyond the catalogue", "group 0\nslot 3 racks 3 CC", 2, 16,
      Found(Kind::NoSuchCode, "CC")},
-    {"lower-case code", "group 0\nslot 3 racks 3 0a", 2, 16, Found(Kind::NoSuchCode, "0a")},
+    {"lower-case code beyond the catalogue", "group 0\nslot 3 racks 3 cc", 2, 16,
+     Found(Kind::NoSuchCode, "cc")},
     {"id beyond 16 bits", "group 0\nslot 3 racks 3 id 32768", 2, 19,
      Range(Kind::NumberOutOfRange, NumberRole::Id, -32768, 32767, "32768")},
     {"id without number", "group 0\nslot 3 racks 3 id", 2, 18,
