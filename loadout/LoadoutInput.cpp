@@ -14,7 +14,7 @@ bool LooksLikeJson(std::string_view text) {
 
 LoadoutParse ReadLoadoutAnyForm(std::string_view bytes) {
   DecodedText decoded = DecodeLoadout(bytes);
-  if (!decoded.Ok()) return {{}, std::move(decoded.Error)};
+  if (!decoded.Ok()) return {{}, std::move(decoded.Error), {}};
   const std::string_view text = decoded.Text;
   return LooksLikeJson(text) ? ReadLoadoutJson(text) : ReadLoadoutText(text);
 }
