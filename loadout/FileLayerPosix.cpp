@@ -256,6 +256,17 @@ std::string LastPart(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The descriptor an open gave, kept only when it leads to a regular file.
+SystemError AdoptRegular(int fd, FileHandle& file, FileInfo& info) {
+  if (fd < 0) return Fail(FailedStep::Open);
+  FileHandle opened;
+  opened.Own(fd);
+  if (SystemError error = Examine(opened, info); error.Failed()) return error;
+  if (!info.Regular()) return NotRegular();
+  file = std::move(opened);
+  return {};
+}
+
 }  // namespace
 
 FileHandle FileHandle::StandardInput() { return Borrow(STDIN_FILENO); }
@@ -276,14 +287,7 @@ SystemError OpenRegular(const std::string& path, Access access, Links links, Fil
                         FileInfo& info) {
   int flags = (access == Access::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
   if (links == Links::DoNotFollow) flags |= O_NOFOLLOW;
-  const int fd = ::open(path.c_str(), flags);
-  if (fd < 0) return Fail(FailedStep::Open);
-  FileHandle opened;
-  opened.Own(fd);
-  if (SystemError error = Examine(opened, info); error.Failed()) return error;
-  if (!info.Regular()) return NotRegular();
-  file = std::move(opened);
-  return {};
+  return AdoptRegular(::open(path.c_str(), flags), file, info);
 }
 
 SystemError OpenStream(const std::string& path, FileHandle& file) {
@@ -452,15 +456,9 @@ SystemError ExamineHeld(const HeldName& held, FileInfo& info) {
 }
 
 SystemError OpenHeld(const HeldName& held, FileHandle& file, FileInfo& info) {
-  const int fd = ::openat(Fd(held.Folder), held.Leaf.c_str(),
-                          O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
-  if (fd < 0) return Fail(FailedStep::Open);
-  FileHandle opened;
-  opened.Own(fd);
-  if (SystemError error = Examine(opened, info); error.Failed()) return error;
-  if (!info.Regular()) return NotRegular();
-  file = std::move(opened);
-  return {};
+  return AdoptRegular(::openat(Fd(held.Folder), held.Leaf.c_str(),
+                               O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW),
+                      file, info);
 }
 
 SystemError ReplaceHeld(const HeldName& held, std::string_view bytes,
