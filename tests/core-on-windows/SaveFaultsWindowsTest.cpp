@@ -70,7 +70,7 @@ TEST_P(WindowsSaveFault, LeavesTheFileAllOldOrAllNewAndSaysWhich) {
     std::optional<Win32Fault> fault;
     switch (c.Fault) {
       case FaultCase::FailedWrite: fault.emplace(Win32Call::Write, ERROR_DISK_FULL); break;
-      case FaultCase::ShortWrite: fault.emplace(testsupport::ShortWriteTo{100}); break;
+      case FaultCase::ShortWrite: fault.emplace(testsupport::ShortWriteTo{{100}}); break;
       case FaultCase::FailedFlush: fault.emplace(Win32Call::Flush, ERROR_IO_DEVICE); break;
     }
     result = loadout::SaveLoadout(file.Path(), next, old);
