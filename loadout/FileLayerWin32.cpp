@@ -632,7 +632,10 @@ SystemError CopyToNewName(const FileHandle& source, const FileInfo& info,
 }
 
 // Resolved once; the name's identity is confirmed just before the move (ReplaceHeld). A new
-// name keeps the form it was given, as Windows' own long-path form needs.
+// name keeps the form it was given, as Windows' own long-path form needs. The folder is held
+// open without letting others delete or rename it, so that the resolved path leads into the
+// same folder until the move is done: no one can put another folder, or a junction, in its
+// place meanwhile.
 SystemError HoldName(const std::string& path, HeldName& held) {
   std::string resolved;
   if (SystemError error = ResolveName(path, resolved); error.Failed()) {
@@ -642,6 +645,13 @@ SystemError HoldName(const std::string& path, HeldName& held) {
   const std::string leaf = LastPart(resolved);
   if (leaf.empty() || leaf == "." || leaf == "..")
     return Fail(FailedStep::Resolve, ERROR_DIRECTORY);
+  std::wstring folder;
+  if (!Wide(FolderOf(resolved), folder)) return Fail(FailedStep::Open);
+  const HANDLE handle =
+      ::CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return Fail(FailedStep::Open);
+  held.Folder.Own(NativeOf(handle));
   held.Leaf = leaf;
   held.Resolved = resolved;
   return {};
@@ -655,9 +665,11 @@ SystemError OpenHeld(const HeldName& held, FileHandle& file, FileInfo& info) {
   return OpenRegular(held.Resolved, Access::ReadOnly, Links::DoNotFollow, file, info);
 }
 
-// A temporary beside the target, written, flushed and moved onto it with write-through, so
-// the target is all old or all new; the temporary is removed on every failure. The move
-// replaces a link that took the name meanwhile, never the file it leads to.
+// A temporary beside the target, written, flushed and moved onto it (written through where
+// Windows moves by a copy), so the target is all old or all new; the temporary is removed on
+// every failure. The move replaces a link that took the name meanwhile, never the file it
+// leads to. The folder is flushed after the move, as the backup's is, so that the new name
+// survives a power cut (see SyncFolderOf).
 SystemError ReplaceHeld(const HeldName& held, std::string_view bytes,
                         const std::optional<FileIdentity>& checked,
                         std::optional<std::uint32_t> permissions, bool& placed) {
@@ -696,7 +708,7 @@ SystemError ReplaceHeld(const HeldName& held, std::string_view bytes,
     return fail(Fail(FailedStep::Rename, moved));
   }
   placed = true;
-  return {};
+  return SyncFolderOf(held.Resolved);
 }
 
 SystemError RemoveName(const std::string& path) {
