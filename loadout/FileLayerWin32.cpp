@@ -665,11 +665,9 @@ SystemError OpenHeld(const HeldName& held, FileHandle& file, FileInfo& info) {
   return OpenRegular(held.Resolved, Access::ReadOnly, Links::DoNotFollow, file, info);
 }
 
-// A temporary beside the target, written, flushed and moved onto it (written through where
-// Windows moves by a copy), so the target is all old or all new; the temporary is removed on
-// every failure. The move replaces a link that took the name meanwhile, never the file it
-// leads to. The folder is flushed after the move, as the backup's is, so that the new name
-// survives a power cut (see SyncFolderOf).
+// A temporary beside the target, written, flushed and moved onto it with write-through, so
+// the target is all old or all new; the temporary is removed on every failure. The move
+// replaces a link that took the name meanwhile, never the file it leads to.
 SystemError ReplaceHeld(const HeldName& held, std::string_view bytes,
                         const std::optional<FileIdentity>& checked,
                         std::optional<std::uint32_t> permissions, bool& placed) {
@@ -708,6 +706,8 @@ SystemError ReplaceHeld(const HeldName& held, std::string_view bytes,
     return fail(Fail(FailedStep::Rename, moved));
   }
   placed = true;
+  // The new name survives a power cut only once its folder is flushed, as the backup's is (see
+  // SyncFolderOf); write-through alone flushes only a move Windows makes as a copy.
   return SyncFolderOf(held.Resolved);
 }
 
