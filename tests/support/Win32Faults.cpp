@@ -14,7 +14,8 @@
 #include <utility>
 #include <vector>
 
-// The import table's slots the linker made for the calls.
+// The import table's slots the linker made for the calls, under the names it gives them.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 extern decltype(&::WriteFile) __imp_WriteFile;
 extern decltype(&::FlushFileBuffers) __imp_FlushFileBuffers;
@@ -22,6 +23,7 @@ extern decltype(&::SetFileInformationByHandle) __imp_SetFileInformationByHandle;
 extern decltype(&::CreateFileW) __imp_CreateFileW;
 extern decltype(&::MoveFileExW) __imp_MoveFileExW;
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace testsupport {
 namespace {
