@@ -632,7 +632,10 @@ SystemError CopyToNewName(const FileHandle& source, const FileInfo& info,
 }
 
 // Resolved once; the name's identity is confirmed just before the move (ReplaceHeld). A new
-// name keeps the form it was given, as Windows' own long-path form needs.
+// name keeps the form it was given, as Windows' own long-path form needs. The folder is held
+// open without letting others delete or rename it, so that the resolved path leads into the
+// same folder until the move is done: no one can put another folder, or a junction, in its
+// place meanwhile.
 SystemError HoldName(const std::string& path, HeldName& held) {
   std::string resolved;
   if (SystemError error = ResolveName(path, resolved); error.Failed()) {
@@ -642,6 +645,13 @@ SystemError HoldName(const std::string& path, HeldName& held) {
   const std::string leaf = LastPart(resolved);
   if (leaf.empty() || leaf == "." || leaf == "..")
     return Fail(FailedStep::Resolve, ERROR_DIRECTORY);
+  std::wstring folder;
+  if (!Wide(FolderOf(resolved), folder)) return Fail(FailedStep::Open);
+  const HANDLE handle =
+      ::CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return Fail(FailedStep::Open);
+  held.Folder.Own(NativeOf(handle));
   held.Leaf = leaf;
   held.Resolved = resolved;
   return {};
@@ -696,7 +706,9 @@ SystemError ReplaceHeld(const HeldName& held, std::string_view bytes,
     return fail(Fail(FailedStep::Rename, moved));
   }
   placed = true;
-  return {};
+  // The new name survives a power cut only once its folder is flushed, as the backup's is (see
+  // SyncFolderOf); write-through alone flushes only a move Windows makes as a copy.
+  return SyncFolderOf(held.Resolved);
 }
 
 SystemError RemoveName(const std::string& path) {

@@ -2,7 +2,8 @@
 // The safe save on Windows under the faults Windows can be made to give (through the test
 // program's import table): a failed or short write of the blocks, a failed flush of the file or
 // of the backup's copy. Afterwards the file holds all old blocks or all new, no byte outside
-// them has changed, and the result says which.
+// them has changed, and the result says which. Writes that are cut short twice in a row, in
+// the undo of a cut-short save and in the backup's copy, still write every byte.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "loadout/LoadFile.h"
 #include "loadout/SafeSave.h"
 #include "tests/support/Described.h"
+#include "tests/support/FolderContents.h"
 #include "tests/support/ParamName.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/TempLoadFile.h"
@@ -52,6 +54,8 @@ struct FaultCase {
   bool NewBlocks;  // what the file holds afterwards
   // Its cause with the error number, as errno, or the bytes a short write took of how many.
   loadout::FailureDetail Detail;
+  // For a short write: the bytes each WriteFile cut short in turn takes, the first the span's.
+  std::vector<std::size_t> Takes = {};
 };
 
 class WindowsSaveFault : public ::testing::TestWithParam<FaultCase> {};
@@ -70,11 +74,15 @@ TEST_P(WindowsSaveFault, LeavesTheFileAllOldOrAllNewAndSaysWhich) {
     std::optional<Win32Fault> fault;
     switch (c.Fault) {
       case FaultCase::FailedWrite: fault.emplace(Win32Call::Write, ERROR_DISK_FULL); break;
-      case FaultCase::ShortWrite: fault.emplace(testsupport::ShortWriteTo{100}); break;
+      case FaultCase::ShortWrite: fault.emplace(testsupport::ShortWriteTo{c.Takes}); break;
       case FaultCase::FailedFlush: fault.emplace(Win32Call::Flush, ERROR_IO_DEVICE); break;
     }
     result = loadout::SaveLoadout(file.Path(), next, old);
-    EXPECT_GE(fault->Changed(), 1);
+    if (c.Fault == FaultCase::ShortWrite) {
+      EXPECT_EQ(fault->Changed(), static_cast<int>(c.Takes.size()));
+    } else {
+      EXPECT_GE(fault->Changed(), 1);
+    }
   }
   EXPECT_EQ(result.Status, c.Status) << testsupport::Described(result);
   EXPECT_EQ(result.File, c.Now);
@@ -109,7 +117,17 @@ INSTANTIATE_TEST_SUITE_P(
                   FileStatus::WriteFailed,
                   FileNow::AsBefore,
                   false,
-                  {.Cause = FailureCause::ShortWrite, .Written = 100, .Wanted = 544}},
+                  {.Cause = FailureCause::ShortWrite, .Written = 100, .Wanted = 544},
+                  {100}},
+        // The undo puts back the 100 bytes the span's write took, by writes cut short too.
+        FaultCase{"short write, its undo cut short twice",
+                  FaultCase::ShortWrite,
+                  true,
+                  FileStatus::WriteFailed,
+                  FileNow::AsBefore,
+                  false,
+                  {.Cause = FailureCause::ShortWrite, .Written = 100, .Wanted = 544},
+                  {100, 40, 30}},
         FaultCase{"failed flush of the file",
                   FaultCase::FailedFlush,
                   true,
@@ -151,6 +169,26 @@ TEST(WindowsSave, SavesAndKeepsTheOriginalOnce) {
   EXPECT_EQ(kept, RandomBlocks(1));
   EXPECT_EQ(Names(file.Directory()), (std::vector<std::string>{"quorix4.wld", "quorix4.wld.bak"}));
   EXPECT_EQ(std::filesystem::file_size(file.Path() + ".bak"), original.size());
+}
+
+// The backup's copy goes by WriteAll: two writes cut short in a row, and the copy is whole.
+TEST(WindowsSave, CopiesTheWholeOriginalAfterShortWrites) {
+  TempLoadFile file(5000, RandomBlocks(1), 2);
+  ASSERT_TRUE(file.Made());
+  const std::vector<std::uint8_t> original = file.Bytes();
+  const loadout::BlockSet next = RandomBlocks(7);
+  loadout::SaveResult result;
+  {
+    const Win32Fault cut(testsupport::ShortWriteTo{{100, 40}});
+    result = loadout::SaveLoadout(file.Path(), next, file.Blocks());
+    EXPECT_EQ(cut.Changed(), 2);
+  }
+  ASSERT_TRUE(result.Ok()) << testsupport::Described(result);
+  EXPECT_TRUE(result.BackupMade);
+  EXPECT_EQ(file.Blocks(), next);
+  EXPECT_TRUE(file.OutsideBlocksUnchanged()) << file.OutsideBlocksChanges();
+  EXPECT_EQ(testsupport::FileBytes(file.Path() + ".bak"), original);
+  EXPECT_EQ(Names(file.Directory()), (std::vector<std::string>{"quorix4.wld", "quorix4.wld.bak"}));
 }
 
 // A power cut after the save began must find the backup under its name: the folder that holds

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -19,6 +20,7 @@
 #include "cli/FailureWords.h"
 #include "loadout/SafeSave.h"
 #include "tests/support/Described.h"
+#include "tests/support/FolderContents.h"
 #include "tests/support/ParamName.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/TempLoadFile.h"
@@ -88,6 +90,56 @@ TEST(WindowsSharing, ALastingViolationFailsAndChangesNothing) {
             "write it; close it and try again");
   EXPECT_EQ(file.Bytes(), file.Original());
 }
+
+// A scanner that holds the file a moment just as the backup's copy is given its name: waited
+// out; the simulator, for as long as it runs: the save fails before the file is written, with
+// the sharing words, and leaves no copy behind.
+struct BackupSharingCase {
+  const char* Name;
+  int Times;  // how many renames meet the violation; -1 for every one
+  bool Saved;
+};
+
+class WindowsBackupSharing : public testing::TestWithParam<BackupSharingCase> {};
+
+TEST_P(WindowsBackupSharing, IsWaitedOutOrWorded) {
+  const BackupSharingCase& c = GetParam();
+  TempLoadFile file(5000, RandomBlocks(1), 2);
+  ASSERT_TRUE(file.Made());
+  loadout::SaveResult result;
+  {
+    const testsupport::Win32Fault fault(testsupport::Win32Call::Rename, ERROR_SHARING_VIOLATION,
+                                        c.Times);
+    result = loadout::SaveLoadout(file.Path(), RandomBlocks(7), file.Blocks());
+    if (c.Times > 0) {
+      EXPECT_EQ(fault.Changed(), c.Times);
+    } else {
+      // Tried again for about a second, not given up at once.
+      EXPECT_GE(fault.Changed(), 5);
+    }
+  }
+  if (c.Saved) {
+    EXPECT_TRUE(result.Ok()) << testsupport::Described(result);
+    EXPECT_EQ(file.Blocks(), RandomBlocks(7));
+    EXPECT_EQ(testsupport::FileBytes(file.Path() + ".bak"), file.Original());
+    EXPECT_EQ(testsupport::FolderEntries(file.Directory()),
+              (std::vector<std::string>{"quorix4.wld", "quorix4.wld.bak"}));
+    return;
+  }
+  EXPECT_EQ(result.Status, loadout::FileStatus::BackupFailed) << testsupport::Described(result);
+  EXPECT_EQ(result.Detail.Native, std::uint32_t{ERROR_SHARING_VIOLATION});
+  EXPECT_EQ(cli::SaveTrouble(file.Path(), result, RandomBlocks(7)).Reason,
+            "No backup could be made: another program, maybe the simulator, has the file open "
+            "and does not let others write it; close it and try again");
+  EXPECT_EQ(file.Bytes(), file.Original());
+  EXPECT_EQ(testsupport::FolderEntries(file.Directory()),
+            (std::vector<std::string>{"quorix4.wld"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheBackupsRename, WindowsBackupSharing,
+                         testing::Values(BackupSharingCase{"brief", 3, true},
+                                         BackupSharingCase{"lasting", -1, false}),
+                         testsupport::ByName{});
 
 struct ErrorCase {
   const char* Name;

@@ -12,14 +12,18 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
-// The import table's slots the linker made for the calls.
+// The import table's slots the linker made for the calls, under the names it gives them.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 extern decltype(&::WriteFile) __imp_WriteFile;
 extern decltype(&::FlushFileBuffers) __imp_FlushFileBuffers;
 extern decltype(&::SetFileInformationByHandle) __imp_SetFileInformationByHandle;
 extern decltype(&::CreateFileW) __imp_CreateFileW;
+extern decltype(&::MoveFileExW) __imp_MoveFileExW;
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace testsupport {
 namespace {
@@ -54,12 +58,13 @@ Slot<decltype(&::WriteFile)> writeSlot{__imp_WriteFile};
 Slot<decltype(&::FlushFileBuffers)> flushSlot{__imp_FlushFileBuffers};
 Slot<decltype(&::SetFileInformationByHandle)> setInfoSlot{__imp_SetFileInformationByHandle};
 Slot<decltype(&::CreateFileW)> openSlot{__imp_CreateFileW};
+Slot<decltype(&::MoveFileExW)> moveSlot{__imp_MoveFileExW};
 
 std::uint32_t failWith = 0;
 int failsLeft = -1;  // how many more calls fail; -1 for all
 bool writeFails = false;
-std::size_t shortTo = 0;
-bool shortPending = false;
+std::vector<std::size_t> cuts;  // the short writes still to come, in turn
+std::size_t nextCut = 0;
 std::atomic<int> changed{0};
 
 std::optional<FileInfoFaults> infoFaults;
@@ -93,10 +98,22 @@ std::string FinalPath(HANDLE handle) {
   return Narrow(path);
 }
 
-void RunHook(Win32Call call, HANDLE file) {
-  if (tracing != nullptr) tracing->push_back({call, FinalPath(file)});
-  if (hooked == call) hook();
+bool inHook = false;  // the hook's own calls of Windows run no hook
+
+void Hook(Win32Call call) {
+  if (hooked != call || inHook) return;
+  inHook = true;
+  hook();
+  inHook = false;
 }
+
+void RunHook(Win32Call call, HANDLE file) {
+  if (tracing != nullptr && !inHook) tracing->push_back({call, FinalPath(file)});
+  Hook(call);
+}
+
+// A call by name has no handle to trace.
+void RunHookByName(Win32Call call) { Hook(call); }
 
 BOOL Refuse(std::uint32_t error) {
   ::SetLastError(error);
@@ -113,10 +130,9 @@ bool Failing() {
 
 BOOL WINAPI FaultyWrite(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD done, LPOVERLAPPED at) {
   RunHook(Win32Call::Write, file);
-  if (shortPending && count > shortTo) {
-    shortPending = false;
+  if (nextCut < cuts.size() && count > cuts[nextCut]) {
     ++changed;
-    return writeSlot.Real(file, bytes, static_cast<DWORD>(shortTo), done, at);
+    return writeSlot.Real(file, bytes, static_cast<DWORD>(cuts[nextCut++]), done, at);
   }
   if (writeFails && Failing()) {
     if (done != nullptr) *done = 0;
@@ -127,14 +143,24 @@ BOOL WINAPI FaultyWrite(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD done, L
 
 bool flushFails = false;
 bool openFails = false;
+bool renameFails = false;
+bool moveFails = false;
 
 HANDLE WINAPI FaultyOpen(LPCWSTR name, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
                          DWORD disposition, DWORD flags, HANDLE model) {
+  RunHookByName(Win32Call::Open);
+  if (disposition == CREATE_NEW) RunHookByName(Win32Call::Create);
   if (openFails && Failing()) {
     ::SetLastError(failWith);
     return INVALID_HANDLE_VALUE;
   }
   return openSlot.Real(name, access, share, security, disposition, flags, model);
+}
+
+BOOL WINAPI FaultyMove(LPCWSTR from, LPCWSTR to, DWORD flags) {
+  RunHookByName(Win32Call::Move);
+  if (moveFails && Failing()) return Refuse(failWith);
+  return moveSlot.Real(from, to, flags);
 }
 
 BOOL WINAPI FaultyFlush(HANDLE file) {
@@ -165,6 +191,7 @@ BOOL Rename(HANDLE file, LPVOID information, DWORD size) {
   }
   RunHook(Win32Call::Rename, file);
   if (infoFaults && infoFaults->RenameFails != 0) return Refuse(infoFaults->RenameFails);
+  if (renameFails && Failing()) return Refuse(failWith);
   return setInfoSlot.Real(file, FileRenameInfo, information, size);
 }
 
@@ -187,7 +214,9 @@ void TakeSlotOf(Win32Call call) {
     case Win32Call::Flush: flushSlot.Take(&FaultyFlush); break;
     case Win32Call::Rename:
     case Win32Call::Disposition: setInfoSlot.Take(&FaultySetInfo); break;
-    case Win32Call::Open: openSlot.Take(&FaultyOpen); break;
+    case Win32Call::Open:
+    case Win32Call::Create: openSlot.Take(&FaultyOpen); break;
+    case Win32Call::Move: moveSlot.Take(&FaultyMove); break;
   }
 }
 
@@ -197,44 +226,53 @@ void GiveSlotOf(Win32Call call) {
     case Win32Call::Flush: flushSlot.Give(); break;
     case Win32Call::Rename:
     case Win32Call::Disposition: setInfoSlot.Give(); break;
-    case Win32Call::Open: openSlot.Give(); break;
+    case Win32Call::Open:
+    case Win32Call::Create: openSlot.Give(); break;
+    case Win32Call::Move: moveSlot.Give(); break;
   }
 }
 
 }  // namespace
 
-Win32Fault::Win32Fault(Win32Call call, std::uint32_t error, std::size_t shortBytes, int times)
+Win32Fault::Win32Fault(Win32Call call, std::uint32_t error, std::vector<std::size_t> takes,
+                       int times)
     : call_(call) {
   changed = 0;
   failWith = error;
   failsLeft = times;
-  if (call == Win32Call::Write) {
-    shortTo = shortBytes;
-    shortPending = error == 0;
-    writeFails = error != 0;
-  } else if (call == Win32Call::Flush) {
-    flushFails = true;
-  } else if (call == Win32Call::Open) {
-    openFails = true;
-  } else {
-    std::abort();  // FileInfoFault steps in there
+  switch (call) {
+    case Win32Call::Write:
+      cuts = std::move(takes);
+      nextCut = 0;
+      writeFails = error != 0;
+      break;
+    case Win32Call::Flush: flushFails = true; break;
+    case Win32Call::Open: openFails = true; break;
+    case Win32Call::Rename: renameFails = true; break;
+    case Win32Call::Move: moveFails = true; break;
+    case Win32Call::Disposition:  // FileInfoFault steps in there
+    case Win32Call::Create: std::abort();
   }
   TakeSlotOf(call);
 }
 
 Win32Fault::Win32Fault(Win32Call call, std::uint32_t error, int times)
-    : Win32Fault(call, error, 0, times) {}
+    : Win32Fault(call, error, {}, times) {}
 
-Win32Fault::Win32Fault(ShortWriteTo cut) : Win32Fault(Win32Call::Write, 0, cut.Bytes, -1) {}
+Win32Fault::Win32Fault(ShortWriteTo cut)
+    : Win32Fault(Win32Call::Write, 0, std::move(cut.Takes), -1) {}
 
 Win32Fault::~Win32Fault() {
   GiveSlotOf(call_);
   failWith = 0;
   failsLeft = -1;
-  shortPending = false;
+  cuts.clear();
+  nextCut = 0;
   writeFails = false;
   flushFails = false;
   openFails = false;
+  renameFails = false;
+  moveFails = false;
 }
 
 int Win32Fault::Changed() const { return changed; }

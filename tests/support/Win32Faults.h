@@ -16,20 +16,25 @@ enum class Win32Call {
   Rename,       // SetFileInformationByHandle with FileRenameInfo
   Disposition,  // SetFileInformationByHandle with FileDispositionInfo: a mark for deletion
   Open,         // CreateFileW: of a file, a folder or a new temporary
+  Create,       // CreateFileW of a new file (CREATE_NEW): a temporary or a copy; for hooks
+  Move,         // MoveFileExW: the rename that puts export's text in place
 };
 
-/** for Win32Fault: the next WriteFile takes only this many bytes */
+/**
+ * for Win32Fault: each in turn cuts the next WriteFile asked for more than it to that many
+ * bytes; {100, 40} cuts two writes in a row
+ */
 struct ShortWriteTo {
-  std::size_t Bytes;
+  std::vector<std::size_t> Takes;
 };
 
 /**
  * While one lives, the test program's calls of `call` fail with the Win32 error `error`
- * without reaching the system; with ShortWriteTo instead, the next WriteFile takes only its first
- * `Bytes` bytes and reports success, as a disk near its end may. It steps in at the test
+ * without reaching the system; with ShortWriteTo instead, the WriteFiles it cuts take only
+ * their first bytes and report success, as a disk near its end may. It steps in at the test
  * program's own import table, through which the core it links calls Windows; no file system
- * fails on demand. One at a time; for Write, Flush and Open only (FileInfoFault for the others).
- * With `times`, only the first `times` calls fail.
+ * fails on demand. One at a time; for every call but Disposition (FileInfoFault there) and
+ * Create. With `times`, only the first `times` calls fail.
  */
 class Win32Fault {
  public:
@@ -39,11 +44,11 @@ class Win32Fault {
   Win32Fault(const Win32Fault&) = delete;
   Win32Fault& operator=(const Win32Fault&) = delete;
 
-  /** how many calls it changed while it lived */
+  /** how many calls it changed (failed or cut) while it lived */
   int Changed() const;
 
  private:
-  Win32Fault(Win32Call call, std::uint32_t error, std::size_t shortTo, int times);
+  Win32Fault(Win32Call call, std::uint32_t error, std::vector<std::size_t> takes, int times);
   Win32Call call_;
 };
 
@@ -82,7 +87,7 @@ class FileInfoFault {
 /**
  * While one lives, `before` runs each time the test program calls `call`, before the call
  * reaches the system or a fault above (a rename FileInfoFault refuses is no call of Rename).
- * One at a time, beside any fault.
+ * The calls `before` makes itself run no hook. One at a time, beside any fault.
  */
 class Win32Hook {
  public:
