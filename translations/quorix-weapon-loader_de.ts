@@ -136,6 +136,10 @@ memory. If you want Save all information to
 quorix4.wld, 
 click Save button.
 
+Each command says what it did in a notice over 
+the banner at the bottom of the window. To read 
+the latest notices again, point at the banner.
+
 Thats all.
 
 Sorry for my english.
@@ -161,6 +165,11 @@ klicken Sie auf &quot;Übernehmen&quot;. Übernehmen ändert
 nur die Daten im Speicher. Um alles in 
 quorix4.wld zu sichern, klicken Sie auf 
 &quot;Speichern&quot;.
+
+Jeder Befehl meldet über dem Banner unten im 
+Fenster, was er getan hat. Um die letzten 
+Meldungen noch einmal zu lesen, zeigen Sie mit 
+der Maus auf das Banner.
 
 Das ist alles.
 

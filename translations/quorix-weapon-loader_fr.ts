@@ -136,6 +136,10 @@ memory. If you want Save all information to
 quorix4.wld, 
 click Save button.
 
+Each command says what it did in a notice over 
+the banner at the bottom of the window. To read 
+the latest notices again, point at the banner.
+
 Thats all.
 
 Sorry for my english.
@@ -160,6 +164,11 @@ nombre d&apos;attaches d&apos;un pylône, cliquez sur
 «&#xa0;Appliquer&#xa0;». Appliquer ne change que les 
 données en mémoire. Pour tout enregistrer 
 dans quorix4.wld, cliquez sur «&#xa0;Enregistrer&#xa0;».
+
+Chaque commande dit ce qu&apos;elle a fait dans un 
+message sur le bandeau en bas de la fenêtre. 
+Pour relire les derniers messages, placez le 
+pointeur sur le bandeau.
 
 C&apos;est tout.
 

@@ -136,6 +136,10 @@ memory. If you want Save all information to
 quorix4.wld, 
 click Save button.
 
+Each command says what it did in a notice over 
+the banner at the bottom of the window. To read 
+the latest notices again, point at the banner.
+
 Thats all.
 
 Sorry for my english.
@@ -160,6 +164,11 @@ quorix4.wld. Нажмите «Открыть», а затем
 меняет только данные в памяти. Чтобы 
 сохранить всё в quorix4.wld, нажмите 
 «Сохранить».
+
+Что сделала каждая команда, показывает 
+сообщение над баннером внизу окна. Чтобы 
+перечитать последние сообщения, наведите 
+указатель мыши на баннер.
 
 Вот и всё.
 
