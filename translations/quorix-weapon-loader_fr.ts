@@ -1045,15 +1045,21 @@ Rien n&apos;a été écrit.</translation>
         <source>expected &quot;group&quot; or &quot;slot&quot;, found &quot;%1&quot;</source>
         <translation>« group » ou « slot » attendu, « %1 » trouvé</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>group %1 is pylons %2, not none</source>
-        <extracomment>%1 is the group&apos;s number, %2 its pylons as its line gives them: 2 8</extracomment>
-        <translation>le groupe %1 a les pylônes %2 ; aucun n&apos;est donné</translation>
+        <extracomment>%1 is the group&apos;s number, %2 its pylons as its line gives them: 2 8, or 5; %n is how many pylons the group has, 1 or 2, and is not shown</extracomment>
+        <translation>
+            <numerusform>le groupe %1 a le pylône %2&#xa0;; aucun n&apos;est donné</numerusform>
+            <numerusform>le groupe %1 a les pylônes %2&#xa0;; aucun n&apos;est donné</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>group %1 is pylons %2, not %3</source>
-        <extracomment>%1 is the group&apos;s number; %2 its pylons and %3 the pylons given, as the load-out writes them: 2 8, or [2, 8]</extracomment>
-        <translation>le groupe %1 a les pylônes %2, pas %3</translation>
+        <extracomment>%1 is the group&apos;s number; %2 its pylons and %3 the pylons given, as the load-out writes them: 2 8, or [2, 8]; %n is how many pylons the group has, 1 or 2, and is not shown</extracomment>
+        <translation>
+            <numerusform>le groupe %1 a le pylône %2, pas %3</numerusform>
+            <numerusform>le groupe %1 a les pylônes %2, pas %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>unexpected &quot;%1&quot; after the group number</source>

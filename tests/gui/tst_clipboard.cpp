@@ -207,6 +207,9 @@ void Clipboard::refusedPasteChangesNothing_data() {
                               << cannot +
                                      "Line 4, column 1: a second group; paste takes the "
                                      "load-out of one group";
+  QTest::newRow("pylon 5 given other pylons")
+      << "group 4  pylons 4 6\n"
+      << cannot + "Line 1, column 10: group 4 is pylon 5, not 4 6";
   QTest::newRow("unknown weapon name") << "group 1\n  slot 0 racks 3 AGM-65Z\n"
                                        << cannot +
                                               "Line 2, column 18: no weapon is "
