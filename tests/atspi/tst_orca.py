@@ -279,11 +279,16 @@ STEPS = [
     (f"window {TITLE}", [f"{UNSAVED} frame", "Pylons 1 and 9: 32 weapons"]),
     # Save's notice names the file and, the first time, its backup; the name loses the marker.
     ("ctrl+s", ["notification Saved quorix4.wld; the original is in quorix4.wld.bak", TITLE]),
-    # The context menu is read entry by entry; Up from the first wraps round to the last.
-    # Restore original, which has no key of its own, is reached so, and Return runs it: its
-    # question comes, and its Restore, the default, restores the original in the window only.
+    # The context menu is read entry by entry, each with its key; Escape closes it. Up from
+    # the first wraps round to the last. Restore original, which has no key of its own, is
+    # reached so, and Return runs it: its question comes, and its Restore, the default,
+    # restores the original in the window only.
     ("shift+F10", []),
-    ("Up", ["Help"]),
+    ("Down", ["Read Ctrl+R"]),
+    ("Down", ["Save Ctrl+S"]),
+    ("Escape", []),
+    ("shift+F10", []),
+    ("Up", ["Help F1"]),
     ("Up", ["Restore original…"]),
     ("Return", ["alert Quorix 4.0 - Weapon Loader", "Restore push button"]),
     ("Return", ["notification Restored the original from quorix4.wld.bak"]),
