@@ -301,6 +301,7 @@ def run(listener, program, path, original):
     try:
         listener.wait_to_hear("the editor's start", [f"{TITLE} frame", "Read push button"],
                               START_SECONDS)
+        last_notices = []
         for keys, phrases in STEPS:
             check(editor.poll() is None, f"the editor ended ({editor.returncode}) before {keys}")
             if keys.startswith("window "):
@@ -310,6 +311,13 @@ def run(listener, program, path, original):
             began = time.monotonic()
             said = listener.wait_to_hear(keys, phrases)
             print(f"{keys} ({time.monotonic() - began:.1f} s): {said}")
+            # Each notice is heard once: said once after its key, and not again after the next
+            # (no two keys in a row here bring the same news).
+            notices = [one for one in said if one.startswith("notification ")]
+            check(len(set(notices)) == len(notices), f"after {keys}, Orca said {notices}")
+            check(not set(notices) & set(last_notices),
+                  f"after {keys}, Orca said again {sorted(set(notices) & set(last_notices))}")
+            last_notices = notices
 
         expected = bytearray(original)
         expected[BLOCK_STARTS[2] : BLOCK_STARTS[2] + 96] = block_bytes([(2, 3), (5, 2), (3, 3)])
