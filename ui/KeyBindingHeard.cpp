@@ -14,7 +14,8 @@ namespace {
 QString KeyName(Qt::Key key) {
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return QChar(u'a' + (key - Qt::Key_A));
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return QChar(u'0' + (key - Qt::Key_0));
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F35) return QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1);
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
+    return QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1);
   return QKeySequence(key).toString(QKeySequence::PortableText);
 }
 

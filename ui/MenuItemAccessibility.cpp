@@ -45,8 +45,7 @@ class MenuItemInterface : public QAccessibleInterface, public QAccessibleActionI
     if (!isValid()) return {};
     switch (kind) {
       case QAccessible::Name: return WithoutMnemonic(action_->text());
-      case QAccessible::Accelerator:
-        return action_->shortcut().toString(QKeySequence::NativeText);
+      case QAccessible::Accelerator: return action_->shortcut().toString(QKeySequence::NativeText);
       default: return {};
     }
   }

@@ -114,10 +114,10 @@ Phrase WrongPylons(const loadout::LoadoutMistake& m, const std::string& pylons) 
   if (m.Found.empty())
     //: %1 is the group's number, %2 its pylons as its line gives them: 2 8, or 5; %n is
     //: how many pylons the group has, 1 or 2, and is not shown
-    return SayCounted(WithEnglishOne(QWL_COUNTED_WORDS("LoadoutMistakes",
-                                                       "group %1 is pylons %2, not none"),
-                                     "group %1 is pylon %2, not none"),
-                      count, {Number(m.Group), Text(pylons)});
+    return SayCounted(
+        WithEnglishOne(QWL_COUNTED_WORDS("LoadoutMistakes", "group %1 is pylons %2, not none"),
+                       "group %1 is pylon %2, not none"),
+        count, {Number(m.Group), Text(pylons)});
   //: %1 is the group's number; %2 its pylons and %3 the pylons given, as the load-out
   //: writes them: 2 8, or [2, 8]; %n is how many pylons the group has, 1 or 2, and is not
   //: shown

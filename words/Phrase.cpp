@@ -38,7 +38,7 @@ Phrase Just(Value value) { return {Sentence{nullptr, "%1", false}, {std::move(va
 
 const char* EnglishFor(const Sentence& sentence, std::int64_t count) {
   return sentence.Counted && count == 1 && sentence.EnglishOne != nullptr ? sentence.EnglishOne
-                                                                           : sentence.English;
+                                                                          : sentence.English;
 }
 
 Phrase Say(Sentence sentence, std::vector<Value> values) {

@@ -242,9 +242,9 @@ void ActionsTest::everyWayTriggersTheOneAction() {
   QCOMPARE(face->indexOfChild(entryFace), int(menu->actions().indexOf(action)));
   QCOMPARE(entryFace->actionInterface()->actionNames(),
            QStringList{QAccessibleActionInterface::pressAction()});
-  QCOMPARE(entryFace->actionInterface()->keyBindingsForAction(
-               QAccessibleActionInterface::pressAction()),
-           HeardKeys(c));
+  QCOMPARE(
+      entryFace->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+      HeardKeys(c));
   entryFace->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   QCoreApplication::processEvents();
   QCOMPARE(triggers.Taken(), once);

@@ -284,8 +284,8 @@ void Clipboard::emptyClipboardSaysSo() {
     QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
     auto* menu = editor.Form1().findChild<QMenu*>("ContextMenu");
     QTRY_VERIFY(menu && menu->isVisible());
-    for (int down = 0; down < 20 && !(menu->activeAction() &&
-                                       menu->activeAction()->text() == "Paste group");
+    for (int down = 0;
+         down < 20 && !(menu->activeAction() && menu->activeAction()->text() == "Paste group");
          ++down)
       QTest::keyClick(menu, Qt::Key_Down);
     QVERIFY(menu->activeAction());
