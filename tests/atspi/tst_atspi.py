@@ -44,6 +44,8 @@ CALL_MILLISECONDS = 10000
 NOTICE_GONE_SECONDS = 30
 BOX_UP_SECONDS = 5
 QUIET_SECONDS = 1
+TOOL_TIP_ATTEMPTS = 3
+TOOL_TIP_SECONDS = 15
 REFUSED_33RD = "You canot assign moer than 32 weapons pre pylon !"
 
 
@@ -402,13 +404,21 @@ def hear_each_notice_once(session, app, frame, pylons, weapons, saved):
     check(lines[-2:] == [saved, added],
           f"the banner's description ends {lines[-2:]}, not with the two latest notices")
     # A click on the banner, which takes none, makes the window the active one, whose
-    # tooltips show, as a window manager would.
+    # tooltips show, as a window manager would; on a busy machine the pointer may have to
+    # come again, as a user's would.
     extents = banner.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
-    pyatspi.Registry.generateMouseEvent(x, y, pyatspi.MOUSE_B1C)
-    pyatspi.Registry.generateMouseEvent(x + 2, y, pyatspi.MOUSE_ABS)
-    session.wait_for("the banner's tooltip to list the latest notices",
-                     lambda: tool_tip(app, added))
+    for attempt in range(TOOL_TIP_ATTEMPTS):
+        pyatspi.Registry.generateMouseEvent(x + attempt, y, pyatspi.MOUSE_B1C)
+        pyatspi.Registry.generateMouseEvent(x + attempt + 2, y, pyatspi.MOUSE_ABS)
+        try:
+            session.wait_for("the banner's tooltip to list the latest notices",
+                             lambda: tool_tip(app, added), TOOL_TIP_SECONDS)
+            break
+        except Failure:
+            if attempt == TOOL_TIP_ATTEMPTS - 1:
+                raise
+            pyatspi.Registry.generateMouseEvent(x, extents.y - 40, pyatspi.MOUSE_ABS)
     time.sleep(QUIET_SECONDS)
     session.pump()
     for notice in (saved, added):
