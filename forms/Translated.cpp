@@ -48,13 +48,25 @@ QString FillIn(const QString& pattern, const QStringList& values) {
 
 // Qt counts in int. A larger count (a file's size) is translated as one that ends in the same
 // two digits, which is all any plural rule looks at beyond that, and then written in full.
-QString CountedText(const words::Sentence& sentence, std::int64_t count) {
+QString CatalogueText(const words::Sentence& sentence, std::int64_t count) {
   if (count >= 0 && count <= std::numeric_limits<int>::max())
     return QCoreApplication::translate(sentence.Context, sentence.English, nullptr,
                                        static_cast<int>(count));
   const int stand = 1'000'000'000 + static_cast<int>(count % 100);
   return QCoreApplication::translate(sentence.Context, sentence.English, nullptr, stand)
       .replace(QString::number(stand), QString::number(count));
+}
+
+// Where no catalogue has the sentence, Qt gives its English back; English words a count of one
+// itself, where that differs.
+QString CountedText(const words::Sentence& sentence, std::int64_t count) {
+  const QString text = CatalogueText(sentence, count);
+  const char* english = words::EnglishFor(sentence, count);
+  if (english == sentence.English) return text;
+  const QString number = QString::number(count);
+  if (text != QString::fromUtf8(sentence.English).replace(QStringLiteral("%n"), number))
+    return text;
+  return QString::fromUtf8(english).replace(QStringLiteral("%n"), number);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace loadout {
 
@@ -21,6 +22,11 @@ inline constexpr std::array<PylonGroup, GroupCount> PylonGroups{{
     {4, 6, 3},
     {5, 0, 1},
 }};
+
+/** how many pylons group g (0..4) has: 2, or 1 for pylon 5 alone */
+constexpr int PylonCount(int g) {
+  return PylonGroups[static_cast<std::size_t>(g)].RightPylon == 0 ? 1 : 2;
+}
 
 /** the mirrored pylon across the aircraft, or 0 for pylon 5 */
 constexpr int PartnerPylon(int pylon) { return pylon == 5 ? 0 : 10 - pylon; }

@@ -136,6 +136,10 @@ memory. If you want Save all information to
 quorix4.wld, 
 click Save button.
 
+Each command says what it did in a notice over 
+the banner at the bottom of the window. To read 
+the latest notices again, point at the banner.
+
 Thats all.
 
 Sorry for my english.
@@ -161,6 +165,11 @@ klicken Sie auf &quot;Übernehmen&quot;. Übernehmen ändert
 nur die Daten im Speicher. Um alles in 
 quorix4.wld zu sichern, klicken Sie auf 
 &quot;Speichern&quot;.
+
+Jeder Befehl meldet über dem Banner unten im 
+Fenster, was er getan hat. Um die letzten 
+Meldungen noch einmal zu lesen, zeigen Sie mit 
+der Maus auf das Banner.
 
 Das ist alles.
 
@@ -1037,15 +1046,21 @@ Es wurde nichts geschrieben.</translation>
         <source>expected &quot;group&quot; or &quot;slot&quot;, found &quot;%1&quot;</source>
         <translation>&quot;group&quot; oder &quot;slot&quot; erwartet, &quot;%1&quot; gefunden</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>group %1 is pylons %2, not none</source>
-        <extracomment>%1 is the group&apos;s number, %2 its pylons as its line gives them: 2 8</extracomment>
-        <translation>Gruppe %1 hat die Pylone %2, angegeben sind keine</translation>
+        <extracomment>%1 is the group&apos;s number, %2 its pylons as its line gives them: 2 8, or 5; %n is how many pylons the group has, 1 or 2, and is not shown</extracomment>
+        <translation>
+            <numerusform>Gruppe %1 hat den Pylon %2, angegeben sind keine</numerusform>
+            <numerusform>Gruppe %1 hat die Pylone %2, angegeben sind keine</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>group %1 is pylons %2, not %3</source>
-        <extracomment>%1 is the group&apos;s number; %2 its pylons and %3 the pylons given, as the load-out writes them: 2 8, or [2, 8]</extracomment>
-        <translation>Gruppe %1 hat die Pylone %2, nicht %3</translation>
+        <extracomment>%1 is the group&apos;s number; %2 its pylons and %3 the pylons given, as the load-out writes them: 2 8, or [2, 8]; %n is how many pylons the group has, 1 or 2, and is not shown</extracomment>
+        <translation>
+            <numerusform>Gruppe %1 hat den Pylon %2, nicht %3</numerusform>
+            <numerusform>Gruppe %1 hat die Pylone %2, nicht %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>unexpected &quot;%1&quot; after the group number</source>

@@ -136,6 +136,10 @@ memory. If you want Save all information to
 quorix4.wld, 
 click Save button.
 
+Each command says what it did in a notice over 
+the banner at the bottom of the window. To read 
+the latest notices again, point at the banner.
+
 Thats all.
 
 Sorry for my english.
@@ -160,6 +164,11 @@ nombre d&apos;attaches d&apos;un pylône, cliquez sur
 «&#xa0;Appliquer&#xa0;». Appliquer ne change que les 
 données en mémoire. Pour tout enregistrer 
 dans quorix4.wld, cliquez sur «&#xa0;Enregistrer&#xa0;».
+
+Chaque commande dit ce qu&apos;elle a fait dans un 
+message sur le bandeau en bas de la fenêtre. 
+Pour relire les derniers messages, placez le 
+pointeur sur le bandeau.
 
 C&apos;est tout.
 
@@ -1036,15 +1045,21 @@ Rien n&apos;a été écrit.</translation>
         <source>expected &quot;group&quot; or &quot;slot&quot;, found &quot;%1&quot;</source>
         <translation>« group » ou « slot » attendu, « %1 » trouvé</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>group %1 is pylons %2, not none</source>
-        <extracomment>%1 is the group&apos;s number, %2 its pylons as its line gives them: 2 8</extracomment>
-        <translation>le groupe %1 a les pylônes %2 ; aucun n&apos;est donné</translation>
+        <extracomment>%1 is the group&apos;s number, %2 its pylons as its line gives them: 2 8, or 5; %n is how many pylons the group has, 1 or 2, and is not shown</extracomment>
+        <translation>
+            <numerusform>le groupe %1 a le pylône %2&#xa0;; aucun n&apos;est donné</numerusform>
+            <numerusform>le groupe %1 a les pylônes %2&#xa0;; aucun n&apos;est donné</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>group %1 is pylons %2, not %3</source>
-        <extracomment>%1 is the group&apos;s number; %2 its pylons and %3 the pylons given, as the load-out writes them: 2 8, or [2, 8]</extracomment>
-        <translation>le groupe %1 a les pylônes %2, pas %3</translation>
+        <extracomment>%1 is the group&apos;s number; %2 its pylons and %3 the pylons given, as the load-out writes them: 2 8, or [2, 8]; %n is how many pylons the group has, 1 or 2, and is not shown</extracomment>
+        <translation>
+            <numerusform>le groupe %1 a le pylône %2, pas %3</numerusform>
+            <numerusform>le groupe %1 a les pylônes %2, pas %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>unexpected &quot;%1&quot; after the group number</source>

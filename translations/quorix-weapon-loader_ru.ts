@@ -136,6 +136,10 @@ memory. If you want Save all information to
 quorix4.wld, 
 click Save button.
 
+Each command says what it did in a notice over 
+the banner at the bottom of the window. To read 
+the latest notices again, point at the banner.
+
 Thats all.
 
 Sorry for my english.
@@ -160,6 +164,11 @@ quorix4.wld. Нажмите «Открыть», а затем
 меняет только данные в памяти. Чтобы 
 сохранить всё в quorix4.wld, нажмите 
 «Сохранить».
+
+Что сделала каждая команда, показывает 
+сообщение над баннером внизу окна. Чтобы 
+перечитать последние сообщения, наведите 
+указатель мыши на баннер.
 
 Вот и всё.
 
@@ -1047,15 +1056,23 @@ Nothing was written.</source>
         <source>expected &quot;group&quot; or &quot;slot&quot;, found &quot;%1&quot;</source>
         <translation>ожидалось «group» или «slot», найдено «%1»</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>group %1 is pylons %2, not none</source>
-        <extracomment>%1 is the group&apos;s number, %2 its pylons as its line gives them: 2 8</extracomment>
-        <translation>группа %1 — это пилоны %2, а пилоны не указаны</translation>
+        <extracomment>%1 is the group&apos;s number, %2 its pylons as its line gives them: 2 8, or 5; %n is how many pylons the group has, 1 or 2, and is not shown</extracomment>
+        <translation>
+            <numerusform>группа %1 — это пилон %2, а пилоны не указаны</numerusform>
+            <numerusform>группа %1 — это пилоны %2, а пилоны не указаны</numerusform>
+            <numerusform>группа %1 — это пилоны %2, а пилоны не указаны</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>group %1 is pylons %2, not %3</source>
-        <extracomment>%1 is the group&apos;s number; %2 its pylons and %3 the pylons given, as the load-out writes them: 2 8, or [2, 8]</extracomment>
-        <translation>группа %1 — это пилоны %2, а не %3</translation>
+        <extracomment>%1 is the group&apos;s number; %2 its pylons and %3 the pylons given, as the load-out writes them: 2 8, or [2, 8]; %n is how many pylons the group has, 1 or 2, and is not shown</extracomment>
+        <translation>
+            <numerusform>группа %1 — это пилон %2, а не %3</numerusform>
+            <numerusform>группа %1 — это пилоны %2, а не %3</numerusform>
+            <numerusform>группа %1 — это пилоны %2, а не %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>unexpected &quot;%1&quot; after the group number</source>

@@ -2,6 +2,7 @@
 #include "ui/Accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHash>
@@ -11,6 +12,7 @@
 #include "ui/CheckListBox.h"
 #include "ui/CheckListBoxAccessibility.h"
 #include "ui/Label.h"
+#include "ui/MenuItemAccessibility.h"
 #include "ui/NameHeardAsText.h"
 #include "ui/Notice.h"
 
@@ -146,6 +148,13 @@ bool IsPlainWindow(QObject* object) {
   return type == &QWidget::staticMetaObject || type->superClass() == &QWidget::staticMetaObject;
 }
 
+/** the menu that shows `action`, if one does */
+QMenu* MenuShowing(const QAction* action) {
+  for (QObject* shown : action->associatedObjects())
+    if (auto* menu = qobject_cast<QMenu*>(shown)) return menu;
+  return nullptr;
+}
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (object == nullptr) return nullptr;
   // Qt asks with each class name of the object in turn, the object's own first.
@@ -154,6 +163,11 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (auto* notice = qobject_cast<Notice*>(object)) return new NoticeInterface(notice);
   if (auto* list = qobject_cast<CheckListBox*>(object)) return MakeCheckListBoxInterface(list);
   if (IsPlainWindow(object)) return new WindowInterface(static_cast<QWidget*>(object));
+  // Qt's menu asks for its entries here first, each by its action.
+  if (auto* action = qobject_cast<QAction*>(object)) {
+    QMenu* menu = MenuShowing(action);
+    return menu ? MakeMenuItemInterface(menu, action) : nullptr;
+  }
   return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "loadout/Catalogue.h"
 #include "loadout/LoadoutJson.h"
 #include "loadout/LoadoutText.h"
+#include "loadout/PylonGroups.h"
 
 namespace words {
 namespace {
@@ -107,15 +108,23 @@ Phrase JsonSyntax(const loadout::LoadoutMistake& m) {
   return Say(QWL_WORDS("LoadoutMistakes", "unexpected \"%1\" in the JSON text"), {Text(m.Found)});
 }
 
+// "group 4 is pylon 5", "group 1 is pylons 2 8": counted by the group's pylons.
 Phrase WrongPylons(const loadout::LoadoutMistake& m, const std::string& pylons) {
+  const std::int64_t count = loadout::PylonCount(m.Group);
   if (m.Found.empty())
-    //: %1 is the group's number, %2 its pylons as its line gives them: 2 8
-    return Say(QWL_WORDS("LoadoutMistakes", "group %1 is pylons %2, not none"),
-               {Number(m.Group), Text(pylons)});
+    //: %1 is the group's number, %2 its pylons as its line gives them: 2 8, or 5; %n is
+    //: how many pylons the group has, 1 or 2, and is not shown
+    return SayCounted(
+        WithEnglishOne(QWL_COUNTED_WORDS("LoadoutMistakes", "group %1 is pylons %2, not none"),
+                       "group %1 is pylon %2, not none"),
+        count, {Number(m.Group), Text(pylons)});
   //: %1 is the group's number; %2 its pylons and %3 the pylons given, as the load-out
-  //: writes them: 2 8, or [2, 8]
-  return Say(QWL_WORDS("LoadoutMistakes", "group %1 is pylons %2, not %3"),
-             {Number(m.Group), Text(pylons), Text(m.Found)});
+  //: writes them: 2 8, or [2, 8]; %n is how many pylons the group has, 1 or 2, and is not
+  //: shown
+  return SayCounted(
+      WithEnglishOne(QWL_COUNTED_WORDS("LoadoutMistakes", "group %1 is pylons %2, not %3"),
+                     "group %1 is pylon %2, not %3"),
+      count, {Number(m.Group), Text(pylons), Text(m.Found)});
 }
 
 // The mistakes of the text form.

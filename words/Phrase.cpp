@@ -36,6 +36,11 @@ Value Bytes(std::string bytes) { return Of(Value::Kind::Bytes, std::move(bytes),
 
 Phrase Just(Value value) { return {Sentence{nullptr, "%1", false}, {std::move(value)}, 0}; }
 
+const char* EnglishFor(const Sentence& sentence, std::int64_t count) {
+  return sentence.Counted && count == 1 && sentence.EnglishOne != nullptr ? sentence.EnglishOne
+                                                                          : sentence.English;
+}
+
 Phrase Say(Sentence sentence, std::vector<Value> values) {
   return {sentence, std::move(values), 0};
 }
@@ -88,7 +93,7 @@ std::string English(const Phrase& phrase) {
   std::vector<std::string> values;
   values.reserve(phrase.Values.size());
   for (const Value& value : phrase.Values) values.push_back(EnglishOf(value));
-  return FillIn(phrase.Of.English, values, std::to_string(phrase.Count));
+  return FillIn(EnglishFor(phrase.Of, phrase.Count), values, std::to_string(phrase.Count));
 }
 
 }  // namespace words

@@ -22,7 +22,20 @@ struct Sentence {
   const char* Context = nullptr;
   const char* English = "";
   bool Counted = false;
+  const char* EnglishOne = nullptr;  // a counted one's English for a count of one, if its own
 };
+
+/**
+ * `counted` with its own English for a count of one ("group 4 is pylon 5"): English has no
+ * catalogue to give its forms, so they are written here
+ */
+constexpr Sentence WithEnglishOne(Sentence counted, const char* one) {
+  counted.EnglishOne = one;
+  return counted;
+}
+
+/** the English of `sentence` for `count`: its form for one where it has one */
+const char* EnglishFor(const Sentence& sentence, std::int64_t count);
 
 struct Phrase;
 

@@ -7,7 +7,9 @@
 # It finds the main window by role and name, presses "Pylon 3" and reads the checked entries,
 # the pylon buttons' checked states and the list's name, toggles an unchecked weapon entry, hears the title's
 # name-changed events, reads the selected weapon's text, presses Save and checks the file's
-# bytes. Every wait is bounded and says what it waited for; the program ends with the test.
+# bytes; then it counts how often each notice appears, one shown at once and one that a box
+# came up over, also after the banner and its tooltip are read again. Every wait is bounded and
+# says what it waited for; the program ends with the test.
 import os
 import random
 import shutil
@@ -38,6 +40,13 @@ WAIT_SECONDS = 30
 # libatspi gives up on an answer after 0.8 s once an application has run 15 s; a sanitizer
 # build under a parallel test run can take longer to answer, which is slowness, not failure.
 CALL_MILLISECONDS = 10000
+# A notice stays 4 s at least, longer for a longer text; a box kept up longer than that.
+NOTICE_GONE_SECONDS = 30
+BOX_UP_SECONDS = 5
+QUIET_SECONDS = 1
+TOOL_TIP_ATTEMPTS = 3
+TOOL_TIP_SECONDS = 15
+REFUSED_33RD = "You canot assign moer than 32 weapons pre pylon !"
 
 
 class Failure(Exception):
@@ -129,6 +138,49 @@ class Session:
                 continue
             return True
         return False
+
+
+def notices_shown(session, name):
+    """how often the notification named so has appeared"""
+    count = 0
+    for event_type, source_name, detail, source, _data in session.events:
+        if not event_type.startswith("object:state-changed:showing") or detail != 1:
+            continue
+        try:
+            is_notice = source.getRole() == pyatspi.ROLE_NOTIFICATION
+        except GLib.GError:  # a source gone since
+            continue
+        count += 1 if is_notice and source_name == name else 0
+    return count
+
+
+def notice_went(session, name):
+    """True once the notification named so has been hidden after it appeared"""
+    appeared = False
+    for event_type, source_name, detail, _source, _data in session.events:
+        if event_type.startswith("object:state-changed:showing") and source_name == name:
+            appeared = appeared or detail == 1
+            if appeared and detail == 0:
+                return True
+    return False
+
+
+def named(root, name):
+    """the first descendant of any role named so"""
+    found = pyatspi.findDescendant(root, lambda accessible: accessible is not None
+                                   and accessible.name == name)
+    check(found is not None, f"nothing named {name!r} under {root.name!r}")
+    return found
+
+
+def tool_tip(app, text):
+    """the tooltip window that shows `text` among its lines, if one is up"""
+    for index in range(app.childCount):
+        window = app.getChildAtIndex(index)
+        if window is not None and window.getRole() == pyatspi.ROLE_TOOL_TIP and \
+                text in window.name.split("\n") and has(window, pyatspi.STATE_SHOWING):
+            return window
+    return None
 
 
 def states(accessible):
@@ -306,6 +358,73 @@ def run(session, path, original):
         f"the notification {notice!r} to appear",
         lambda: session.heard("object:state-changed:showing", notice, pyatspi.ROLE_NOTIFICATION),
     )
+    hear_each_notice_once(session, app, frame, pylons, weapons, notice)
+
+
+# A screen reader speaks a notification when it appears: each notice appears once, whether it
+# came at once or a box came up over it, and reading the banner or its tooltip again makes no
+# notice appear anew.
+def hear_each_notice_once(session, app, frame, pylons, weapons, saved):
+    session.wait_for(f"the notification {saved!r} to go", lambda: notice_went(session, saved),
+                     NOTICE_GONE_SECONDS)
+    check(notices_shown(session, saved) == 1,
+          f"{saved!r} appeared {notices_shown(session, saved)} times, not once")
+
+    # Pylon 1's group holds 31 weapons: a 32nd is added and told, and a 33rd, checked while
+    # the notice is up, brings the refusal's box over it, which stays up longer than the
+    # notice's shortest time.
+    do_action(pylons[1], "Press")
+    session.wait_for("the 31 weapons of pylons 1 and 9 to be checked",
+                     lambda: len(checked_entries(weapons)) == 31)
+    added = "AIM-7 added to pylons 1 and 9: 3 racks"
+    do_action(weapons.getChildAtIndex(0), "Toggle")
+    session.wait_for(f"the notification {added!r} to appear",
+                     lambda: notices_shown(session, added) == 1)
+    do_action(weapons.getChildAtIndex(1), "Toggle")
+    box = session.wait_for(
+        "the box refusing a 33rd weapon",
+        lambda: pyatspi.findDescendant(app, lambda accessible: accessible is not None and
+                                       accessible.getRole() == pyatspi.ROLE_LABEL and
+                                       accessible.name == REFUSED_33RD))
+    time.sleep(BOX_UP_SECONDS)
+    check(not notice_went(session, added), f"{added!r} went while the box was up")
+    ok = pyatspi.findAncestor(box, lambda accessible: accessible is not None and
+                              accessible.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG))
+    check(ok is not None, "the refusal's box is no dialog")
+    do_action(descendant(ok, pyatspi.ROLE_PUSH_BUTTON, "OK"), "Press")
+    session.wait_for(f"the notification {added!r} to go once the box had closed",
+                     lambda: notice_went(session, added), NOTICE_GONE_SECONDS)
+    check(notices_shown(session, added) == 1,
+          f"{added!r} appeared {notices_shown(session, added)} times, not once")
+
+    # The banner describes itself with the latest notices; reading that, or pointing at the
+    # banner so that its tooltip lists them, is reading them again, not news.
+    banner = named(frame, "Banner")
+    lines = banner.description.split("\n")
+    check(lines[-2:] == [saved, added],
+          f"the banner's description ends {lines[-2:]}, not with the two latest notices")
+    # A click on the banner, which takes none, makes the window the active one, whose
+    # tooltips show, as a window manager would; on a busy machine the pointer may have to
+    # come again, as a user's would.
+    extents = banner.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+    for attempt in range(TOOL_TIP_ATTEMPTS):
+        pyatspi.Registry.generateMouseEvent(x + attempt, y, pyatspi.MOUSE_B1C)
+        pyatspi.Registry.generateMouseEvent(x + attempt + 2, y, pyatspi.MOUSE_ABS)
+        try:
+            session.wait_for("the banner's tooltip to list the latest notices",
+                             lambda: tool_tip(app, added), TOOL_TIP_SECONDS)
+            break
+        except Failure:
+            if attempt == TOOL_TIP_ATTEMPTS - 1:
+                raise
+            pyatspi.Registry.generateMouseEvent(x, extents.y - 40, pyatspi.MOUSE_ABS)
+    time.sleep(QUIET_SECONDS)
+    session.pump()
+    for notice in (saved, added):
+        check(notices_shown(session, notice) == 1,
+              f"after the banner was read again, {notice!r} appeared "
+              f"{notices_shown(session, notice)} times, not once")
 
 
 def main():
@@ -315,7 +434,9 @@ def main():
     program = os.path.abspath(sys.argv[1])
     folder = tempfile.mkdtemp(prefix="atspi-test.")
     path = os.path.join(folder, "quorix4.wld")
-    original = load_file([[], [], [(2, 3), (5, 2)], [], []])
+    # Pylons 1 and 9 hold 31 weapons, ids 100 to 130, so a 33rd comes soon.
+    almost_full = [(weapon, 1) for weapon in range(100, 131)]
+    original = load_file([almost_full, [], [(2, 3), (5, 2)], [], []])
     with open(path, "wb") as file:
         file.write(original)
     pyatspi.setTimeout(CALL_MILLISECONDS, START_SECONDS * 1000)

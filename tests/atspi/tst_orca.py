@@ -279,11 +279,16 @@ STEPS = [
     (f"window {TITLE}", [f"{UNSAVED} frame", "Pylons 1 and 9: 32 weapons"]),
     # Save's notice names the file and, the first time, its backup; the name loses the marker.
     ("ctrl+s", ["notification Saved quorix4.wld; the original is in quorix4.wld.bak", TITLE]),
-    # The context menu is read entry by entry; Up from the first wraps round to the last.
-    # Restore original, which has no key of its own, is reached so, and Return runs it: its
-    # question comes, and its Restore, the default, restores the original in the window only.
+    # The context menu is read entry by entry, each with its key; Escape closes it. Up from
+    # the first wraps round to the last. Restore original, which has no key of its own, is
+    # reached so, and Return runs it: its question comes, and its Restore, the default,
+    # restores the original in the window only.
     ("shift+F10", []),
-    ("Up", ["Help"]),
+    ("Down", ["Read Ctrl+R"]),
+    ("Down", ["Save Ctrl+S"]),
+    ("Escape", []),
+    ("shift+F10", []),
+    ("Up", ["Help F1"]),
     ("Up", ["Restore original…"]),
     ("Return", ["alert Quorix 4.0 - Weapon Loader", "Restore push button"]),
     ("Return", ["notification Restored the original from quorix4.wld.bak"]),
@@ -296,6 +301,7 @@ def run(listener, program, path, original):
     try:
         listener.wait_to_hear("the editor's start", [f"{TITLE} frame", "Read push button"],
                               START_SECONDS)
+        last_notices = []
         for keys, phrases in STEPS:
             check(editor.poll() is None, f"the editor ended ({editor.returncode}) before {keys}")
             if keys.startswith("window "):
@@ -305,6 +311,13 @@ def run(listener, program, path, original):
             began = time.monotonic()
             said = listener.wait_to_hear(keys, phrases)
             print(f"{keys} ({time.monotonic() - began:.1f} s): {said}")
+            # Each notice is heard once: said once after its key, and not again after the next
+            # (no two keys in a row here bring the same news).
+            notices = [one for one in said if one.startswith("notification ")]
+            check(len(set(notices)) == len(notices), f"after {keys}, Orca said {notices}")
+            check(not set(notices) & set(last_notices),
+                  f"after {keys}, Orca said again {sorted(set(notices) & set(last_notices))}")
+            last_notices = notices
 
         expected = bytearray(original)
         expected[BLOCK_STARTS[2] : BLOCK_STARTS[2] + 96] = block_bytes([(2, 3), (5, 2), (3, 3)])

@@ -39,23 +39,37 @@ struct CommandCase {
   const char* Entry;    // the start of its menu entry's text
   QKeyCombination Key;  // none: it has no key
   const char* Button;   // none: it has no button
+  const char* Heard;    // its key as AT-SPI's accelerator, which Orca speaks
 };
 
 const CommandCase Commands[] = {
-    {"Read", Qt::ControlModifier | Qt::Key_R, "Button1"},
-    {"Save", Qt::ControlModifier | Qt::Key_S, "Button2"},
-    {"Update", Qt::ControlModifier | Qt::Key_U, "Button3"},
-    {"Open…", Qt::ControlModifier | Qt::Key_O, nullptr},
-    {"Undo", Qt::ControlModifier | Qt::Key_Z, nullptr},
-    {"Redo", Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z, nullptr},
-    {"Copy group", Qt::ControlModifier | Qt::Key_C, nullptr},
-    {"Paste group", Qt::ControlModifier | Qt::Key_V, nullptr},
-    {"Import load-out…", Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_I, nullptr},
-    {"Export load-out…", Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_E, nullptr},
-    {"Changes", Qt::ControlModifier | Qt::Key_D, nullptr},
-    {"Restore original…", QKeyCombination(), nullptr},
-    {"Help", QKeyCombination(Qt::Key_F1), nullptr},
+    {"Read", Qt::ControlModifier | Qt::Key_R, "Button1", "<Control>r"},
+    {"Save", Qt::ControlModifier | Qt::Key_S, "Button2", "<Control>s"},
+    {"Update", Qt::ControlModifier | Qt::Key_U, "Button3", "<Control>u"},
+    {"Open…", Qt::ControlModifier | Qt::Key_O, nullptr, "<Control>o"},
+    {"Undo", Qt::ControlModifier | Qt::Key_Z, nullptr, "<Control>z"},
+    {"Redo", Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z, nullptr, "<Control><Shift>z"},
+    {"Copy group", Qt::ControlModifier | Qt::Key_C, nullptr, "<Control>c"},
+    {"Paste group", Qt::ControlModifier | Qt::Key_V, nullptr, "<Control>v"},
+    {"Import load-out…", Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_I, nullptr,
+     "<Control><Shift>i"},
+    {"Export load-out…", Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_E, nullptr,
+     "<Control><Shift>e"},
+    {"Changes", Qt::ControlModifier | Qt::Key_D, nullptr, "<Control>d"},
+    {"Restore original…", QKeyCombination(), nullptr, nullptr},
+    {"Help", QKeyCombination(Qt::Key_F1), nullptr, "F1"},
 };
+
+// What a screen reader is given as the key of the entry's press action: on AT-SPI no
+// mnemonic, no path and the accelerator; on Windows the key as the menu shows it.
+QStringList HeardKeys(const CommandCase& c) {
+  if (c.Key == QKeyCombination()) return {};
+#ifdef _WIN32
+  return {QKeySequence(c.Key).toString(QKeySequence::NativeText)};
+#else
+  return {";;" + QString::fromLatin1(c.Heard)};
+#endif
+}
 
 loadout::BlockSet SomeBlocks() {
   loadout::BlockSet blocks{};
@@ -223,6 +237,14 @@ void ActionsTest::everyWayTriggersTheOneAction() {
     if (face->child(i)->text(QAccessible::Name).startsWith(QString::fromUtf8(c.Entry)))
       entryFace = face->child(i);
   QVERIFY(entryFace && entryFace->actionInterface());
+  QCOMPARE(entryFace->role(), QAccessible::MenuItem);
+  QCOMPARE(entryFace->parent(), face);
+  QCOMPARE(face->indexOfChild(entryFace), int(menu->actions().indexOf(action)));
+  QCOMPARE(entryFace->actionInterface()->actionNames(),
+           QStringList{QAccessibleActionInterface::pressAction()});
+  QCOMPARE(
+      entryFace->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+      HeardKeys(c));
   entryFace->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   QCoreApplication::processEvents();
   QCOMPARE(triggers.Taken(), once);

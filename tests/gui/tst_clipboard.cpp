@@ -4,6 +4,7 @@
 // shows it, and Save writes it; a clipboard that holds no single group changes nothing.
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -85,6 +86,8 @@ class Clipboard : public QObject {
   void pasteReplacesTheCurrentGroup();
   void refusedPasteChangesNothing_data();
   void refusedPasteChangesNothing();
+  void emptyClipboardSaysSo_data();
+  void emptyClipboardSaysSo();
   void copiedGroupPastesIntoAnother();
   void pasteIsOneUndoStep();
   void unknownIdsAreAsked_data();
@@ -207,6 +210,9 @@ void Clipboard::refusedPasteChangesNothing_data() {
                               << cannot +
                                      "Line 4, column 1: a second group; paste takes the "
                                      "load-out of one group";
+  QTest::newRow("pylon 5 given other pylons")
+      << "group 4  pylons 4 6\n"
+      << cannot + "Line 1, column 10: group 4 is pylon 5, not 4 6";
   QTest::newRow("unknown weapon name") << "group 1\n  slot 0 racks 3 AGM-65Z\n"
                                        << cannot +
                                               "Line 2, column 18: no weapon is "
@@ -242,6 +248,63 @@ void Clipboard::refusedPasteChangesNothing() {
   if (QTest::currentTestFailed()) return;
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
   QCOMPARE(testsupport::MarkedTexts(editor), marks);
+}
+
+// Nothing on the clipboard, whether no program holds it or one holds no text: Ctrl+V, wherever
+// the focus is, and the menu's Paste, chosen by keys, say so and how to fill it.
+void Clipboard::emptyClipboardSaysSo_data() {
+  QTest::addColumn<bool>("cleared");
+  QTest::addColumn<bool>("fromMenu");
+  QTest::addColumn<Focus>("focus");
+  QTest::newRow("nobody holds it, Ctrl+V in the list") << true << false << Focus::WeaponList;
+  QTest::newRow("nobody holds it, Ctrl+V on a rack box") << true << false << Focus::RackBox;
+  QTest::newRow("empty text, Ctrl+V on Read") << false << false << Focus::ReadButton;
+  QTest::newRow("nobody holds it, the menu's Paste") << true << true << Focus::WeaponList;
+  QTest::newRow("empty text, the menu's Paste") << false << true << Focus::RackBox;
+}
+
+void Clipboard::emptyClipboardSaysSo() {
+  QFETCH(bool, cleared);
+  QFETCH(bool, fromMenu);
+  QFETCH(Focus, focus);
+  Session s;
+  testsupport::Editor& editor = s.editor;
+  editor.ClickPylonLabel(3);
+  const QStringList marks = testsupport::MarkedTexts(editor);
+  if (cleared)
+    QApplication::clipboard()->clear();
+  else
+    QApplication::clipboard()->setText(QString());
+  editor.Answers().CloseBox();
+
+  QWidget* target = Focused(editor, focus);
+  target->setFocus();
+  QTRY_VERIFY(target->hasFocus());
+  if (fromMenu) {
+    QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = editor.Form1().findChild<QMenu*>("ContextMenu");
+    QTRY_VERIFY(menu && menu->isVisible());
+    for (int down = 0;
+         down < 20 && !(menu->activeAction() && menu->activeAction()->text() == "Paste group");
+         ++down)
+      QTest::keyClick(menu, Qt::Key_Down);
+    QVERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->text(), QString("Paste group"));
+    QTest::keyClick(menu, Qt::Key_Return);
+  } else {
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+  }
+
+  QTRY_VERIFY(editor.Answers().AllUsed());
+  testsupport::VerifyOnlyBox(
+      editor.Answers(), "ERROR",
+      "Cannot paste the clipboard\nIt holds no text: copy a group's load-out first (Ctrl+C)");
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
+  QCOMPARE(testsupport::MarkedTexts(editor), marks);
+  QVERIFY(!editor.Document().CanUndo());
+  editor.ClickSave();
+  QVERIFY(s.file.Bytes() == s.file.Original());
 }
 
 void Clipboard::copiedGroupPastesIntoAnother() {

@@ -382,6 +382,11 @@ void LayoutTest::helpText() {
       "quorix4.wld, ",
       "click Save button.",
       "",
+      // Where the notices are read again, a paragraph the classic text did not have.
+      "Each command says what it did in a notice over ",
+      "the banner at the bottom of the window. To read ",
+      "the latest notices again, point at the banner.",
+      "",
       "Thats all.",
       "",
       "Sorry for my english.",
@@ -390,14 +395,14 @@ void LayoutTest::helpText() {
   QStringList lines;
   for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
     lines << block.text();
-  QCOMPARE(lines.size(), 24);
-  QCOMPARE(lines.mid(0, 20), fixed);
-  QVERIFY2(!lines[20].trimmed().isEmpty(), "line 21 names the project");
-  QCOMPARE(lines[21], QString());
+  QCOMPARE(lines.size(), 28);
+  QCOMPARE(lines.mid(0, 24), fixed);
+  QVERIFY2(!lines[24].trimmed().isEmpty(), "line 25 names the project");
+  QCOMPARE(lines[25], QString());
   const QRegularExpression mail(R"(^E-mail: [A-Za-z0-9._%+-]+@([A-Za-z0-9-]+\.)*example\.org$)");
   const QRegularExpression web(R"(^WWW: (https?://)?([A-Za-z0-9-]+\.)*example\.org(/\S*)?$)");
-  QVERIFY2(mail.match(lines[22]).hasMatch(), qPrintable(lines[22]));
-  QVERIFY2(web.match(lines[23]).hasMatch(), qPrintable(lines[23]));
+  QVERIFY2(mail.match(lines[26]).hasMatch(), qPrintable(lines[26]));
+  QVERIFY2(web.match(lines[27]).hasMatch(), qPrintable(lines[27]));
 }
 
 void LayoutTest::pictures_data() {

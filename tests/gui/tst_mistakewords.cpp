@@ -88,6 +88,18 @@ void MistakeWords::refusalSpeaksTheLanguage_data() {
               "# one group\ngroup 9\n",
               {"Zeile 2, Spalte 7: Gruppennummer von 0 bis 4 erwartet, \"9\" gefunden",
                "Строка 2, столбец 7: ожидался номер группы от 0 до 4, найдено «9»"}};
+  // One pylon is "Pylon", two are "Pylone": the plural forms counted by the group's pylons.
+  QTest::newRow("Paste: pylon 5 given other pylons")
+      << Case{Way::Paste,
+              "group 4  pylons 4 6\n",
+              {"Zeile 1, Spalte 10: Gruppe 4 hat den Pylon 5, nicht 4 6",
+               "Строка 1, столбец 10: группа 4 — это пилон 5, а не 4 6"}};
+  QTest::newRow("Import: JSON giving a pair other pylons")
+      << Case{Way::Import,
+              R"({"format": "quorix-loadout", "version": 1, "groups": [{"group": 1, )"
+              R"("pylons": [3, 7], "slots": []}]})",
+              {"Zeile 1, Spalte 78: Gruppe 1 hat die Pylone [2, 8], nicht [3,7]",
+               "Строка 1, столбец 78: группа 1 — это пилоны [2, 8], а не [3,7]"}};
   QTest::newRow("Paste: an escape sequence")
       << Case{Way::Paste,
               "group 1\nslot 0 racks 3 \x1b[2J\n",
