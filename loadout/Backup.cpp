@@ -33,10 +33,34 @@ FileResult Failure(const SystemError& error, const std::string& backup) {
   return {FileStatus::BackupFailed, detail};
 }
 
-// What arrived between our check and our link stays as it is; it may still be no backup.
-FileResult TheirBackup(const std::string& backup) {
+// What the look at a backup found: `error` the opening's or the read's.
+FileResult Judged(const SystemError& error, const FileSniff& sniff, const std::string& backup,
+                  bool& missing) {
+  missing = false;
+  if (!error.Failed()) {
+    if (sniff.ReadsAsLoadData()) return {};
+    return {FileStatus::NotABackup, {.Path = backup, .Size = sniff.Size, .Backup = backup}};
+  }
+  if (error.Cause == FailureCause::NotRegular ||
+      (error.Cause == FailureCause::System && errors::IsLoop(error.Number)))
+    return {FileStatus::BackupFailed, NotRegularDetail(FailedStep::BackupCopy, backup)};
+  if (error.Cause == FailureCause::System && errors::IsNotFound(error.Number)) {
+    missing = true;
+    return {};
+  }
+  return Failure(error, backup);
+}
+
+// What arrived between our check and our link stays as it is; it may still be no backup. Looked
+// at in the held folder, where it arrived, not by its path.
+FileResult TheirBackup(const HeldName& held, const std::string& backup) {
   bool missing = false;
-  FileResult existing = CheckBackup(backup, missing);
+  FileSniff sniff;
+  FileHandle file;
+  FileInfo info;
+  SystemError error = OpenHeld(held, file, info);
+  if (!error.Failed()) error = SniffOpen(file, info, sniff);
+  FileResult existing = Judged(error, sniff, backup, missing);
   // Gone again already: whoever took the name took it back.
   if (missing) return Failure(SystemError::Of(FailedStep::Link, EEXIST), backup);
   return existing;
@@ -73,21 +97,9 @@ std::string BackupPath(const LoadFileHandle& file) {
 // Opened, not looked up by name first, so that nothing can take the name's place between the
 // look and the read. A link is no backup of its own, even to an original.
 FileResult CheckBackup(const std::string& backup, bool& missing) {
-  missing = false;
   FileSniff sniff;
   const SystemError error = SniffFile(backup, Links::DoNotFollow, sniff);
-  if (!error.Failed()) {
-    if (sniff.ReadsAsLoadData()) return {};
-    return {FileStatus::NotABackup, {.Path = backup, .Size = sniff.Size, .Backup = backup}};
-  }
-  if (error.Cause == FailureCause::NotRegular ||
-      (error.Cause == FailureCause::System && errors::IsLoop(error.Number)))
-    return {FileStatus::BackupFailed, NotRegularDetail(FailedStep::BackupCopy, backup)};
-  if (error.Cause == FailureCause::System && errors::IsNotFound(error.Number)) {
-    missing = true;
-    return {};
-  }
-  return Failure(error, backup);
+  return Judged(error, sniff, backup, missing);
 }
 
 FileResult MakeBackupOnce(const std::string& backup, const FileHandle& source, bool& made) {
@@ -111,7 +123,7 @@ FileResult MakeBackupOnce(const std::string& backup, const FileHandle& source, b
     return Failure(error, backup);
   if (SystemError error = CopyToHeld(source, original, held); error.Failed()) {
     if (error.Cause == FailureCause::System && errors::IsExists(error.Number))
-      return TheirBackup(backup);
+      return TheirBackup(held, backup);
     return Failure(error, backup);
   }
   made = true;
