@@ -118,8 +118,7 @@ FileResult MakeBackupOnce(const std::string& backup, const FileHandle& source, b
   // folder that holds the file, even if another takes its path meanwhile.
   HeldName held;
   if (SystemError error = HoldName(backup, held); error.Failed()) return Failure(error, backup);
-  if (SystemError error = ConfirmBeside(held, FileLeafOf(held), original.Identity);
-      error.Failed())
+  if (SystemError error = ConfirmBeside(held, FileLeafOf(held), original.Identity); error.Failed())
     return Failure(error, backup);
   if (SystemError error = CopyToHeld(source, original, held); error.Failed()) {
     if (error.Cause == FailureCause::System && errors::IsExists(error.Number))

@@ -69,8 +69,8 @@ SaveResult Document::ConfirmSaved() {
 }
 
 // The result says what the file holds: the disk has the blocks after a save that failed only
-// in a step after its sync, as after one that succeeded. A save that wrote nothing, or put back all it wrote and
-// synced that, leaves the file as it was known; one that may have written leaves it
+// in a step after its sync, as after one that succeeded. A save that wrote nothing, or put back all
+// it wrote and synced that, leaves the file as it was known; one that may have written leaves it
 // unsettled, whatever it holds, until a save completes. The watcher hears of every save that
 // reached the file, whatever it left: a refused one too may change what is shown of it.
 SaveResult Document::AfterSave(SaveResult result) {

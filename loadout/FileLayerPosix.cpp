@@ -99,20 +99,18 @@ class Copy {
    */
   int Link() {
     if (Named()) {
-      if (::renameat2(folder_, temporaryName_.c_str(), folder_, leaf_.c_str(),
-                      RENAME_NOREPLACE) == 0) {
+      if (::renameat2(folder_, temporaryName_.c_str(), folder_, leaf_.c_str(), RENAME_NOREPLACE) ==
+          0) {
         temporaryName_.clear();
         return 0;
       }
       if (errno != EINVAL && errno != ENOSYS) return errno;
       // A file system that cannot rename without replacing can still link, which never does.
-      return ::linkat(folder_, temporaryName_.c_str(), folder_, leaf_.c_str(), 0) == 0 ? 0
-                                                                                       : errno;
+      return ::linkat(folder_, temporaryName_.c_str(), folder_, leaf_.c_str(), 0) == 0 ? 0 : errno;
     }
     // Through /proc, since linking the descriptor itself needs a privilege users lack.
     const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-    if (::linkat(AT_FDCWD, self.c_str(), folder_, leaf_.c_str(), AT_SYMLINK_FOLLOW) == 0)
-      return 0;
+    if (::linkat(AT_FDCWD, self.c_str(), folder_, leaf_.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
     if (errno != ENOENT) return errno;
     return ::linkat(fd_, "", folder_, leaf_.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
   }

@@ -665,8 +665,7 @@ SystemError OpenHeld(const HeldName& held, FileHandle& file, FileInfo& info) {
 SystemError ConfirmBeside(const HeldName& held, const std::string& leaf,
                           const FileIdentity& identity) {
   FileInfo info;
-  const SystemError error =
-      ExamineName(Beside(held.Resolved, leaf), Links::DoNotFollow, info);
+  const SystemError error = ExamineName(Beside(held.Resolved, leaf), Links::DoNotFollow, info);
   if (error.Failed() && !errors::IsNotFound(error.Number)) return error;
   if (error.Failed() || !info.Regular() || info.Identity != identity)
     return {FailureCause::Swapped, FailedStep::Examine};

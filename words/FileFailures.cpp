@@ -175,8 +175,8 @@ Phrase FailureReason(const std::string& path, FileStatus status, const FailureDe
       return Say(QWL_WORDS("FileTexts", "too large for a load-out (more than 1 MiB)"));
     case FailureCause::Swapped:
       if (status == FileStatus::BackupFailed)
-        return Say(QWL_WORDS("FileTexts",
-                             "the file's folder was moved or replaced during the save"));
+        return Say(
+            QWL_WORDS("FileTexts", "the file's folder was moved or replaced during the save"));
       break;  // its status says it all
     case FailureCause::None: break;
   }

@@ -146,8 +146,8 @@ extern "C" int openat(int dir, const char* path, int flags, ...) {
     va_end(arguments);
   }
   if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-    const testsupport::SaveStep step = (flags & O_CREAT) != 0 ? testsupport::SaveStep::Create
-                                                              : testsupport::SaveStep::Unnamed;
+    const testsupport::SaveStep step =
+        (flags & O_CREAT) != 0 ? testsupport::SaveStep::Create : testsupport::SaveStep::Unnamed;
     if (const int error = Enter(step); error != 0) {
       errno = error;
       return -1;
