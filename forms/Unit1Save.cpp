@@ -29,7 +29,8 @@ QString SaveFailureText(const QString& path, const loadout::SaveResult& result,
       return TForm1::tr("%1 cannot be saved: %2\nNothing was written.").arg(file, reason);
     case loadout::FileStatus::Busy:
     case loadout::FileStatus::NotABackup:
-    case loadout::FileStatus::ReadOnly: return reason;
+    case loadout::FileStatus::ReadOnly:
+    case loadout::FileStatus::WrittenThenFailed: return reason;
     default: break;
   }
   // A write that may be there in part: the original is still kept.

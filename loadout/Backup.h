@@ -39,9 +39,12 @@ FileResult CheckBackup(const std::string& backup, bool& missing);
  * size changed meanwhile. It is made without a name and linked to BACKUP once complete and
  * synced, so a kill leaves nothing behind; where the file system cannot make a file without a
  * name, a named temporary is used and removed again on every failure. No other file is ever
- * removed. OverSizeLimit, with nothing made, when the file-size limit is below the copy's
- * size; Ok when a backup exists afterwards; otherwise BackupFailed with its cause. `made`
- * says whether this call made it, so that the user can be told where the original went.
+ * removed. Once the backup's name is found free, its folder is held open and the copy made,
+ * named and synced there; BackupFailed with cause Swapped when that folder no longer holds
+ * the file `source` has open. OverSizeLimit, with nothing made, when the file-size limit is
+ * below the copy's size; Ok when a backup exists afterwards; otherwise BackupFailed with its
+ * cause. `made` says whether this call made it, so that the user can be told where the
+ * original went.
  */
 FileResult MakeBackupOnce(const std::string& backup, const FileHandle& source, bool& made);
 

@@ -68,12 +68,13 @@ SaveResult Document::ConfirmSaved() {
   return AfterSave(ConfirmLoadout(*readFrom_, onDisk_, identity_));
 }
 
-// The result says what the file holds. A save that wrote nothing, or put back all it wrote and
-// synced that, leaves the file as it was known; one that may have written leaves it
+// The result says what the file holds: the disk has the blocks after a save that failed only
+// in a step after its sync, as after one that succeeded. A save that wrote nothing, or put back all
+// it wrote and synced that, leaves the file as it was known; one that may have written leaves it
 // unsettled, whatever it holds, until a save completes. The watcher hears of every save that
 // reached the file, whatever it left: a refused one too may change what is shown of it.
 SaveResult Document::AfterSave(SaveResult result) {
-  if (result.Ok()) {
+  if (result.Ok() || result.File == FileNow::SavedOnDisk) {
     readOnly_ = false;
     onDisk_ = loadout_.Blocks;
     if (result.Identity) identity_ = result.Identity;

@@ -214,6 +214,20 @@ SystemError OpenHeld(const HeldName& held, FileHandle& file, FileInfo& info);
 SystemError ConfirmHeld(const HeldName& held, const std::optional<FileIdentity>& checked);
 
 /**
+ * Whether `leaf` in the held name's folder is still the regular file `identity`, not a link:
+ * Swapped when it is another or none, so that what is made beside it lands beside that file.
+ */
+SystemError ConfirmBeside(const HeldName& held, const std::string& leaf,
+                          const FileIdentity& identity);
+
+/**
+ * Makes the copy as CopyToNewName does, but in the held name's folder, whatever its path
+ * leads to meanwhile, and the folder synced, so that the new name survives a crash: a name
+ * that cannot be made durable is taken away again (a Sync error).
+ */
+SystemError CopyToHeld(const FileHandle& source, const FileInfo& info, const HeldName& target);
+
+/**
  * Makes `bytes` the whole content of the held name by a temporary in its folder, made durable
  * and renamed onto the name, then the folder synced. Just before the rename ConfirmHeld must
  * hold for `checked`, or nothing is placed. `placed` tells whether the rename was done, so that a

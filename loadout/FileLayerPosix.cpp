@@ -46,34 +46,48 @@ FileInfo InfoOf(const struct stat& status) {
 
 extern "C" void IgnoreSignal(int /*signal*/) {}
 
+// A new file in `folder` under a name of `leaf`'s own, made with O_EXCL so that nothing
+// another program put under that name is ever written through: its descriptor, or -1 with
+// errno set. `name` gets the name it was made under.
+int CreateExclusive(int folder, const std::string& leaf, int flags, mode_t mode,
+                    std::string& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string tried =
+        leaf + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    const int fd = ::openat(folder, tried.c_str(),
+                            flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
+    if (fd >= 0) {
+      name = tried;
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 // The copy's descriptor, closed on every path; a named temporary's name goes with it unless it
-// became the target's.
+// became the target's. Made, named and removed in the folder held open, never by a path.
 class Copy {
  public:
-  Copy() = default;
+  explicit Copy(const HeldName& target) : folder_(Fd(target.Folder)), leaf_(target.Leaf) {}
   Copy(const Copy&) = delete;
   Copy& operator=(const Copy&) = delete;
   ~Copy() {
     if (fd_ >= 0) ::close(fd_);
-    if (!temporaryName_.empty()) ::unlink(temporaryName_.c_str());
+    if (!temporaryName_.empty()) ::unlinkat(folder_, temporaryName_.c_str(), 0);
   }
 
   /** a file without a name in the target's folder; 0 or the errno of the failed open */
-  int CreateUnnamed(const std::string& target) {
-    fd_ = ::open(FolderOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC | O_NOCTTY,
-                 S_IRUSR | S_IWUSR);
+  int CreateUnnamed() {
+    fd_ = ::openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC | O_NOCTTY, S_IRUSR | S_IWUSR);
     return fd_ >= 0 ? 0 : errno;
   }
 
-  /** a file named TARGET.XXXXXX, for file systems that cannot make one without a name */
-  int CreateNamed(const std::string& target) {
-    std::string pattern = target + ".XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    fd_ = ::mkostemp(name.data(), O_CLOEXEC | O_NOCTTY);
-    if (fd_ < 0) return errno;
-    temporaryName_ = name.data();
-    return 0;
+  /** a named temporary beside the target, for file systems that cannot make one without a name */
+  int CreateNamed() {
+    fd_ = CreateExclusive(folder_, leaf_, O_WRONLY, S_IRUSR | S_IWUSR, temporaryName_);
+    return fd_ >= 0 ? 0 : errno;
   }
 
   int Descriptor() const { return fd_; }
@@ -83,23 +97,22 @@ class Copy {
    * Gives the complete copy the target's name; never replaces what has that name by now
    * (EEXIST then). 0 or the errno.
    */
-  int Link(const std::string& target) {
+  int Link() {
     if (Named()) {
-      if (::renameat2(AT_FDCWD, temporaryName_.c_str(), AT_FDCWD, target.c_str(),
-                      RENAME_NOREPLACE) == 0) {
+      if (::renameat2(folder_, temporaryName_.c_str(), folder_, leaf_.c_str(), RENAME_NOREPLACE) ==
+          0) {
         temporaryName_.clear();
         return 0;
       }
       if (errno != EINVAL && errno != ENOSYS) return errno;
       // A file system that cannot rename without replacing can still link, which never does.
-      return ::link(temporaryName_.c_str(), target.c_str()) == 0 ? 0 : errno;
+      return ::linkat(folder_, temporaryName_.c_str(), folder_, leaf_.c_str(), 0) == 0 ? 0 : errno;
     }
     // Through /proc, since linking the descriptor itself needs a privilege users lack.
     const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
-      return 0;
+    if (::linkat(AT_FDCWD, self.c_str(), folder_, leaf_.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
     if (errno != ENOENT) return errno;
-    return ::linkat(fd_, "", AT_FDCWD, target.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+    return ::linkat(fd_, "", folder_, leaf_.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
   }
 
   /** 0 or the errno of a failed close; the descriptor is gone either way */
@@ -109,7 +122,12 @@ class Copy {
     return ::close(fd) == 0 ? 0 : errno;
   }
 
+  /** takes the name given by Link away again; 0 or the errno */
+  int Unlink() { return ::unlinkat(folder_, leaf_.c_str(), 0) == 0 ? 0 : errno; }
+
  private:
+  int folder_;
+  std::string leaf_;
   int fd_ = -1;
   std::string temporaryName_;
 };
@@ -176,18 +194,8 @@ class Temporary {
 
   /** 0 or the errno of the failed creation; the kernel applies the umask to the mode */
   int Create() {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      const std::string name =
-          leaf_ + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-      fd_ = ::openat(folder_, name.c_str(),
-                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
-      if (fd_ >= 0) {
-        name_ = name;
-        return 0;
-      }
-      if (errno != EEXIST) return errno;
-    }
-    return EEXIST;
+    fd_ = CreateExclusive(folder_, leaf_, O_WRONLY, 0666, name_);
+    return fd_ >= 0 ? 0 : errno;
   }
   int Descriptor() const { return fd_; }
 
@@ -408,28 +416,54 @@ SystemError TryLock(const FileHandle& file, bool& taken) {
   return {};
 }
 
-SystemError CopyToNewName(const FileHandle& source, const FileInfo& info,
-                          const std::string& target) {
-  Copy unnamed;
-  if (const int error = unnamed.CreateUnnamed(target); error == 0) {
-    if (SystemError filled = FillCopy(source, info, unnamed.Descriptor()); filled.Failed())
-      return filled;
-    const int linked = unnamed.Link(target);
-    if (linked == 0) return {};
-    // Without /proc and the privilege to link a descriptor, no name can be given to it.
-    if (linked != ENOENT && linked != EPERM) return Fail(FailedStep::Link, linked);
-  } else if (!CannotBeUnnamed(error)) {
-    return Fail(FailedStep::Create, error);
+namespace {
+
+// Without a name where the file system can make one, else as `named`, a named temporary; both
+// in the held folder.
+SystemError MakeCopy(const FileHandle& source, const FileInfo& info, const HeldName& target,
+                     Copy& named) {
+  {
+    Copy unnamed(target);
+    if (const int error = unnamed.CreateUnnamed(); error == 0) {
+      if (SystemError filled = FillCopy(source, info, unnamed.Descriptor()); filled.Failed())
+        return filled;
+      const int linked = unnamed.Link();
+      if (linked == 0) return {};
+      // Without /proc and the privilege to link a descriptor, no name can be given to it.
+      if (linked != ENOENT && linked != EPERM) return Fail(FailedStep::Link, linked);
+    } else if (!CannotBeUnnamed(error)) {
+      return Fail(FailedStep::Create, error);
+    }
   }
   // No file without a name here, or none that could be given one: a named temporary instead.
-  Copy named;
-  if (const int created = named.CreateNamed(target); created != 0)
+  if (const int created = named.CreateNamed(); created != 0)
     return Fail(FailedStep::Create, created);
   if (SystemError filled = FillCopy(source, info, named.Descriptor()); filled.Failed())
     return filled;
   if (const int closed = named.Close(); closed != 0) return Fail(FailedStep::Close, closed);
-  if (const int linked = named.Link(target); linked != 0) return Fail(FailedStep::Rename, linked);
+  if (const int linked = named.Link(); linked != 0) return Fail(FailedStep::Rename, linked);
   return {};
+}
+
+}  // namespace
+
+SystemError CopyToNewName(const FileHandle& source, const FileInfo& info,
+                          const std::string& target) {
+  HeldName held;
+  if (SystemError error = HoldName(target, held); error.Failed()) return error;
+  Copy named(held);
+  return MakeCopy(source, info, held, named);
+}
+
+SystemError CopyToHeld(const FileHandle& source, const FileInfo& info, const HeldName& target) {
+  Copy named(target);
+  if (SystemError error = MakeCopy(source, info, target, named); error.Failed()) return error;
+  if (::fsync(Fd(target.Folder)) == 0) return {};
+  SystemError error = Fail(FailedStep::Sync);
+  // A name that may not survive a crash is no backup: it goes again, and the next save makes it
+  // anew. The copy's file is the same whether it was linked or renamed.
+  static_cast<void>(named.Unlink());
+  return error;
 }
 
 SystemError HoldName(const std::string& path, HeldName& held) {
@@ -453,6 +487,16 @@ SystemError HoldName(const std::string& path, HeldName& held) {
 
 SystemError ExamineHeld(const HeldName& held, FileInfo& info) {
   return ExamineAt(Fd(held.Folder), held.Leaf, AT_SYMLINK_NOFOLLOW, info);
+}
+
+SystemError ConfirmBeside(const HeldName& held, const std::string& leaf,
+                          const FileIdentity& identity) {
+  FileInfo info;
+  const SystemError error = ExamineAt(Fd(held.Folder), leaf, AT_SYMLINK_NOFOLLOW, info);
+  if (error.Failed() && !errors::IsNotFound(error.Number)) return error;
+  if (error.Failed() || !info.Regular() || info.Identity != identity)
+    return {FailureCause::Swapped, FailedStep::Examine};
+  return {};
 }
 
 SystemError OpenHeld(const HeldName& held, FileHandle& file, FileInfo& info) {

@@ -379,6 +379,12 @@ std::string LastPart(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// `leaf` in the folder that holds `path`, its separator kept: "C:\" ends in one.
+std::string Beside(const std::string& path, const std::string& leaf) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? leaf : path.substr(0, slash + 1) + leaf;
+}
+
 // The final path the system answers in, back to the form users know when it fits MAX_PATH.
 SystemError FinalPathOf(HANDLE handle, std::string& real) {
   const DWORD needed = ::GetFinalPathNameByHandleW(handle, nullptr, 0, VOLUME_NAME_DOS);
@@ -663,6 +669,25 @@ SystemError ExamineHeld(const HeldName& held, FileInfo& info) {
 
 SystemError OpenHeld(const HeldName& held, FileHandle& file, FileInfo& info) {
   return OpenRegular(held.Resolved, Access::ReadOnly, Links::DoNotFollow, file, info);
+}
+
+// Windows keeps no folder open for a held name: the resolved path stands for it.
+SystemError ConfirmBeside(const HeldName& held, const std::string& leaf,
+                          const FileIdentity& identity) {
+  FileInfo info;
+  const SystemError error = ExamineName(Beside(held.Resolved, leaf), Links::DoNotFollow, info);
+  if (error.Failed() && !errors::IsNotFound(error.Number)) return error;
+  if (error.Failed() || !info.Regular() || info.Identity != identity)
+    return {FailureCause::Swapped, FailedStep::Examine};
+  return {};
+}
+
+SystemError CopyToHeld(const FileHandle& source, const FileInfo& info, const HeldName& target) {
+  if (SystemError error = CopyToNewName(source, info, target.Resolved); error.Failed())
+    return error;
+  SystemError error = SyncFolderOf(target.Resolved);
+  if (error.Failed()) static_cast<void>(RemoveName(target.Resolved));
+  return error;
 }
 
 // A temporary beside the target, written, flushed and moved onto it with write-through, so

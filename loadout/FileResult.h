@@ -32,6 +32,10 @@ enum class FileStatus {
   TargetSwapped,   // the target's name led to another file by the time of the rename
   // Only from a replace of a whole file:
   NotDurable,  // the file was replaced, but a step after it failed: it may not survive a cut
+  // Only from a save whose write and sync succeeded: the file holds the new blocks and the disk
+  // has them, but the step after (Detail.Step: Examine or Close) failed; Detail.Backup is where
+  // the original is
+  WrittenThenFailed,
   // Only from a document's save:
   NotRead,  // nothing has been read, so there is no file to save into
 };

@@ -22,13 +22,25 @@ SaveResult Written(const LoadFileHandle& file, FileResult failure) {
                {failure.Status, FileNow::Unsure, {}, file.Identity(), std::move(failure.Detail)});
 }
 
+// A step after a write and sync that succeeded failed: the disk has the blocks all the same,
+// and the words must not say the write failed.
+SaveResult WrittenThenFailed(const LoadFileHandle& file, const BlockSet& blocks,
+                             FileResult failure) {
+  failure.Detail.Backup = BackupPath(file);
+  return {FileStatus::WrittenThenFailed, FileNow::SavedOnDisk, blocks, file.Identity(),
+          std::move(failure.Detail)};
+}
+
 // The write once the original is kept, to the close.
 SaveResult WriteBackedUp(LoadFileHandle& file, const SpanBytes& span, const BlockSet& blocks) {
   if (SaveResult written = file.WriteSpan(WithBlocks(span, blocks), span); !written.Ok())
     return Known(file, std::move(written));
-  if (FileResult size = file.CheckSizeUnchanged(); !size.Ok()) return Written(file, size);
+  if (FileResult size = file.CheckSizeUnchanged(); !size.Ok()) {
+    if (size.Status == FileStatus::ChangedDuringSave) return Written(file, size);
+    return WrittenThenFailed(file, blocks, std::move(size));
+  }
   if (FileResult closed = file.Close(); !closed.Ok())
-    return {closed.Status, FileNow::Unsure, blocks, file.Identity(), std::move(closed.Detail)};
+    return WrittenThenFailed(file, blocks, std::move(closed));
   return {FileStatus::Ok, FileNow::SavedOnDisk, {}, file.Identity()};
 }
 
@@ -106,7 +118,7 @@ SaveResult ConfirmLoadout(const std::string& path, const BlockSet& blocks,
     return written;
   }
   if (FileResult closed = file.Close(); !closed.Ok())
-    return {closed.Status, FileNow::Unsure, blocks, file.Identity(), std::move(closed.Detail)};
+    return WrittenThenFailed(file, blocks, std::move(closed));
   return {FileStatus::Ok, FileNow::SavedOnDisk, {}, file.Identity()};
 }
 

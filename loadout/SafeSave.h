@@ -19,7 +19,9 @@ namespace loadout {
  * A save that the file-size limit would stop writes nothing: OverSizeLimit. Before the first
  * write the original is kept as a backup (MakeBackupOnce); if that fails nothing is written.
  * The blocks and the gaps between them go in one write (LoadFileHandle::WriteSpan). Ok only
- * once the disk has the blocks and the file's size is what it was (else ChangedDuringSave).
+ * once the disk has the blocks and the file's size is what it was (else ChangedDuringSave);
+ * WrittenThenFailed, SavedOnDisk, when the disk has them but the look at the size or the close
+ * after the sync failed.
  * A save that may have written says what the file holds, read back under the lock. While it
  * waits for the lock, `whileWaiting` runs between the tries (LoadFileHandle::Lock).
  */

@@ -943,6 +943,18 @@ Es wurde nichts geschrieben.</translation>
         <source>the network name is no longer available; connect the network drive again and try again</source>
         <translation>der Netzwerkname ist nicht mehr verfügbar; verbinden Sie das Netzlaufwerk neu und versuchen Sie es erneut</translation>
     </message>
+    <message>
+        <source>%1 holds the new load-out, and the disk has it; its original is in %2. Only the file&apos;s close after the write failed: %3</source>
+        <translation>%1 enthält die neue Beladung, und sie steht auf dem Datenträger; ihr Original liegt in %2. Nur das Schließen der Datei nach dem Schreiben schlug fehl: %3</translation>
+    </message>
+    <message>
+        <source>%1 holds the new load-out, and the disk has it; its original is in %2. Only the look at the file&apos;s size after the write failed: %3</source>
+        <translation>%1 enthält die neue Beladung, und sie steht auf dem Datenträger; ihr Original liegt in %2. Nur der Blick auf die Größe der Datei nach dem Schreiben schlug fehl: %3</translation>
+    </message>
+    <message>
+        <source>the file&apos;s folder was moved or replaced during the save</source>
+        <translation>der Ordner der Datei wurde während des Speicherns verschoben oder ersetzt</translation>
+    </message>
 </context>
 <context>
     <name>LoadoutMistakes</name>

@@ -942,6 +942,18 @@ Rien n&apos;a été écrit.</translation>
         <source>the network name is no longer available; connect the network drive again and try again</source>
         <translation>le nom réseau n&apos;est plus disponible ; reconnectez le lecteur réseau et réessayez</translation>
     </message>
+    <message>
+        <source>%1 holds the new load-out, and the disk has it; its original is in %2. Only the file&apos;s close after the write failed: %3</source>
+        <translation>%1 contient le nouveau chargement, et le disque l&apos;a&#xa0;; son original est dans %2. Seule la fermeture du fichier après l&apos;écriture a échoué&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 holds the new load-out, and the disk has it; its original is in %2. Only the look at the file&apos;s size after the write failed: %3</source>
+        <translation>%1 contient le nouveau chargement, et le disque l&apos;a&#xa0;; son original est dans %2. Seul le contrôle de la taille du fichier après l&apos;écriture a échoué&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>the file&apos;s folder was moved or replaced during the save</source>
+        <translation>le dossier du fichier a été déplacé ou remplacé pendant l&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>LoadoutMistakes</name>

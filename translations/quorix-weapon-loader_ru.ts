@@ -953,6 +953,18 @@ Nothing was written.</source>
         <source>the network name is no longer available; connect the network drive again and try again</source>
         <translation>сетевое имя больше недоступно; подключите сетевой диск заново и попробуйте снова</translation>
     </message>
+    <message>
+        <source>%1 holds the new load-out, and the disk has it; its original is in %2. Only the file&apos;s close after the write failed: %3</source>
+        <translation>%1 содержит новую подвеску, и она записана на диск; его оригинал находится в %2. Не удалось только закрыть файл после записи: %3</translation>
+    </message>
+    <message>
+        <source>%1 holds the new load-out, and the disk has it; its original is in %2. Only the look at the file&apos;s size after the write failed: %3</source>
+        <translation>%1 содержит новую подвеску, и она записана на диск; его оригинал находится в %2. Не удалась только проверка размера файла после записи: %3</translation>
+    </message>
+    <message>
+        <source>the file&apos;s folder was moved or replaced during the save</source>
+        <translation>папка файла была перемещена или заменена во время сохранения</translation>
+    </message>
 </context>
 <context>
     <name>LoadoutMistakes</name>

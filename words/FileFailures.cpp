@@ -128,6 +128,22 @@ Phrase WindowsErrorReason(std::uint32_t error) {
   }
 }
 
+// A step after the write and its sync failed: the load-out is in place all the same, and the
+// words say so first, so that no one takes it for a failed save and restores the original.
+Phrase WrittenThenFailed(const std::string& path, const FailureDetail& detail) {
+  const Phrase reason = FailureReason(path, FileStatus::IoError, detail);
+  const std::vector<Value> values{Path(path), Path(detail.Backup), Words(reason)};
+  if (detail.Step == FailedStep::Close)
+    return Say(QWL_WORDS("FileTexts",
+                         "%1 holds the new load-out, and the disk has it; its original is in "
+                         "%2. Only the file's close after the write failed: %3"),
+               values);
+  return Say(QWL_WORDS("FileTexts",
+                       "%1 holds the new load-out, and the disk has it; its original is in %2. "
+                       "Only the look at the file's size after the write failed: %3"),
+             values);
+}
+
 }  // namespace
 
 Phrase SystemErrorReason(int number, std::uint32_t native) {
@@ -136,6 +152,7 @@ Phrase SystemErrorReason(int number, std::uint32_t native) {
 }
 
 Phrase FailureReason(const std::string& path, FileStatus status, const FailureDetail& detail) {
+  if (status == FileStatus::WrittenThenFailed) return WrittenThenFailed(path, detail);
   switch (detail.Cause) {
     case FailureCause::System: return SystemErrorReason(detail.Number, detail.Native);
     case FailureCause::NotRegular:
@@ -156,8 +173,12 @@ Phrase FailureReason(const std::string& path, FileStatus status, const FailureDe
       return Say(QWL_WORDS("FileTexts", "the file ended before all blocks were read"));
     case FailureCause::TooLarge:
       return Say(QWL_WORDS("FileTexts", "too large for a load-out (more than 1 MiB)"));
-    case FailureCause::None:
-    case FailureCause::Swapped: break;  // its status says it all
+    case FailureCause::Swapped:
+      if (status == FileStatus::BackupFailed)
+        return Say(
+            QWL_WORDS("FileTexts", "the file's folder was moved or replaced during the save"));
+      break;  // its status says it all
+    case FailureCause::None: break;
   }
   return KindReason(path, status, detail);
 }
@@ -170,7 +191,8 @@ bool NamesItsFile(FileStatus status) {
     case FileStatus::ReadOnly:
     case FileStatus::LoadDataTarget:
     case FileStatus::DanglingLink:
-    case FileStatus::TargetSwapped: return true;
+    case FileStatus::TargetSwapped:
+    case FileStatus::WrittenThenFailed: return true;
     default: return false;
   }
 }

@@ -142,8 +142,20 @@ const FailureCase FailureCases[] = {
      "its original is in FILE.bak; running apply again writes it whole\n",
      Holds::New},
     // The file is closed twice after the reads before the save; the third close is the save's.
+    // The write and its sync went through: the words say the load-out is in.
     {"a close after the write that fails", Apply, OnTheFile("close:error=EIO:when=3"), true,
-     "quorix-loadout: FILE: Input/output error\n", Holds::New},
+     "quorix-loadout: FILE holds the new load-out, and the disk has it; its original is in "
+     "FILE.bak. Only the file's close after the write failed: Input/output error\n",
+     Holds::New},
+    // Each open asks what it opened; the save's own open is the third, the look at the size
+    // after its sync the fourth, which then asks by the older call too.
+    {"a look at the size after the write that fails", Apply,
+     Strace({"-P", "FILE", "-e", "inject=statx:error=EIO:when=4", "-e",
+             "inject=newfstatat:error=EIO:when=1"}),
+     true,
+     "quorix-loadout: FILE holds the new load-out, and the disk has it; its original is in "
+     "FILE.bak. Only the look at the file's size after the write failed: Input/output error\n",
+     Holds::New},
     {"a backup whose copy cannot be synced", Apply, Strace({"-e", "inject=fsync:error=EIO:when=1"}),
      false, "quorix-loadout: FILE: No backup could be made: Input/output error\n", Holds::Old},
     {"a backup whose name cannot be made durable", Apply,

@@ -30,6 +30,7 @@
 #include "tests/support/PlainWrite.h"
 #include "tests/support/RandomBlocks.h"
 #include "tests/support/SaveSteps.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TempLoadFile.h"
 
 namespace {
@@ -384,6 +385,63 @@ INSTANTIATE_TEST_SUITE_P(
         LateBackupCase{"unnamed cannot be linked", 0, EPERM, false, false},
         LateBackupCase{"unnamed cannot be linked, an original appears", 0, EPERM, true, true}),
     testsupport::ByName());
+
+// The user's path to the file leads through a link to its folder, which another program points
+// at another folder, with a copy of the file, while the save runs. The backup goes beside the
+// file that was opened, or nowhere: never into the other folder.
+struct FolderSwapCase {
+  const char* Name;
+  bool AtTheCopy;  // swapped as the backup's copy is made; else just before the backup
+};
+
+class SwappedFolder : public testing::TestWithParam<FolderSwapCase> {};
+
+TEST_P(SwappedFolder, NeverGetsTheBackup) {
+  const BlockSet stored = RandomBlocks(70);
+  TempLoadFile file(1024, stored, 71);
+  TempLoadFile other(1024, stored, 72);
+  ASSERT_TRUE(file.Made() && other.Made());
+  const testsupport::TempDir root;
+  const std::string games = root.File("games");
+  ASSERT_EQ(::symlink(file.Directory().c_str(), games.c_str()), 0);
+  const std::string path = games + "/quorix4.wld";
+  const auto swap = [&] {
+    const std::string next = root.File("games.next");
+    ASSERT_EQ(::symlink(other.Directory().c_str(), next.c_str()), 0);
+    ASSERT_EQ(::rename(next.c_str(), games.c_str()), 0);
+  };
+
+  if (GetParam().AtTheCopy) {
+    SaveResult result;
+    {
+      const testsupport::AtSaveStep at(SaveStep::Unnamed, swap);
+      result = loadout::SaveLoadout(path, RandomBlocks(73), stored);
+      EXPECT_TRUE(at.Reached());
+    }
+    ASSERT_TRUE(result.Ok()) << testsupport::Described(result);
+    EXPECT_EQ(FolderEntries(file.Directory()), FileAndBackup);
+    EXPECT_EQ(FileBytes(file.Path() + ".bak"), file.Original());
+    EXPECT_EQ(file.Blocks(), RandomBlocks(73));
+  } else {
+    loadout::LoadFileHandle opened;
+    ASSERT_TRUE(opened.Open(path).Ok());
+    swap();
+    bool made = true;
+    const loadout::FileResult result =
+        loadout::MakeBackupOnce(loadout::BackupPath(opened), opened.Handle(), made);
+    EXPECT_EQ(result.Status, FileStatus::BackupFailed);
+    EXPECT_EQ(result.Detail.Cause, FailureCause::Swapped);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(FolderEntries(file.Directory()), FileAlone);
+  }
+  EXPECT_EQ(FolderEntries(other.Directory()), FileAlone);
+  EXPECT_EQ(other.Bytes(), other.Original());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SwappedFolder,
+                         testing::Values(FolderSwapCase{"before the backup", false},
+                                         FolderSwapCase{"as its copy is made", true}),
+                         testsupport::ByName());
 
 TEST(SaveFaults, AFolderThatAppearsBeforeTheRenameStopsTheSave) {
   TempLoadFile file(1024, RandomBlocks(63), 64);

@@ -145,8 +145,10 @@ extern "C" int openat(int dir, const char* path, int flags, ...) {
     mode = static_cast<mode_t>(va_arg(arguments, unsigned int));
     va_end(arguments);
   }
-  if ((flags & O_CREAT) != 0) {
-    if (const int error = Enter(testsupport::SaveStep::Create); error != 0) {
+  if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+    const testsupport::SaveStep step =
+        (flags & O_CREAT) != 0 ? testsupport::SaveStep::Create : testsupport::SaveStep::Unnamed;
+    if (const int error = Enter(step); error != 0) {
       errno = error;
       return -1;
     }

@@ -9,13 +9,13 @@ namespace testsupport {
 
 /** The system calls of a save where a test can step in, in the order a save makes them. */
 enum class SaveStep {
-  Unnamed,     // open with O_TMPFILE of the backup's copy without a name
+  Unnamed,     // open or openat with O_TMPFILE of the backup's copy without a name
   Backup,      // fsync of the backup's temporary copy, once its bytes are written
   Place,       // linkat (or, for a named temporary, renameat2) of the copy to FILE.bak
   FolderSync,  // fsync of the folder, for the backup's new name
   Write,       // pwrite of the blocks
   Sync,        // fdatasync of the file
-  Create,      // openat with O_CREAT of a whole file's temporary, in the target's folder
+  Create,      // openat with O_CREAT of a temporary: a whole file's, or the backup's named one
   TextWrite,   // write of a whole file's temporary, or of the backup's copy
   Replace,     // renameat of a whole file's temporary onto its target
 };
