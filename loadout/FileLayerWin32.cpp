@@ -671,7 +671,8 @@ SystemError OpenHeld(const HeldName& held, FileHandle& file, FileInfo& info) {
   return OpenRegular(held.Resolved, Access::ReadOnly, Links::DoNotFollow, file, info);
 }
 
-// Windows keeps no folder open for a held name: the resolved path stands for it.
+// The held folder is open without delete sharing, so it cannot be renamed or replaced while
+// held: its resolved path still names it.
 SystemError ConfirmBeside(const HeldName& held, const std::string& leaf,
                           const FileIdentity& identity) {
   FileInfo info;
