@@ -73,7 +73,7 @@ std::string Diff(const std::string& a, const std::string& b) {
 }
 
 std::string ExportOf(const loadout::BlockSet& blocks, const testsupport::TempLoadFile& beside) {
-  const std::string path = beside.Directory() + "/export.txt";
+  std::string path = beside.Directory() + "/export.txt";
   testsupport::StoreFile(path, loadout::LoadoutText(loadout::GroupsOf(blocks)));
   return path;
 }

@@ -80,7 +80,7 @@ struct Words {
 const QString Nbsp = QString(QChar(0x00A0));
 
 const std::map<QString, Words>& Languages() {
-  static const std::map<QString, Words> languages{
+  static const std::map<QString, Words> ByCode{
       {"de",
        {"Datei quorix4.wld auswählen",
         "Quorix-4.0-Waffenladedaten (*.WLD)",
@@ -209,7 +209,7 @@ const std::map<QString, Words>& Languages() {
         "Редактор подвески вооружения",
         "Использование: quorix-weapon-loader [ФАЙЛ]\n"}},
   };
-  return languages;
+  return ByCode;
 }
 
 const QString EnglishUsage = QStringLiteral("Usage: quorix-weapon-loader [FILE]\nEdits the weapon");
