@@ -70,6 +70,7 @@ int Edit(char* program, const CommandLine& line) {
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments = loadout::ProgramArguments(argc, argv);
   std::vector<const char*> words;
+  words.reserve(arguments.size());
   for (const std::string& argument : arguments) words.push_back(argument.c_str());
   const CommandLine line = ParseCommandLine(static_cast<int>(words.size()), words.data());
   static char programName[] = "quorix-weapon-loader";

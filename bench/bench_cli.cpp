@@ -32,8 +32,8 @@ loadout::BlockSet FullBlocks() {
 }
 
 const testsupport::TempLoadFile& File() {
-  static const testsupport::TempLoadFile file(4096, FullBlocks());
-  return file;
+  static const testsupport::TempLoadFile Shared(4096, FullBlocks());
+  return Shared;
 }
 
 /** runs the program with its output thrown away; false unless it exited with 0 */
@@ -42,6 +42,7 @@ bool RunQuietly(const std::vector<std::string>& command) {
   if (posix_spawn_file_actions_init(&actions) != 0) return false;
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> argv;
+  argv.reserve(command.size() + 1);
   for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
   pid_t child = 0;

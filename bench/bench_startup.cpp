@@ -41,8 +41,8 @@ double Median(std::vector<double> values) {
 }
 
 const testsupport::TempLoadFile& File() {
-  static const testsupport::TempLoadFile file(1024);
-  return file;
+  static const testsupport::TempLoadFile Shared(1024);
+  return Shared;
 }
 
 struct Bench {

@@ -24,14 +24,14 @@ extern const Picture Banner;    // the banner along the bottom
 /** the picture as 24-bit colour, over the built-in pixels */
 inline QImage ImageOf(const Picture& picture) {
   return QImage(reinterpret_cast<const uchar*>(picture.Image), picture.Width, picture.Height,
-                picture.Width * 4, QImage::Format_RGB32);
+                qsizetype{picture.Width} * 4, QImage::Format_RGB32);
 }
 
 /** the picture as it is painted, over the built-in pixels */
 inline QImage PaintedOf(const Picture& picture) {
   if (!picture.Painted) return ImageOf(picture);
   return QImage(reinterpret_cast<const uchar*>(picture.Painted), picture.Width, picture.Height,
-                picture.Width * 4, QImage::Format_ARGB32_Premultiplied);
+                qsizetype{picture.Width} * 4, QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace baked

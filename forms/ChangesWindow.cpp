@@ -164,7 +164,7 @@ QString ChangesWindow::Lines(const std::optional<loadout::BlockSet>& original) c
   if (!readFrom) return tr("Nothing has been read yet; the changes are shown once a file is read.");
   const bool againstOriginal = compareWith_->currentIndex() == 1 && original;
   const loadout::BlockSet& against = againstOriginal ? *original : document_.SavedBlocks();
-  const QString lines = ChangeDetails(against, document_.Blocks());
+  QString lines = ChangeDetails(against, document_.Blocks());
   if (!lines.isEmpty()) return lines;
   const std::string& name = againstOriginal ? *document_.OriginalPath() : *readFrom;
   return tr("No changes against %1").arg(BaseName(name));

@@ -40,7 +40,7 @@ QString ImportFailure(const QString& path, const QString& reason) {
 }
 
 QString ExportFailure(const QString& path, const loadout::FileResult& result) {
-  const QString reason = FailureReason(path, result.Status, result.Detail);
+  QString reason = FailureReason(path, result.Status, result.Detail);
   switch (result.Status) {
     case loadout::FileStatus::LoadDataTarget:
     case loadout::FileStatus::DanglingLink:

@@ -20,7 +20,7 @@ namespace {
 QString SaveFailureText(const QString& path, const loadout::SaveResult& result,
                         const loadout::BlockSet& blocks) {
   const QString file = Shown(path);
-  const QString reason = FailureReason(path, result.Status, result.Detail);
+  QString reason = FailureReason(path, result.Status, result.Detail);
   const QString failed = TForm1::tr("Error writing file %1").arg(file) + "\n";
   switch (result.Status) {
     case loadout::FileStatus::BackupFailed:

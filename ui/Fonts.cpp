@@ -35,13 +35,13 @@ bool Drawable(const QStringList& installed, const QString& family) {
 // walk through the substitutes, a look-up per font. Looked up once, in one list of the installed
 // families. Where neither is installed the request stays as it was, for Qt's own fall-back.
 const QString& InstalledWindowsFamily() {
-  static const QString family = [] {
+  static const QString Family = [] {
     const QStringList installed = QFontDatabase::families();
     for (const QString& name : QStringList{WindowsFamilyName} + Substitutes())
       if (Drawable(installed, name)) return name;
     return WindowsFamilyName;
   }();
-  return family;
+  return Family;
 }
 
 QFont WindowsFamily(int points, int pixels, bool bold) {

@@ -28,9 +28,9 @@ const QString RootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
 
 // A program built on 6.4 may run on a later library, which sends the text itself.
 bool LibrarySendsNameAsReference() {
-  static const bool older =
+  static const bool Older =
       QVersionNumber::fromString(QString::fromLatin1(qVersion())) < QVersionNumber(6, 5);
-  return older;
+  return Older;
 }
 
 // The signal's last argument, as the bridge of this Qt version sends it with every event: the

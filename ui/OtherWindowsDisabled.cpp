@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWindow>
-#include <ranges>
 
 namespace ui {
 
@@ -24,11 +23,13 @@ OtherWindowsDisabled::OtherWindowsDisabled(QWidget* kept) {
 }
 
 OtherWindowsDisabled::~OtherWindowsDisabled() {
-  for (const Disabled& each : std::views::reverse(disabled_)) {
-    if (each.Handle) each.Handle->removeEventFilter(this);
-    if (!each.Window) continue;
-    each.Window->setEnabled(true);
-    if (each.Focus && each.Window->focusWidget() == nullptr) each.Focus->setFocus();
+  // Last disabled, first enabled again. (Reverse iterators: clang's checks cannot compile
+  // libstdc++'s std::views::reverse.)
+  for (auto each = disabled_.rbegin(); each != disabled_.rend(); ++each) {
+    if (each->Handle) each->Handle->removeEventFilter(this);
+    if (!each->Window) continue;
+    each->Window->setEnabled(true);
+    if (each->Focus && each->Window->focusWidget() == nullptr) each->Focus->setFocus();
   }
 }
 

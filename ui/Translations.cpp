@@ -18,7 +18,7 @@ const QString CataloguePrefix = QStringLiteral("quorix-weapon-loader_");
 
 QString MessagesLocale() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const QString value = qEnvironmentVariable(name);
+    QString value = qEnvironmentVariable(name);
     if (!value.isEmpty()) return value;
   }
   return {};
@@ -52,12 +52,12 @@ QStringList ChooseLanguages(const LanguageSources& sources) {
 QStringList MessageLanguages() {
 #ifdef _WIN32
   // Windows' own list of display languages, which no variable of the environment makes.
-  constexpr bool followsLocale = false;
+  constexpr bool FollowsLocale = false;
 #else
   // Made from LANGUAGE and the same variables, as gettext does.
-  constexpr bool followsLocale = true;
+  constexpr bool FollowsLocale = true;
 #endif
-  return ChooseLanguages({MessagesLocale(), DisplayLanguages(), followsLocale});
+  return ChooseLanguages({MessagesLocale(), DisplayLanguages(), FollowsLocale});
 }
 
 // Nothing is read for English: the texts in the code are the English ones.

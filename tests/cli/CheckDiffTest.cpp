@@ -95,7 +95,7 @@ class Diff : public testing::TestWithParam<DiffCase> {};
 
 std::string Place(const Side& side, const testsupport::TempDir& dir, const std::string& name) {
   if (side.Kind == Side::StandardInput) return "-";
-  const std::string path = dir.File(name);
+  std::string path = dir.File(name);
   std::FILE* file = std::fopen(path.c_str(), "wb");
   std::string bytes = side.Loadout;
   if (side.Kind == Side::LoadFile) {

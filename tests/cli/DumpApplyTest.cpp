@@ -292,8 +292,11 @@ TEST(Cli, ATextFileIsRefusedForWhatItIs) {
                                    ? "; the load data file comes first: quorix-loadout apply "
                                      "FILE LOADOUT"
                                    : "";
-      EXPECT_EQ(run.Err,
-                "quorix-loadout: " + path + " is a text file, not a load data file" + hint + "\n");
+      EXPECT_EQ(run.Err, std::string("quorix-loadout: ")
+                             .append(path)
+                             .append(" is a text file, not a load data file")
+                             .append(hint)
+                             .append("\n"));
       EXPECT_EQ(run.Out, "");
     }
     EXPECT_EQ(testsupport::FileBytes(path), std::vector<std::uint8_t>(text.begin(), text.end()));

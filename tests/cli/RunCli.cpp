@@ -44,6 +44,7 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& extra) 
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
   std::vector<char*> pointers;
+  pointers.reserve(strings.size() + 1);
   for (std::string& s : strings) pointers.push_back(s.data());
   pointers.push_back(nullptr);
   return pointers;
@@ -51,8 +52,8 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 // A copy of the program in a folder that anyone may enter, for runs as nobody.
 const std::string& ReachableProgram(const testsupport::TempDir& scratch) {
-  static const std::string copy = [&] {
-    const std::string path = scratch.File("quorix-loadout");
+  static const std::string Copy = [&] {
+    std::string path = scratch.File("quorix-loadout");
     const std::vector<std::uint8_t> bytes = testsupport::FileBytes(QWL_CLI_PATH);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return std::string(QWL_CLI_PATH);
@@ -61,7 +62,7 @@ const std::string& ReachableProgram(const testsupport::TempDir& scratch) {
       return std::string(QWL_CLI_PATH);
     return path;
   }();
-  return copy;
+  return Copy;
 }
 
 // In the child, between fork and exec: only calls that are safe there.
@@ -109,21 +110,21 @@ std::vector<std::string> Words(const std::string& program, const std::vector<std
 
 Run RunCli(const std::vector<std::string>& args, const RunOptions& options) {
   // The outputs go to files, so a long output never blocks the program on a full pipe.
-  static const testsupport::TempDir scratch;
-  const std::string in = options.Input ? scratch.File("stdin") : "";
-  const std::string out = scratch.File("stdout");
-  const std::string err = scratch.File("stderr");
+  static const testsupport::TempDir Scratch;
+  const std::string in = options.Input ? Scratch.File("stdin") : "";
+  const std::string out = Scratch.File("stdout");
+  const std::string err = Scratch.File("stderr");
   Run run;
   if (options.Input && !testsupport::StoreFile(in, *options.Input)) return run;
   // As "nobody" the program must still write its outputs into the scratch folder.
   std::string program = QWL_CLI_PATH;
   if (options.AsNobody) {
-    ::chmod(scratch.Path().c_str(), 0777);
+    ::chmod(Scratch.Path().c_str(), 0777);
     for (const std::string& file : {out, err}) {
       if (!testsupport::StoreFile(file, "")) return run;
       ::chmod(file.c_str(), 0666);
     }
-    if (::geteuid() == 0) program = ReachableProgram(scratch);
+    if (::geteuid() == 0) program = ReachableProgram(Scratch);
   }
   if (options.DataLimit) program = QWL_PLAIN_CLI_PATH;
   std::vector<std::string> words = Words(program, args);

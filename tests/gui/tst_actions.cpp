@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,6 +21,7 @@
 #include "loadout/LoadoutText.h"
 #include "tests/support/BlockText.h"
 #include "tests/support/Blocks.h"
+#include "tests/support/ContextMenu.h"
 #include "tests/support/Editor.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/TempLoadFile.h"
@@ -31,7 +31,10 @@
 
 using testsupport::Block;
 using testsupport::Describe;
+using testsupport::MenuEntry;
 using testsupport::Q;
+using testsupport::RightClickMenu;
+using testsupport::TheChangesWindow;
 
 namespace {
 
@@ -76,27 +79,6 @@ loadout::BlockSet SomeBlocks() {
   blocks[1] = Block({{0, 5, 2}});
   blocks[2] = Block({{0, 2, 3}, {1, 42, 2}});
   return blocks;
-}
-
-QMenu* ContextMenu(testsupport::Editor& editor) {
-  return editor.Form1().findChild<QMenu*>("ContextMenu");
-}
-
-QMenu* OpenMenu(testsupport::Editor& editor) {
-  const QPoint at(380, 60);
-  QWidget* target = editor.Form1().childAt(at);
-  if (!target) target = &editor.Form1();
-  const QPoint local = target->mapFrom(&editor.Form1(), at);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
-  QApplication::sendEvent(target, &event);
-  QMenu* menu = ContextMenu(editor);
-  return menu && menu->isVisible() ? menu : nullptr;
-}
-
-QAction* MenuEntry(QMenu& menu, const QString& text) {
-  for (QAction* action : menu.actions())
-    if (!action->isSeparator() && action->text().startsWith(text)) return action;
-  return nullptr;
 }
 
 // The window's action whose key is `key`; for a command without a key, the menu's entry.
@@ -170,12 +152,6 @@ void ActivateMainWindow(testsupport::Editor& editor) {
   QTRY_VERIFY(QApplication::activeWindow() == &editor.Form1());
 }
 
-ChangesWindow* TheChangesWindow() {
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* window = qobject_cast<ChangesWindow*>(widget)) return window;
-  return nullptr;
-}
-
 }  // namespace
 
 class ActionsTest : public QObject {
@@ -199,13 +175,12 @@ void ActionsTest::everyWayTriggersTheOneAction() {
   Triggers triggers(s.Editor.Form1());
   const QList<QAction*> once{action};
 
-  QMenu* menu = OpenMenu(s.Editor);
+  QMenu* menu = RightClickMenu(s.Editor);
   QVERIFY(menu);
   QAction* entry = MenuEntry(*menu, QString::fromUtf8(c.Entry));
   QCOMPARE(entry, action);
   QVERIFY(entry->isEnabled());
-  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-  QCoreApplication::processEvents();
+  testsupport::ClickEntry(*menu, *entry);
   QCOMPARE(triggers.Taken(), once);
   ActivateMainWindow(s.Editor);
 
@@ -229,7 +204,7 @@ void ActionsTest::everyWayTriggersTheOneAction() {
     QCOMPARE(triggers.Taken(), once);
   }
   // The menu's entry pressed by a screen reader.
-  menu = OpenMenu(s.Editor);
+  menu = RightClickMenu(s.Editor);
   QVERIFY(menu);
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
   QAccessibleInterface* entryFace = nullptr;
@@ -258,7 +233,7 @@ void ActionsTest::disabledAlikeForEveryWay() {
   testsupport::Editor editor;
   editor.Start({});
   const auto check = [&editor](const QStringList& off) {
-    QMenu* menu = OpenMenu(editor);
+    QMenu* menu = RightClickMenu(editor);
     QVERIFY(menu);
     QStringList offNow;
     for (const CommandCase& c : Commands) {
@@ -318,10 +293,9 @@ void ActionsTest::everyCommandLeavesTheWindowAsTheDocumentSays() {
   if (c.Key != QKeyCombination()) {
     s.Editor.PressKey(c.Key.key(), c.Key.keyboardModifiers());
   } else {
-    QMenu* menu = OpenMenu(s.Editor);
+    QMenu* menu = RightClickMenu(s.Editor);
     QVERIFY(menu);
-    QTest::mouseClick(menu, Qt::LeftButton, {},
-                      menu->actionGeometry(MenuEntry(*menu, entry)).center());
+    testsupport::ClickEntry(*menu, *MenuEntry(*menu, entry));
   }
   QCoreApplication::processEvents();
 

@@ -18,6 +18,7 @@
 #include "loadout/Catalogue.h"
 #include "loadout/GroupLoadout.h"
 #include "tests/support/Blocks.h"
+#include "tests/support/ContextMenu.h"
 #include "tests/support/Editor.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/MarkedTexts.h"
@@ -74,15 +75,13 @@ void AddWeapon(testsupport::Editor& editor) {
 
 void ChooseFromMenu(testsupport::Editor& editor, const QString& text) {
   editor.PressKey(Qt::Key_F10, Qt::ShiftModifier);
-  auto* menu = editor.Form1().findChild<QMenu*>("ContextMenu");
+  QMenu* menu = testsupport::ContextMenu(editor);
   if (!menu || !menu->isVisible()) return;
-  for (QAction* action : menu->actions()) {
-    if (action->text() != text) continue;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    QCoreApplication::processEvents();
-    return;
-  }
-  menu->close();
+  QAction* entry = testsupport::MenuEntry(*menu, text);
+  if (entry && entry->text() == text)
+    testsupport::ClickEntry(*menu, *entry);
+  else
+    menu->close();
 }
 
 std::function<void()> BoxSeen(Seen& seen) {
@@ -274,7 +273,7 @@ void AllTranslatedTest::windowsAndMenu() {
 
   std::vector<ShownText> texts = testsupport::TextsOf(editor.Form1());
   editor.PressKey(Qt::Key_F10, Qt::ShiftModifier);
-  auto* menu = editor.Form1().findChild<QMenu*>("ContextMenu");
+  QMenu* menu = testsupport::ContextMenu(editor);
   QVERIFY(menu && menu->isVisible());
   const std::vector<ShownText> menuTexts = testsupport::TextsOf(*menu);
   texts.insert(texts.end(), menuTexts.begin(), menuTexts.end());
@@ -287,9 +286,7 @@ void AllTranslatedTest::windowsAndMenu() {
 
   editor.Form1().activateWindow();
   editor.PressKey(Qt::Key_D, Qt::ControlModifier);
-  ChangesWindow* changes = nullptr;
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* window = qobject_cast<ChangesWindow*>(widget)) changes = window;
+  ChangesWindow* changes = testsupport::TheChangesWindow();
   QVERIFY(changes && changes->isVisible());
   QCoreApplication::processEvents();
   const std::vector<ShownText> changeTexts = testsupport::TextsOf(*changes);

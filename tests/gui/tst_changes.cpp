@@ -17,6 +17,7 @@
 #include "tests/cli/RunCli.h"
 #include "tests/support/BlockText.h"
 #include "tests/support/Blocks.h"
+#include "tests/support/ContextMenu.h"
 #include "tests/support/Editor.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/TempLoadFile.h"
@@ -25,8 +26,10 @@
 #include "tests/support/WindowTexts.h"
 
 using testsupport::Block;
+using testsupport::ContextMenu;
 using testsupport::Describe;
 using testsupport::Q;
+using testsupport::TheChangesWindow;
 
 namespace {
 
@@ -70,15 +73,9 @@ std::string Diff(const std::string& a, const std::string& b) {
 }
 
 std::string ExportOf(const loadout::BlockSet& blocks, const testsupport::TempLoadFile& beside) {
-  const std::string path = beside.Directory() + "/export.txt";
+  std::string path = beside.Directory() + "/export.txt";
   testsupport::StoreFile(path, loadout::LoadoutText(loadout::GroupsOf(blocks)));
   return path;
-}
-
-ChangesWindow* TheChangesWindow() {
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* window = qobject_cast<ChangesWindow*>(widget)) return window;
-  return nullptr;
 }
 
 // The Changes window's lines once the edits' event has been handled, as the user sees them.
@@ -87,10 +84,6 @@ QString ShownChanges() {
   ChangesWindow* window = TheChangesWindow();
   if (!window) return "(no Changes window)";
   return window->findChild<QPlainTextEdit*>("ChangeLines")->toPlainText();
-}
-
-QMenu* ContextMenu(testsupport::Editor& editor) {
-  return editor.Form1().findChild<QMenu*>("ContextMenu");
 }
 
 /** the menu's entries as "text [key] on|off", separators as "-" */
@@ -108,31 +101,15 @@ QStringList Entries(const QMenu& menu) {
   return entries;
 }
 
-void RightClick(testsupport::Editor& editor, QPoint at) {
-  QWidget* target = editor.Form1().childAt(at);
-  if (!target) target = &editor.Form1();
-  const QPoint local = target->mapFrom(&editor.Form1(), at);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
-  QApplication::sendEvent(target, &event);
-}
-
-QAction* Entry(QMenu& menu, const QString& text) {
-  for (QAction* action : menu.actions())
-    if (action->text().startsWith(text)) return action;
-  return nullptr;
-}
-
 // Chooses an entry as the user does: opens the menu, then its key-less way, a click on it.
 void ChooseFromMenu(testsupport::Editor& editor, const QString& text) {
-  RightClick(editor, QPoint(380, 60));
-  QMenu* menu = ContextMenu(editor);
-  QAction* action = menu ? Entry(*menu, text) : nullptr;
-  if (!action || !menu->isVisible()) {
+  QMenu* menu = testsupport::RightClickMenu(editor);
+  QAction* action = menu ? testsupport::MenuEntry(*menu, text) : nullptr;
+  if (!action) {
     qWarning("no menu entry %s", qPrintable(text));
     return;
   }
-  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-  QCoreApplication::processEvents();
+  testsupport::ClickEntry(*menu, *action);
 }
 
 }  // namespace
@@ -356,9 +333,8 @@ void ChangesTest::restoreOriginalIsOfferedOnlyForARegularLoadDataFile() {
   testsupport::Editor editor;
   editor.StartAndRead(Q(file.Path()));
   const auto offered = [&editor] {
-    RightClick(editor, QPoint(380, 60));
-    QMenu* menu = ContextMenu(editor);
-    const bool on = Entry(*menu, "Restore original")->isEnabled();
+    QMenu* menu = testsupport::RightClickMenu(editor);
+    const bool on = testsupport::MenuEntry(*menu, "Restore original")->isEnabled();
     menu->close();
     return on;
   };
@@ -380,8 +356,7 @@ void ChangesTest::contextMenuEntriesAndWhichCanRun() {
   testsupport::TempLoadFile file(1024, SomeBlocks(), 8);
   testsupport::Editor editor;
   editor.Start({});
-  RightClick(editor, QPoint(380, 60));  // on the aircraft
-  QMenu* menu = ContextMenu(editor);
+  QMenu* menu = testsupport::RightClickMenu(editor);  // on the aircraft
   QVERIFY(menu != nullptr);
   QVERIFY(menu->isVisible());
   QCOMPARE(Entries(*menu),
@@ -399,7 +374,7 @@ void ChangesTest::contextMenuEntriesAndWhichCanRun() {
   editor.ClickPylonLabel(3);
   editor.ClickMark(4);
   ChooseFromMenu(editor, "Copy group");
-  RightClick(editor, QPoint(40, 40));  // on the weapon list
+  testsupport::RightClickMenu(editor, QPoint(40, 40));  // on the weapon list
   QCOMPARE(Entries(*menu),
            QStringList({"Read [Ctrl+R] on", "Save [Ctrl+S] on", "Update [Ctrl+U] on",
                         "Open… [Ctrl+O] on", "-", "Undo Add weapon [Ctrl+Z] on",

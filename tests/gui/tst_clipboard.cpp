@@ -38,13 +38,13 @@ loadout::BlockSet SomeBlocks() {
 
 // A load data file holding SomeBlocks(), the editor started on it, Read done, the window active.
 struct Session {
-  Session() : file(1100, SomeBlocks(), 41) {
-    editor.StartAndRead(QString::fromStdString(file.Path()));
-    editor.Form1().activateWindow();
-    if (!QTest::qWaitForWindowActive(&editor.Form1())) qWarning("the main window is not active");
+  Session() : File(1100, SomeBlocks(), 41) {
+    Editor.StartAndRead(QString::fromStdString(File.Path()));
+    Editor.Form1().activateWindow();
+    if (!QTest::qWaitForWindowActive(&Editor.Form1())) qWarning("the main window is not active");
   }
-  testsupport::TempLoadFile file;
-  testsupport::Editor editor;
+  testsupport::TempLoadFile File;
+  testsupport::Editor Editor;
 };
 
 enum class Focus { WeaponList, ReadButton, RackBox };
@@ -117,7 +117,7 @@ void Clipboard::copyPutsTheCurrentGroupOnTheClipboard() {
   QFETCH(Focus, focus);
   QFETCH(QString, text);
   Session s;
-  testsupport::Editor& editor = s.editor;
+  testsupport::Editor& editor = s.Editor;
   editor.ClickPylonLabel(pylon);
   editor.ClickText(4);  // an entry is selected, so the list would have text of its own to copy
   QApplication::clipboard()->setText("before");
@@ -169,7 +169,7 @@ void Clipboard::pasteReplacesTheCurrentGroup() {
   QFETCH(QStringList, marks);
   QFETCH(QString, boxes);
   Session s;
-  testsupport::Editor& editor = s.editor;
+  testsupport::Editor& editor = s.Editor;
   editor.ClickPylonLabel(pylon);
   editor.ClickText(4);
   QApplication::clipboard()->setText(text);
@@ -189,8 +189,8 @@ void Clipboard::pasteReplacesTheCurrentGroup() {
   editor.ClickSave();
   QVERIFY(editor.Answers().Boxes().empty());
   for (int h = 0; h < loadout::GroupCount; ++h)
-    QCOMPARE(Describe(s.file.BlockAt(h)), Describe(expected[static_cast<std::size_t>(h)]));
-  QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
+    QCOMPARE(Describe(s.File.BlockAt(h)), Describe(expected[static_cast<std::size_t>(h)]));
+  QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
 }
 
 void Clipboard::refusedPasteChangesNothing_data() {
@@ -236,7 +236,7 @@ void Clipboard::refusedPasteChangesNothing() {
   QFETCH(QString, text);
   QFETCH(QString, box);
   Session s;
-  testsupport::Editor& editor = s.editor;
+  testsupport::Editor& editor = s.Editor;
   editor.ClickPylonLabel(3);
   const QStringList marks = testsupport::MarkedTexts(editor);
   QApplication::clipboard()->setText(text);
@@ -309,7 +309,7 @@ void Clipboard::emptyClipboardSaysSo() {
 
 void Clipboard::copiedGroupPastesIntoAnother() {
   Session s;
-  testsupport::Editor& editor = s.editor;
+  testsupport::Editor& editor = s.Editor;
   editor.ClickPylonLabel(3);
   Press(editor, Focus::WeaponList, Qt::Key_C);
   editor.ClickPylonLabel(1);
@@ -319,14 +319,14 @@ void Clipboard::copiedGroupPastesIntoAnother() {
   loadout::BlockSet expected = SomeBlocks();
   expected[0] = expected[2];
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(expected));
-  QCOMPARE(s.file.BlockAt(0), expected[2]);
-  QCOMPARE(s.file.BlockAt(2), expected[2]);
-  QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
+  QCOMPARE(s.File.BlockAt(0), expected[2]);
+  QCOMPARE(s.File.BlockAt(2), expected[2]);
+  QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
 }
 
 void Clipboard::pasteIsOneUndoStep() {
   Session s;
-  testsupport::Editor& editor = s.editor;
+  testsupport::Editor& editor = s.Editor;
   editor.ClickPylonLabel(4);
   const QStringList marks = testsupport::MarkedTexts(editor);
   QApplication::clipboard()->setText("group 0\nslot 0 racks 1 01\nslot 5 racks 2 05\n");
@@ -343,8 +343,8 @@ void Clipboard::pasteIsOneUndoStep() {
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(pasted));
   QCOMPARE(testsupport::MarkedTexts(editor), (QStringList{"01     AIM-7", "05     MK-82"}));
   editor.ClickSave();
-  QCOMPARE(s.file.BlockAt(3), pasted[3]);
-  QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
+  QCOMPARE(s.File.BlockAt(3), pasted[3]);
+  QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
 }
 
 // Paste, Import and a drop that bring an id no weapon has ask first, naming each such id and
@@ -363,12 +363,12 @@ void Clipboard::unknownIdsAreAsked() {
   QFETCH(QString, how);
   QFETCH(bool, yes);
   Session s;
-  testsupport::Editor& editor = s.editor;
+  testsupport::Editor& editor = s.Editor;
   editor.ClickPylonLabel(3);
   const QString loadout =
       "group 2\nslot 0 racks 3 05\nslot 1 racks 2 id 300\nslot 4 racks 255 id -2\n"
       "slot 7 racks 1 id 999\n";
-  const std::string file = s.file.Beside("typo.txt");
+  const std::string file = s.File.Beside("typo.txt");
   QVERIFY(testsupport::StoreFile(file, loadout.toStdString()));
   bool defaultIsNo = false;
   QString asked;
@@ -401,8 +401,8 @@ void Clipboard::unknownIdsAreAsked() {
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(expected));
   QCOMPARE(editor.Document().HasUnsavedChanges(), yes);
   editor.ClickSave();
-  QCOMPARE(Describe(s.file.Blocks()), Describe(expected));
-  QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
+  QCOMPARE(Describe(s.File.Blocks()), Describe(expected));
+  QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
 }
 
 QWL_TEST_MAIN(Clipboard)

@@ -594,7 +594,7 @@ void Commands::saveAsksAboutAFileReplacedByARename() {
   editor.StartAndRead(Q(file.Path()));
   Edit(editor);
   const std::string copy = file.Directory() + "/copy.wld";
-  const std::vector<std::uint8_t> bytes = file.Original();
+  const std::vector<std::uint8_t>& bytes = file.Original();
   QVERIFY(testsupport::StoreFile(copy, std::string(bytes.begin(), bytes.end())));
   QCOMPARE(::rename(copy.c_str(), file.Path().c_str()), 0);
   editor.Answers().PressButton("Cancel");

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -28,11 +27,13 @@
 
 #include "forms/ChangesWindow.h"
 #include "tests/support/Blocks.h"
+#include "tests/support/ContextMenu.h"
 #include "tests/support/Editor.h"
 #include "tests/support/TempLoadFile.h"
 #include "tests/support/TestMain.h"
 
 using testsupport::Block;
+using testsupport::TheChangesWindow;
 
 namespace {
 
@@ -79,7 +80,7 @@ struct Words {
 const QString Nbsp = QString(QChar(0x00A0));
 
 const std::map<QString, Words>& Languages() {
-  static const std::map<QString, Words> languages{
+  static const std::map<QString, Words> ByCode{
       {"de",
        {"Datei quorix4.wld auswählen",
         "Quorix-4.0-Waffenladedaten (*.WLD)",
@@ -208,7 +209,7 @@ const std::map<QString, Words>& Languages() {
         "Редактор подвески вооружения",
         "Использование: quorix-weapon-loader [ФАЙЛ]\n"}},
   };
-  return languages;
+  return ByCode;
 }
 
 const QString EnglishUsage = QStringLiteral("Usage: quorix-weapon-loader [FILE]\nEdits the weapon");
@@ -242,12 +243,6 @@ QString ActionText(QWidget& window, const QKeySequence& keys) {
   return {};
 }
 
-ChangesWindow* TheChangesWindow() {
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* window = qobject_cast<ChangesWindow*>(widget)) return window;
-  return nullptr;
-}
-
 // The lines as drawn: toPlainText() would turn French no-break spaces into plain ones.
 QString ShownChanges() {
   QCoreApplication::processEvents();
@@ -259,22 +254,15 @@ QString ShownChanges() {
 
 // Opens the context menu with a right click on the window and clicks the entry.
 bool ChooseFromMenu(testsupport::Editor& editor, const QString& text) {
-  const QPoint at(380, 60);
-  QWidget* target = editor.Form1().childAt(at);
-  if (!target) target = &editor.Form1();
-  const QPoint local = target->mapFrom(&editor.Form1(), at);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
-  QApplication::sendEvent(target, &event);
-  auto* menu = editor.Form1().findChild<QMenu*>("ContextMenu");
-  if (!menu || !menu->isVisible()) return false;
-  for (QAction* action : menu->actions()) {
-    if (action->text() != text) continue;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    QCoreApplication::processEvents();
-    return true;
+  QMenu* menu = testsupport::RightClickMenu(editor);
+  if (!menu) return false;
+  QAction* entry = testsupport::MenuEntry(*menu, text);
+  if (!entry || entry->text() != text) {
+    menu->hide();
+    return false;
   }
-  menu->hide();
-  return false;
+  testsupport::ClickEntry(*menu, *entry);
+  return true;
 }
 
 /** each text of the window's controls with a character its own font has no glyph for */
@@ -384,7 +372,7 @@ void LanguagesTest::windowsSpeakTheLanguage() {
   QCOMPARE(ActionText(editor.Form1(), QKeySequence(Qt::CTRL | Qt::Key_Z)), words.UndoAddWeapon);
   // The context menu names the step in the same words.
   editor.PressKey(Qt::Key_F10, Qt::ShiftModifier);
-  auto* menu = editor.Form1().findChild<QMenu*>("ContextMenu");
+  QMenu* menu = testsupport::ContextMenu(editor);
   QVERIFY(menu && menu->isVisible());
   QCOMPARE(ActionText(*menu, QKeySequence(Qt::CTRL | Qt::Key_Z)), words.UndoAddWeapon);
   menu->close();

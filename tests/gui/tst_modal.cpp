@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +16,7 @@
 
 #include "tests/support/BlockText.h"
 #include "tests/support/Blocks.h"
+#include "tests/support/ContextMenu.h"
 #include "tests/support/Drag.h"
 #include "tests/support/Editor.h"
 #include "tests/support/FolderContents.h"
@@ -31,6 +31,7 @@
 #endif
 
 using testsupport::Block;
+using testsupport::ContextMenu;
 using testsupport::Describe;
 using testsupport::Q;
 
@@ -62,26 +63,6 @@ QAccessibleActionInterface* EntryActions(ui::CheckListBox* list, int index) {
   return entry ? entry->actionInterface() : nullptr;
 }
 
-QMenu* ContextMenu(testsupport::Editor& editor) {
-  return editor.Form1().findChild<QMenu*>("ContextMenu");
-}
-
-// Over the aircraft, as a user's right click there makes it.
-void RightClick(testsupport::Editor& editor) {
-  const QPoint at(380, 60);
-  QWidget* target = editor.Form1().childAt(at);
-  if (!target) target = &editor.Form1();
-  const QPoint local = target->mapFrom(&editor.Form1(), at);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
-  QApplication::sendEvent(target, &event);
-}
-
-QAction* Entry(QMenu& menu, const QString& text) {
-  for (QAction* action : menu.actions())
-    if (action->text().startsWith(text)) return action;
-  return nullptr;
-}
-
 // The entry as a screen reader finds it, among the menu's accessible children.
 QAccessibleActionInterface* EntryPress(QMenu& menu, const QString& text) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&menu);
@@ -106,10 +87,9 @@ void PressEntry(QMenu& menu, const QString& text) {
 void ChooseFromMenu(Act act, testsupport::Editor& editor, const QString& text) {
   switch (act) {
     case Act::MenuByMouse: {
-      RightClick(editor);
-      QMenu* menu = ContextMenu(editor);
-      if (!menu || !menu->isVisible()) return;
-      if (QAction* action = Entry(*menu, text))
+      QMenu* menu = testsupport::RightClickMenu(editor);
+      if (!menu) return;
+      if (QAction* action = testsupport::MenuEntry(*menu, text))
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
       return;
     }
@@ -235,17 +215,14 @@ loadout::BlockSet EditGroupThree(testsupport::Editor& editor) {
   editor.ClickPylonLabel(3);
   editor.ClickMark(40);
   // The menu is built on first use; a screen reader's press needs its entries there.
-  RightClick(editor);
-  if (QMenu* menu = ContextMenu(editor)) menu->close();
+  if (QMenu* menu = testsupport::RightClickMenu(editor)) menu->close();
   return editor.Document().Blocks();
 }
 
 // A screen reader presses an entry while the menu is open.
 void OpenMenuFor(Act act, testsupport::Editor& editor) {
   if (act != Act::MenuEntryPress) return;
-  RightClick(editor);
-  QMenu* menu = ContextMenu(editor);
-  if (!menu || !menu->isVisible()) qWarning("the context menu did not open");
+  if (!testsupport::RightClickMenu(editor)) qWarning("the context menu did not open");
 }
 
 }  // namespace

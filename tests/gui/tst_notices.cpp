@@ -101,7 +101,7 @@ struct NoticeCase {
 };
 
 const std::vector<NoticeCase>& NoticeCases() {
-  static const std::vector<NoticeCase> cases{
+  static const std::vector<NoticeCase> Cases{
       {"Read",
        [](Session&) {},
        {"Read quorix4.wld: 3 groups hold weapons", "quorix4.wld gelesen: 3 Gruppen haben Waffen",
@@ -269,7 +269,7 @@ const std::vector<NoticeCase>& NoticeCases() {
         "Original aus quorix4.wld.bak wiederhergestellt",
         "Original restauré depuis quorix4.wld.bak", "Оригинал восстановлен из quorix4.wld.bak"}},
   };
-  return cases;
+  return Cases;
 }
 
 ui::Notice* NoticeOf(testsupport::Editor& editor) {

@@ -24,7 +24,8 @@ struct OddBlocks {
   std::function<BlockSet()> Make;
 };
 
-BlockSet Filled(std::function<void(std::size_t g, std::size_t k, loadout::TPylonBlock&)> fill) {
+BlockSet Filled(
+    const std::function<void(std::size_t g, std::size_t k, loadout::TPylonBlock&)>& fill) {
   BlockSet blocks{};
   for (std::size_t g = 0; g < blocks.size(); ++g) {
     for (std::size_t k = 0; k < loadout::SlotCount; ++k) fill(g, k, blocks[g]);
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(LoadoutForms, WindowsText, testing::ValuesIn(Encodings)
 
 // Every well-formed character and nothing else, as the Unicode standard's table 3-7 has them.
 TEST(LoadoutForms, Utf8CharactersAreTheWellFormedOnes) {
-  const std::pair<std::string_view, std::size_t> Cases[] = {
+  const std::pair<std::string_view, std::size_t> cases[] = {
       {"a", 1},
       {"\xc3\xa9", 2},
       {"\xe2\x80\x94", 3},
@@ -195,7 +196,7 @@ TEST(LoadoutForms, Utf8CharactersAreTheWellFormedOnes) {
       {"\xe2\x80", 0},
       {"\xc3(", 0},
   };
-  for (const auto& [text, length] : Cases)
+  for (const auto& [text, length] : cases)
     EXPECT_EQ(loadout::Utf8CharacterAt(text, 0), length) << testing::PrintToString(text);
 }
 

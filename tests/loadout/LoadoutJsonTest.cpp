@@ -114,7 +114,9 @@ TEST_P(JsonRefusal, SaysWhereAndWhat) {
   EXPECT_EQ(parse.Error->Column, column);
 }
 
-LoadoutMistake Found(Kind kind, std::string found) { return {.What = kind, .Found = found}; }
+LoadoutMistake Found(Kind kind, std::string found) {
+  return {.What = kind, .Found = std::move(found)};
+}
 
 LoadoutMistake Range(NumberRole number, int low, int high, const char* found) {
   return {.What = Kind::JsonNumberOutOfRange,

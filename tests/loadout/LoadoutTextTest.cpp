@@ -109,7 +109,9 @@ LoadoutMistake Range(Kind kind, NumberRole number, int low, int high, const char
   return {.What = kind, .Found = found, .Number = number, .Low = low, .High = high};
 }
 
-LoadoutMistake Found(Kind kind, std::string found) { return {.What = kind, .Found = found}; }
+LoadoutMistake Found(Kind kind, std::string found) {
+  return {.What = kind, .Found = std::move(found)};
+}
 
 LoadoutMistake NoSuchName(const char* name, std::vector<loadout::NearName> near = {}) {
   return {.What = Kind::NoSuchName, .Found = name, .Near = std::move(near)};
