@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace testsupport {
+
+// The clipboard as other Windows programs see it, through Windows' own calls: Qt's clipboard
+// turns CRLF into LF as it reads, so it cannot show which of the two a program put there.
+// Windows only.
+
+/** the clipboard's text, its line ends as they are; empty when it holds none */
+QString RawClipboardText();
+
+/** `text` on the clipboard as another program puts it there, line ends untouched */
+bool PutRawClipboardText(const QString& text);
+
+}  // namespace testsupport
