@@ -111,6 +111,10 @@ HRESULT FolderItem(const QString& folder, ComPointer<IShellItem>& item) {
 
 /** whether the dialog starts in the folder; when it cannot, it starts with no name typed in */
 bool StartIn(IFileDialog& dialog, const FileDialogStart& start) {
+  // The dialog's own code builds its paths in buffers of the old limit: Wine's overflows on a
+  // longer folder, and Windows' may start elsewhere.
+  if (QDir::toNativeSeparators(start.Folder).size() + 1 + start.FileName.size() >= MAX_PATH)
+    return false;
   ComPointer<IShellItem> folder;
   if (FAILED(FolderItem(start.Folder, folder))) return false;
   // SetFolder, not SetDefaultFolder: the folder asked for wins over the one Windows remembers.
