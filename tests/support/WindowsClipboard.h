@@ -5,9 +5,8 @@
 
 namespace testsupport {
 
-// The clipboard as other Windows programs see it, through Windows' own calls: Qt's clipboard
-// turns CRLF into LF as it reads, so it cannot show which of the two a program put there.
-// Windows only.
+// The clipboard as other Windows programs see it, through Windows' own calls, past whatever Qt
+// does to line ends on its way. Windows only.
 
 /** the clipboard's text, its line ends as they are; empty when it holds none */
 QString RawClipboardText();
