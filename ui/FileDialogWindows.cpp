@@ -102,9 +102,8 @@ HRESULT SetFilter(IFileDialog& dialog, const FileDialogShape& shape) {
 HRESULT FolderItem(const QString& folder, ComPointer<IShellItem>& item) {
   IShellItem* made = nullptr;
   const std::wstring path = Wide(QDir::toNativeSeparators(folder));
-  const HRESULT result =
-      ::SHCreateItemFromParsingName(path.c_str(), nullptr, IID_IShellItem,
-                                    reinterpret_cast<void**>(&made));
+  const HRESULT result = ::SHCreateItemFromParsingName(path.c_str(), nullptr, IID_IShellItem,
+                                                       reinterpret_cast<void**>(&made));
   if (SUCCEEDED(result)) item.reset(made);
   return result;
 }
@@ -133,7 +132,8 @@ struct Outcome {
 
 Outcome ChosenPath(IFileDialog& dialog) {
   IShellItem* result = nullptr;
-  if (const HRESULT got = dialog.GetResult(&result); FAILED(got)) return {{}, Failure{"GetResult", got}};
+  if (const HRESULT got = dialog.GetResult(&result); FAILED(got))
+    return {{}, Failure{"GetResult", got}};
   const ComPointer<IShellItem> item(result);
   PWSTR path = nullptr;
   if (const HRESULT named = item->GetDisplayName(SIGDN_FILESYSPATH, &path); FAILED(named))
@@ -147,8 +147,8 @@ Outcome Run(const FileDialogShape& shape, const FileDialogStart& start) {
   const ComStarted com;
   if (FAILED(com.Result())) return {{}, Failure{"CoInitializeEx", com.Result()}};
   IFileDialog* made = nullptr;
-  const CLSID kind = shape.Mode == FileDialogShape::Save ? CLSID_FileSaveDialog
-                                                         : CLSID_FileOpenDialog;
+  const CLSID kind =
+      shape.Mode == FileDialogShape::Save ? CLSID_FileSaveDialog : CLSID_FileOpenDialog;
   if (const HRESULT created = ::CoCreateInstance(kind, nullptr, CLSCTX_INPROC_SERVER,
                                                  IID_IFileDialog, reinterpret_cast<void**>(&made));
       FAILED(created))

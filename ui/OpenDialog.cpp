@@ -23,8 +23,7 @@ FileDialogStart OpenDialog::Start() const {
 }
 
 bool OpenDialog::Execute() {
-  const FileDialogShape shape{FileDialogShape::Open, title_, objectName(), filterName_,
-                              patterns_};
+  const FileDialogShape shape{FileDialogShape::Open, title_, objectName(), filterName_, patterns_};
   const std::optional<QString> chosen = RunFileDialog(shape, Start());
   if (!chosen) return false;
   fileName_ = *chosen;

@@ -23,8 +23,7 @@ FileDialogStart SaveDialog::Start() const {
 }
 
 bool SaveDialog::Execute() {
-  const FileDialogShape shape{FileDialogShape::Save, title_, objectName(), filterName_,
-                              patterns_};
+  const FileDialogShape shape{FileDialogShape::Save, title_, objectName(), filterName_, patterns_};
   const std::optional<QString> chosen = RunFileDialog(shape, Start());
   if (!chosen) return false;
   fileName_ = *chosen;

@@ -379,7 +379,8 @@ void Clipboard::copyWritesTheSystemsLineEndsAndPasteTakesEither() {
   QCOMPARE(RawClipboard(), "group 4  pylons 5" + SystemLineEnd +
                                "  slot  3  racks   0  CB [blank... nothing?]" + SystemLineEnd);
 
-  PutRawClipboard(QStringList{"group 1", "slot 0 racks 3 04", "slot 1 racks 2 05", ""}.join(lineEnd));
+  PutRawClipboard(
+      QStringList{"group 1", "slot 0 racks 3 04", "slot 1 racks 2 05", ""}.join(lineEnd));
   Press(editor, Focus::WeaponList, Qt::Key_V);
   editor.ClickSave();
 

@@ -60,8 +60,7 @@ QString CancelledCtrlO(testsupport::Editor& editor) {
   // and a file of a name no other folder holds shows which one it is.
   // Windows may show it without its extension.
   const QString marker = QStringLiteral("only-here-%1").arg(QCoreApplication::applicationPid());
-  const QDir folder =
-      QFileInfo(QString::fromStdString(editor.Document().FileName())).absoluteDir();
+  const QDir folder = QFileInfo(QString::fromStdString(editor.Document().FileName())).absoluteDir();
   QFile markerFile(folder.filePath(marker + QStringLiteral(".wld")));
   if (!markerFile.open(QIODevice::WriteOnly)) return QStringLiteral("<no marker file>");
   editor.Answers().WhileNextDialogUp([&](testsupport::WindowsFileDialog& dialog) {

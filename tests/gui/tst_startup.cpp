@@ -7,8 +7,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHideEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -129,7 +129,7 @@ void StartupTest::helpWindowAndLockedBoxesBeforeTheDialog() {
     for (QCheckBox* box : RackBoxes(editor))
       QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
     for (int count : editor.Form1().View().RackCount) QCOMPARE(count, 0);
-    // While it runs, the other windows take no input.
+      // While it runs, the other windows take no input.
 #ifndef _WIN32
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
     QCOMPARE(QApplication::activeModalWidget(), &dialog);

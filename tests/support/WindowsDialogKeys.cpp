@@ -46,8 +46,7 @@ QString FileDialogInFront(void** handle) {
   std::array<wchar_t, 64> className{};
   const int classLength =
       ::GetClassNameW(front, className.data(), static_cast<int>(className.size()));
-  if (QString::fromWCharArray(className.data(), classLength) != QStringLiteral("#32770"))
-    return {};
+  if (QString::fromWCharArray(className.data(), classLength) != QStringLiteral("#32770")) return {};
   if (handle != nullptr) *handle = front;
   std::array<wchar_t, 512> text{};
   const int length = ::GetWindowTextW(front, text.data(), static_cast<int>(text.size()));

@@ -136,9 +136,8 @@ void PressCancel(QFileDialog* dialog) {
 }
 
 void WhenDialogShown(std::function<void(QFileDialog*)> act) {
-  testsupport::WhenShown<QFileDialog>(std::move(act), [](QFileDialog* dialog) {
-    return dialog->objectName() == DialogName;
-  });
+  testsupport::WhenShown<QFileDialog>(
+      std::move(act), [](QFileDialog* dialog) { return dialog->objectName() == DialogName; });
 }
 
 #endif
