@@ -28,8 +28,6 @@ Q_CORE_EXPORT QString qt_error_string(int errorCode);
 namespace ui {
 namespace {
 
-QString Words(const char* text) { return QCoreApplication::translate("ui::FileDialog", text); }
-
 /** releases a COM interface at the end of its scope */
 struct Releaser {
   void operator()(IUnknown* unknown) const { unknown->Release(); }
@@ -60,16 +58,19 @@ struct Failure {
 };
 
 void TellFailure(const FileDialogShape& shape, const Failure& failure) {
-  ShowMessageBox(Words("Windows' file dialog failed (%1): %2")
-                     .arg(QString::fromLatin1(failure.Step),
-                          qt_error_string(static_cast<int>(failure.Result)).trimmed()),
-                 shape.Title);
+  ShowMessageBox(
+      QCoreApplication::translate("ui::FileDialog", "Windows' file dialog failed (%1): %2")
+          .arg(QString::fromLatin1(failure.Step),
+               qt_error_string(static_cast<int>(failure.Result)).trimmed()),
+      shape.Title);
 }
 
 void TellFolderRefused(const FileDialogShape& shape, const QString& folder) {
-  ShowMessageBox(Words("Windows' file dialog cannot open the folder\n%1\nChoose the folder in "
-                       "the dialog; nothing is saved or opened anywhere else unless you choose "
-                       "it.")
+  ShowMessageBox(QCoreApplication::translate(
+                     "ui::FileDialog",
+                     "Windows' file dialog cannot open the folder\n%1\nChoose the folder in "
+                     "the dialog; nothing is saved or opened anywhere else unless you choose "
+                     "it.")
                      .arg(QDir::toNativeSeparators(folder)),
                  shape.Title);
 }
