@@ -1183,4 +1183,19 @@ Es wurde nichts geschrieben.</translation>
         <translation>Waffenname erwartet</translation>
     </message>
 </context>
+<context>
+    <name>ui::FileDialog</name>
+    <message>
+        <source>Windows&apos; file dialog failed (%1): %2</source>
+        <translation>Der Dateidialog von Windows ist fehlgeschlagen (%1): %2</translation>
+    </message>
+    <message>
+        <source>Windows&apos; file dialog cannot open the folder
+%1
+Choose the folder in the dialog; nothing is saved or opened anywhere else unless you choose it.</source>
+        <translation>Der Dateidialog von Windows kann den Ordner
+%1
+nicht öffnen. Wählen Sie den Ordner im Dialog; nichts wird anderswo gespeichert oder geöffnet, außer Sie wählen es.</translation>
+    </message>
+</context>
 </TS>

@@ -1182,4 +1182,19 @@ Rien n&apos;a été écrit.</translation>
         <translation>nom d&apos;arme attendu</translation>
     </message>
 </context>
+<context>
+    <name>ui::FileDialog</name>
+    <message>
+        <source>Windows&apos; file dialog failed (%1): %2</source>
+        <translation>La boîte de dialogue de fichiers de Windows a échoué (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Windows&apos; file dialog cannot open the folder
+%1
+Choose the folder in the dialog; nothing is saved or opened anywhere else unless you choose it.</source>
+        <translation>La boîte de dialogue de fichiers de Windows ne peut pas ouvrir le dossier
+%1
+Choisissez le dossier dans la boîte de dialogue ; rien n’est enregistré ni ouvert ailleurs sans que vous le choisissiez.</translation>
+    </message>
+</context>
 </TS>

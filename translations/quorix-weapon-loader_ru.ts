@@ -1196,4 +1196,19 @@ Nothing was written.</source>
         <translation>ожидалось название оружия</translation>
     </message>
 </context>
+<context>
+    <name>ui::FileDialog</name>
+    <message>
+        <source>Windows&apos; file dialog failed (%1): %2</source>
+        <translation>Диалог файлов Windows не сработал (%1): %2</translation>
+    </message>
+    <message>
+        <source>Windows&apos; file dialog cannot open the folder
+%1
+Choose the folder in the dialog; nothing is saved or opened anywhere else unless you choose it.</source>
+        <translation>Диалог файлов Windows не может открыть папку
+%1
+Выберите папку в диалоге; ничего не будет сохранено или открыто в другом месте, если вы сами его не выберете.</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 #include "ui/FileDialog.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 
 #include "ui/FocusReturn.h"
@@ -9,26 +10,21 @@
 
 namespace ui {
 
-std::optional<QString> RunFileDialog(const FileDialogShape& shape,
-                                     const std::function<void(QFileDialog&)>& startFrom) {
+std::optional<QString> RunFileDialog(const FileDialogShape& shape, const FileDialogStart& start) {
   QFileDialog dialog(nullptr, shape.Title);
   dialog.setObjectName(shape.Name);
-#ifdef _WIN32
-  // Windows' own dialog, its filter shown as the name alone, as Windows programs show it: the
-  // patterns are in the list it makes, not in the name.
-  dialog.setOption(QFileDialog::HideNameFilterDetails);
-#else
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-#endif
   dialog.setSizeGripEnabled(true);
-  dialog.setAcceptMode(shape.Mode);
+  dialog.setAcceptMode(shape.Mode == FileDialogShape::Save ? QFileDialog::AcceptSave
+                                                           : QFileDialog::AcceptOpen);
   // AnyFile accepts a typed name of a file that does not exist, without asking.
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(shape.FilterName + QStringLiteral(" (") + shape.Patterns.join(u' ') +
                        QStringLiteral(")"));
   // Patterns match in any letter case, so "*.WLD" lists "quorix4.wld" too.
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-  startFrom(dialog);
+  dialog.setDirectory(start.Folder);
+  if (!start.FileName.isEmpty()) dialog.selectFile(start.FileName);
 
   const FocusReturn focus;
   if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;

@@ -15,19 +15,16 @@ void OpenDialog::SetFilter(const QString& name, const QStringList& patterns) {
   patterns_ = patterns;
 }
 
-// In the folder of the file named last; with none, in the working directory, never in the one
-// Qt remembers from an earlier run. The file itself is not preselected: Qt's dialog then takes
+// In the folder of the file named last; with none, in the working directory, never in one
+// remembered from an earlier run. The file itself is not preselected: Qt's dialog then takes
 // a typed path to a file of the same name in another folder for the preselected one.
-void OpenDialog::StartFrom(QFileDialog& dialog) const {
-  dialog.setDirectory(fileName_.isEmpty() ? QDir::currentPath()
-                                          : QFileInfo(fileName_).absolutePath());
+FileDialogStart OpenDialog::Start() const {
+  return {fileName_.isEmpty() ? QDir::currentPath() : QFileInfo(fileName_).absolutePath(), {}};
 }
 
 bool OpenDialog::Execute() {
-  const FileDialogShape shape{QFileDialog::AcceptOpen, title_, objectName(), filterName_,
-                              patterns_};
-  const std::optional<QString> chosen =
-      RunFileDialog(shape, [this](QFileDialog& dialog) { StartFrom(dialog); });
+  const FileDialogShape shape{FileDialogShape::Open, title_, objectName(), filterName_, patterns_};
+  const std::optional<QString> chosen = RunFileDialog(shape, Start());
   if (!chosen) return false;
   fileName_ = *chosen;
   return true;

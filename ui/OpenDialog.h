@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-class QFileDialog;
-
 namespace ui {
+
+struct FileDialogStart;
 
 /**
  * An open-file dialog: Qt's own on Linux, not the desktop's, so it behaves alike everywhere;
@@ -35,7 +35,7 @@ class OpenDialog : public QObject {
   QString InitialDir() const { return initialDir_; }
 
  private:
-  void StartFrom(QFileDialog& dialog) const;
+  FileDialogStart Start() const;
 
   QString title_;
   QString filterName_;

@@ -15,22 +15,16 @@ void SaveDialog::SetFilter(const QString& name, const QStringList& patterns) {
   patterns_ = patterns;
 }
 
-// Never in the folder Qt remembers from an earlier run.
-void SaveDialog::StartFrom(QFileDialog& dialog) const {
-  if (fileName_.isEmpty()) {
-    dialog.setDirectory(QDir::currentPath());
-    return;
-  }
+// Never in a folder remembered from an earlier run.
+FileDialogStart SaveDialog::Start() const {
+  if (fileName_.isEmpty()) return {QDir::currentPath(), {}};
   const QFileInfo proposed(fileName_);
-  dialog.setDirectory(proposed.absolutePath());
-  dialog.selectFile(proposed.fileName());
+  return {proposed.absolutePath(), proposed.fileName()};
 }
 
 bool SaveDialog::Execute() {
-  const FileDialogShape shape{QFileDialog::AcceptSave, title_, objectName(), filterName_,
-                              patterns_};
-  const std::optional<QString> chosen =
-      RunFileDialog(shape, [this](QFileDialog& dialog) { StartFrom(dialog); });
+  const FileDialogShape shape{FileDialogShape::Save, title_, objectName(), filterName_, patterns_};
+  const std::optional<QString> chosen = RunFileDialog(shape, Start());
   if (!chosen) return false;
   fileName_ = *chosen;
   return true;

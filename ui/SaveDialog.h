@@ -5,12 +5,12 @@
 #include <QString>
 #include <QStringList>
 
-class QFileDialog;
-
 namespace ui {
 
+struct FileDialogStart;
+
 /**
- * A save-file dialog: Qt's own, not the desktop's, so it behaves alike everywhere, as the
+ * A save-file dialog: Qt's own on Linux, not the desktop's; Windows' own on Windows, as the
  * open-file dialog does. It proposes a name in a folder, and asks before a name that exists
  * is taken. While it runs, the program's other windows take no input.
  */
@@ -34,7 +34,7 @@ class SaveDialog : public QObject {
   void SetFileName(const QString& path) { fileName_ = path; }
 
  private:
-  void StartFrom(QFileDialog& dialog) const;
+  FileDialogStart Start() const;
 
   QString title_;
   QString filterName_;

@@ -60,8 +60,12 @@ struct Seen {
       Texts.insert(Texts.end(), texts.begin(), texts.end());
     }
   }
-  void Dialog(const QFileDialog& dialog) {
+  void Dialog(const testsupport::ShownFileDialog& dialog) {
+#ifdef _WIN32
+    Texts.push_back({"file dialog title", dialog.Title});
+#else
     Texts.push_back({"file dialog title", dialog.windowTitle()});
+#endif
   }
 };
 
@@ -105,7 +109,8 @@ void ReadsText(testsupport::Editor& editor, testsupport::TempLoadFile& file, See
 void ReadsNothing(testsupport::Editor& editor, testsupport::TempLoadFile& file, Seen& seen) {
   std::filesystem::remove(file.Path());
   editor.Answers().CloseBox(BoxSeen(seen));
-  editor.Answers().WhileNextDialogUp([&seen](QFileDialog& dialog) { seen.Dialog(dialog); });
+  editor.Answers().WhileNextDialogUp(
+      [&seen](testsupport::ShownFileDialog& dialog) { seen.Dialog(dialog); });
   editor.Answers().CancelDialog();
   editor.ClickRead();
 }
@@ -126,7 +131,8 @@ void SavesBeforeRead(testsupport::Editor& editor, testsupport::TempLoadFile&, Se
   testsupport::TempLoadFile other(1024, {}, 9);
   seen.Files.push_back(other.Path());
   editor.Answers().ChooseFile(Q(other.Path()));
-  editor.Answers().WhileNextDialogUp([&seen](QFileDialog& dialog) { seen.Dialog(dialog); });
+  editor.Answers().WhileNextDialogUp(
+      [&seen](testsupport::ShownFileDialog& dialog) { seen.Dialog(dialog); });
   editor.PressKey(Qt::Key_O, Qt::ControlModifier);
   editor.Answers().CloseBox(BoxSeen(seen));
   editor.ClickSave();
@@ -196,7 +202,8 @@ void PastesNonsense(testsupport::Editor& editor, testsupport::TempLoadFile&, See
 void ImportsNonsense(testsupport::Editor& editor, testsupport::TempLoadFile& file, Seen& seen) {
   const std::string path = file.Directory() + "/load-out.txt";
   testsupport::StoreFile(path, "group 7\n");
-  editor.Answers().WhileNextDialogUp([&seen](QFileDialog& dialog) { seen.Dialog(dialog); });
+  editor.Answers().WhileNextDialogUp(
+      [&seen](testsupport::ShownFileDialog& dialog) { seen.Dialog(dialog); });
   editor.Answers().ChooseFile(Q(path));
   editor.Answers().CloseBox(BoxSeen(seen));
   editor.PressKey(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
@@ -210,7 +217,8 @@ void ImportsNothing(testsupport::Editor& editor, testsupport::TempLoadFile& file
 
 #ifndef _WIN32
 void ExportsNowhere(testsupport::Editor& editor, testsupport::TempLoadFile& file, Seen& seen) {
-  editor.Answers().WhileNextDialogUp([&seen](QFileDialog& dialog) { seen.Dialog(dialog); });
+  editor.Answers().WhileNextDialogUp(
+      [&seen](testsupport::ShownFileDialog& dialog) { seen.Dialog(dialog); });
   editor.Answers().ChooseFile(Q(file.Directory() + "/gone/load-out.txt"));
   editor.Answers().CloseBox(BoxSeen(seen));
   editor.PressKey(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);

@@ -19,6 +19,10 @@
 #include "tests/support/WindowState.h"
 #include "ui/CheckListBox.h"
 
+#ifdef _WIN32
+#include "tests/support/WindowsClipboard.h"
+#endif
+
 using testsupport::Block;
 using testsupport::Describe;
 
@@ -72,6 +76,20 @@ void Press(testsupport::Editor& editor, Focus focus, Qt::Key key) {
 
 QString ClipboardText() { return QApplication::clipboard()->text(); }
 
+// The clipboard as another program puts and finds text there: on Windows through Windows' own
+// calls, past any turning of line ends on Qt's way.
+#ifdef _WIN32
+QString RawClipboard() { return testsupport::RawClipboardText(); }
+void PutRawClipboard(const QString& text) {
+  if (!testsupport::PutRawClipboardText(text)) qWarning("the clipboard took no text");
+}
+const QString SystemLineEnd = QStringLiteral("\r\n");
+#else
+QString RawClipboard() { return ClipboardText(); }
+void PutRawClipboard(const QString& text) { QApplication::clipboard()->setText(text); }
+const QString SystemLineEnd = QStringLiteral("\n");
+#endif
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Focus)
@@ -90,6 +108,8 @@ class Clipboard : public QObject {
   void emptyClipboardSaysSo();
   void copiedGroupPastesIntoAnother();
   void pasteIsOneUndoStep();
+  void copyWritesTheSystemsLineEndsAndPasteTakesEither_data();
+  void copyWritesTheSystemsLineEndsAndPasteTakesEither();
   void unknownIdsAreAsked_data();
   void unknownIdsAreAsked();
 };
@@ -124,7 +144,7 @@ void Clipboard::copyPutsTheCurrentGroupOnTheClipboard() {
 
   Press(editor, focus, Qt::Key_C);
 
-  QCOMPARE(ClipboardText(), text);
+  QCOMPARE(ClipboardText(), QString(text).replace(u'\n', SystemLineEnd));
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(SomeBlocks()));
   QVERIFY(editor.Answers().Boxes().empty());
 }
@@ -403,6 +423,36 @@ void Clipboard::unknownIdsAreAsked() {
   editor.ClickSave();
   QCOMPARE(Describe(s.File.Blocks()), Describe(expected));
   QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
+}
+
+// Notepad and other programs take the copy as lines of their system; a paste from either system's
+// program is taken alike.
+void Clipboard::copyWritesTheSystemsLineEndsAndPasteTakesEither_data() {
+  QTest::addColumn<QString>("lineEnd");
+  QTest::newRow("CRLF, as Windows programs write") << QStringLiteral("\r\n");
+  QTest::newRow("LF, as Linux programs write") << QStringLiteral("\n");
+}
+
+void Clipboard::copyWritesTheSystemsLineEndsAndPasteTakesEither() {
+  QFETCH(QString, lineEnd);
+  Session s;
+  testsupport::Editor& editor = s.editor;
+  editor.ClickPylonLabel(5);
+  Press(editor, Focus::WeaponList, Qt::Key_C);
+  QCOMPARE(RawClipboard(), "group 4  pylons 5" + SystemLineEnd +
+                               "  slot  3  racks   0  CB [blank... nothing?]" + SystemLineEnd);
+
+  PutRawClipboard(
+      QStringList{"group 1", "slot 0 racks 3 04", "slot 1 racks 2 05", ""}.join(lineEnd));
+  Press(editor, Focus::WeaponList, Qt::Key_V);
+  editor.ClickSave();
+
+  loadout::BlockSet expected = SomeBlocks();
+  expected[4] = Block({{0, 4, 3}, {1, 5, 2}});
+  QVERIFY(editor.Answers().Boxes().empty());
+  QCOMPARE(Describe(editor.Document().Blocks()), Describe(expected));
+  QCOMPARE(s.file.BlockAt(4), expected[4]);
+  QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
 }
 
 QWL_TEST_MAIN(Clipboard)

@@ -4,7 +4,9 @@
 // still writes where the blocks came from, and refuses by name where they did not.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTest>
 
 #include "tests/support/BlockText.h"
@@ -15,6 +17,9 @@
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowState.h"
 #include "tests/support/WindowTexts.h"
+#ifdef _WIN32
+#include "tests/support/WindowsDialogKeys.h"
+#endif
 
 using testsupport::Block;
 using testsupport::Describe;
@@ -50,10 +55,27 @@ int ReadThe(testsupport::Editor& editor, const std::string& path, Way way) {
 /** Ctrl+O, with the dialog cancelled; where it opened */
 QString CancelledCtrlO(testsupport::Editor& editor) {
   QString openedIn;
+#ifdef _WIN32
+  // Windows' own dialog names its folder nowhere a test can read; it lists the folder's files,
+  // and a file of a name no other folder holds shows which one it is.
+  // Windows may show it without its extension.
+  const QString marker = QStringLiteral("only-here-%1").arg(QCoreApplication::applicationPid());
+  const QDir folder = QFileInfo(QString::fromStdString(editor.Document().FileName())).absoluteDir();
+  QFile markerFile(folder.filePath(marker + QStringLiteral(".wld")));
+  if (!markerFile.open(QIODevice::WriteOnly)) return QStringLiteral("<no marker file>");
+  editor.Answers().WhileNextDialogUp([&](testsupport::WindowsFileDialog& dialog) {
+    const auto listed = [&] {
+      return !testsupport::ListedIn(dialog.Window).filter(marker).isEmpty();
+    };
+    openedIn = QTest::qWaitFor(listed, 5000) ? QDir::toNativeSeparators(folder.absolutePath())
+                                             : testsupport::ListedIn(dialog.Window).join(u'|');
+  });
+#else
   editor.Answers().WhileNextDialogUp([&openedIn](QFileDialog& dialog) {
     // As the tests' folders are named: with backslashes on Windows.
     openedIn = QDir::toNativeSeparators(dialog.directory().absolutePath());
   });
+#endif
   editor.Answers().CancelDialog();
   editor.PressKey(Qt::Key_O, Qt::ControlModifier);
   return openedIn;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHideEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -120,7 +121,7 @@ void StartupTest::cleanupTestCase() { QDir::setCurrent(previousDir_); }
 void StartupTest::helpWindowAndLockedBoxesBeforeTheDialog() {
   testsupport::Editor editor;
   bool checked = false;
-  editor.Answers().WhileNextDialogUp([&](QFileDialog& dialog) {
+  editor.Answers().WhileNextDialogUp([&](testsupport::ShownFileDialog& dialog) {
     checked = true;
     QVERIFY(editor.Form2().isVisible());
     QVERIFY(OnScreen(editor.Form2()));
@@ -128,9 +129,13 @@ void StartupTest::helpWindowAndLockedBoxesBeforeTheDialog() {
     for (QCheckBox* box : RackBoxes(editor))
       QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
     for (int count : editor.Form1().View().RackCount) QCOMPARE(count, 0);
-    // While it runs, the other windows take no input.
+      // While it runs, the other windows take no input.
+#ifndef _WIN32
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
     QCOMPARE(QApplication::activeModalWidget(), &dialog);
+#else
+    (void)dialog;
+#endif
     QVERIFY(!editor.Form2().isEnabled());
   });
   editor.Start({});
@@ -144,6 +149,19 @@ void StartupTest::helpWindowAndLockedBoxesBeforeTheDialog() {
 void StartupTest::dialogOffersTheLoadDataFiles() {
   testsupport::Editor editor;
   bool checked = false;
+#ifdef _WIN32
+  // Windows' own dialog shows its title; where it starts shows in the file a bare name reads.
+  editor.Answers().WhileNextDialogUp([&](testsupport::WindowsFileDialog& dialog) {
+    checked = true;
+    QCOMPARE(dialog.Title, QString("Select quorix4.wld file"));
+  });
+  editor.Answers().ChooseFile("quorix4.wld");
+  editor.Start({});
+  QVERIFY(checked);
+  QCOMPARE(QDir(QFileInfo(QString::fromStdString(editor.Document().FileName())).absolutePath())
+               .canonicalPath(),
+           QDir(Folder()).canonicalPath());
+#else
   editor.Answers().WhileNextDialogUp([&](QFileDialog& dialog) {
     checked = true;
     QCOMPARE(dialog.windowTitle(), QString("Select quorix4.wld file"));
@@ -152,16 +170,14 @@ void StartupTest::dialogOffersTheLoadDataFiles() {
              qPrintable(dialog.nameFilters().first()));
     QCOMPARE(QDir(dialog.directory()).canonicalPath(), QDir(Folder()).canonicalPath());
     QCOMPARE(dialog.fileMode(), QFileDialog::AnyFile);
-#ifndef _WIN32
-    // The file list fills in the background. Windows' own dialog makes its list itself, out of
-    // Qt's reach.
+    // The file list fills in the background.
     QTRY_VERIFY2(Offered(dialog).contains("quorix4.wld"), qPrintable(Offered(dialog).join(", ")));
     QVERIFY2(Offered(dialog).contains("X.WLD"), qPrintable(Offered(dialog).join(", ")));
     QVERIFY2(!Offered(dialog).contains("notes.txt"), qPrintable(Offered(dialog).join(", ")));
-#endif
   });
   editor.Start({});
   QVERIFY(checked);
+#endif
 }
 
 void StartupTest::mainWindowComesUpActiveWithReadFocused() {

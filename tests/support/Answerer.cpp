@@ -38,7 +38,7 @@ void Answerer::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   script_.push_back({Step::Key, {}, {}, key, modifiers});
 }
 
-void Answerer::WhileNextDialogUp(std::function<void(QFileDialog&)> check) {
+void Answerer::WhileNextDialogUp(std::function<void(ShownFileDialog&)> check) {
   dialogCheck_ = std::move(check);
 }
 
@@ -57,20 +57,41 @@ Answerer::Step Answerer::Next(Step::Kind fallback) {
 }
 
 void Answerer::Poll() {
+  if (AnswerWindowsDialog()) return;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (!widget->isVisible()) continue;
     if (AnswerDialog(widget) || AnswerBox(widget)) break;
   }
 }
 
+#ifdef _WIN32
+// Windows' own dialog is no Qt widget: it is found as the window in front and answered by keys,
+// once it takes them.
+bool Answerer::AnswerWindowsDialog() {
+  // A window closed frees its handle for the next one.
+  if (answeredWindow_ != nullptr && !WindowStillThere(answeredWindow_)) answeredWindow_ = nullptr;
+  void* window = nullptr;
+  const QString title = FileDialogInFront(&window);
+  if (window == nullptr || window == answeredWindow_) return false;
+  answeredWindow_ = window;
+  ++dialogsSeen_;
+  WindowsFileDialog seen{title, window};
+  if (dialogCheck_) std::exchange(dialogCheck_, {})(seen);
+  const Step step = Next(Step::Cancel);
+  if (step.What == Step::Choose)
+    TypeIntoWindowInFront(QDir::toNativeSeparators(step.Path));
+  else
+    PressEscapeInWindowInFront();
+  return true;
+}
+
+bool Answerer::AnswerDialog(QWidget* /*widget*/) { return false; }
+#else
+bool Answerer::AnswerWindowsDialog() { return false; }
+
 bool Answerer::AnswerDialog(QWidget* widget) {
   auto* dialog = qobject_cast<QFileDialog*>(widget);
   if (!dialog || dialog->property("testsupport-answered").toBool()) return false;
-#ifdef _WIN32
-  // Windows' own dialog takes keys once it is in front; until then it is left for a later poll.
-  const bool native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
-  if (native && !WindowInFront(dialog->windowTitle())) return false;
-#endif
   dialog->setProperty("testsupport-answered", true);
   ++dialogsSeen_;
   if (dialogCheck_) std::exchange(dialogCheck_, {})(*dialog);
@@ -80,12 +101,6 @@ bool Answerer::AnswerDialog(QWidget* widget) {
     return true;
   }
   // Type the name as a user would, then press Return.
-#ifdef _WIN32
-  if (native) {
-    TypeIntoWindowInFront(QDir::toNativeSeparators(step.Path));
-    return true;
-  }
-#endif
   auto* nameEdit = dialog->findChild<QLineEdit*>("fileNameEdit");
   if (nameEdit) {
     nameEdit->setFocus();
@@ -99,6 +114,7 @@ bool Answerer::AnswerDialog(QWidget* widget) {
   }
   return true;
 }
+#endif
 
 bool Answerer::AnswerBox(QWidget* widget) {
   auto* box = qobject_cast<QMessageBox*>(widget);

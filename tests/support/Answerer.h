@@ -16,6 +16,17 @@ class QWidget;
 
 namespace testsupport {
 
+#ifdef _WIN32
+/** Windows' own file dialog, as a test sees it from outside: a window with a title */
+struct WindowsFileDialog {
+  QString Title;
+  void* Window = nullptr;  // its HWND
+};
+using ShownFileDialog = WindowsFileDialog;
+#else
+using ShownFileDialog = QFileDialog;
+#endif
+
 /**
  * Answers the boxes and file dialogs the program opens, in the order they come: a file
  * dialog takes the next scripted path (or Cancel), a message box is closed with OK after
@@ -38,7 +49,7 @@ class Answerer : public QObject {
   /** the next message box is answered by this key, as Escape, Return or Alt+S */
   void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   /** `check` runs once, with the next file dialog up, before that dialog is answered */
-  void WhileNextDialogUp(std::function<void(QFileDialog&)> check);
+  void WhileNextDialogUp(std::function<void(ShownFileDialog&)> check);
 
   const std::vector<SeenBox>& Boxes() const { return boxes_; }
   int DialogsSeen() const { return dialogsSeen_; }
@@ -56,6 +67,7 @@ class Answerer : public QObject {
 
   void Poll();
   bool AnswerDialog(QWidget* widget);
+  bool AnswerWindowsDialog();
   bool AnswerBox(QWidget* widget);
   Step Next(Step::Kind fallback);
   static void Answer(QMessageBox* box, const Step& step);
@@ -63,7 +75,8 @@ class Answerer : public QObject {
   QTimer timer_;
   std::deque<Step> script_;
   std::vector<SeenBox> boxes_;
-  std::function<void(QFileDialog&)> dialogCheck_;
+  std::function<void(ShownFileDialog&)> dialogCheck_;
+  void* answeredWindow_ = nullptr;  // Windows' dialog answered last, while it is still up
   int dialogsSeen_ = 0;
 };
 

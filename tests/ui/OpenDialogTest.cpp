@@ -22,6 +22,7 @@
 
 #ifdef _WIN32
 #include "tests/support/WindowsDialogKeys.h"
+#include "tests/support/WindowsRegistry.h"
 #endif
 
 namespace {
@@ -38,6 +39,46 @@ struct SeenDialog {
   bool Modal = false;
   bool Resizable = false;
 };
+
+#ifdef _WIN32
+// Windows' own dialog is no Qt widget: the test sees its title, and whether the other windows
+// take input while it is up; where it starts shows in the path a bare typed name gives.
+struct ShownDialog {
+  QString Title;
+};
+
+SeenDialog Describe(ShownDialog* dialog) {
+  SeenDialog seen;
+  seen.Seen = true;
+  seen.Title = dialog->Title;
+  seen.Modal = true;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->isEnabled()) seen.Modal = false;
+  return seen;
+}
+
+// The keys go to its name field, which has the focus as it opens, and Return closes it.
+void TypeNameAndReturn(ShownDialog* /*dialog*/, const QString& name) {
+  testsupport::TypeIntoWindowInFront(name);
+}
+
+void PressCancel(ShownDialog* /*dialog*/) { testsupport::PressEscapeInWindowInFront(); }
+
+// Once it is in front, where it takes keys.
+void WhenDialogShown(std::function<void(ShownDialog*)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
+    ShownDialog shown{testsupport::FileDialogInFront()};
+    if (shown.Title != Title) return;
+    timer->stop();
+    timer->deleteLater();
+    act(&shown);
+  });
+  timer->start();
+}
+#else
+using ShownDialog = QFileDialog;
 
 SeenDialog Describe(QFileDialog* dialog) {
   SeenDialog seen;
@@ -67,13 +108,6 @@ QStringList ListedFiles(QFileDialog* dialog, int expected) {
   return files;
 }
 
-#ifdef _WIN32
-// Windows' own dialog: the keys go to its name field, which has the focus as it opens, and
-// Return closes it.
-void TypeNameAndReturn(QFileDialog* /*dialog*/, const QString& name) {
-  testsupport::TypeIntoWindowInFront(name);
-}
-#else
 void TypeNameAndReturn(QFileDialog* dialog, const QString& name) {
   auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   if (edit == nullptr) {
@@ -91,7 +125,6 @@ void TypeNameAndReturn(QFileDialog* dialog, const QString& name) {
   QTest::keyClick(edit, Qt::Key_Return);
   if (dialog->isVisible()) dialog->reject();  // the name was refused; the test sees no Open
 }
-#endif
 
 void PressCancel(QFileDialog* dialog) {
   auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
@@ -103,14 +136,31 @@ void PressCancel(QFileDialog* dialog) {
 }
 
 void WhenDialogShown(std::function<void(QFileDialog*)> act) {
-  testsupport::WhenShown<QFileDialog>(std::move(act), [](QFileDialog* dialog) {
-#ifdef _WIN32
-    // Windows' own dialog takes keys once it is in front.
-    if (!testsupport::WindowInFront(dialog->windowTitle())) return false;
-#endif
-    return dialog->objectName() == DialogName;
-  });
+  testsupport::WhenShown<QFileDialog>(
+      std::move(act), [](QFileDialog* dialog) { return dialog->objectName() == DialogName; });
 }
+
+#endif
+
+#ifdef _WIN32
+// The folder of the path that a bare name typed into it gives.
+QString StartFolder(ui::OpenDialog& dialog) {
+  WhenDialogShown(
+      [](ShownDialog* shown) { TypeNameAndReturn(shown, QStringLiteral("where.wld")); });
+  if (!dialog.Execute()) return QStringLiteral("<no Open>");
+  return QFileInfo(dialog.FileName()).absolutePath();
+}
+#else
+QString StartFolder(ui::OpenDialog& dialog) {
+  QString start;
+  WhenDialogShown([&start](ShownDialog* shown) {
+    start = Describe(shown).Directory;
+    PressCancel(shown);
+  });
+  dialog.Execute();
+  return start;
+}
+#endif
 
 void MakeFile(const QString& name) {
   QFile file(QDir::current().filePath(name));
@@ -167,7 +217,7 @@ void OpenDialogTest::acceptsATypedNameThatDoesNotExistAndBlocksOtherWindows() {
   ui::OpenDialog dialog;
   Configure(dialog);
   SeenDialog seen;
-  WhenDialogShown([&](QFileDialog* shown) {
+  WhenDialogShown([&](ShownDialog* shown) {
     seen = Describe(shown);
     testsupport::ClickThroughWindow(&other);
     TypeNameAndReturn(shown, QStringLiteral("new.wld"));
@@ -179,10 +229,12 @@ void OpenDialogTest::acceptsATypedNameThatDoesNotExistAndBlocksOtherWindows() {
   QVERIFY(!QFileInfo::exists(dialog.FileName()));  // only named, never created
   QCOMPARE(dialog.InitialDir(), QString());
   QCOMPARE(seen.Title, Title);
-  QCOMPARE(seen.NameFilters, QStringList{TypeName + QStringLiteral(" (*.WLD)")});
   QVERIFY(seen.Modal);
   QCOMPARE(otherClicks, 0);
+#ifndef _WIN32
+  QCOMPARE(seen.NameFilters, QStringList{TypeName + QStringLiteral(" (*.WLD)")});
   QVERIFY(seen.Resizable);
+#endif
 }
 
 void OpenDialogTest::cancelKeepsThePreviousName() {
@@ -195,7 +247,7 @@ void OpenDialogTest::cancelKeepsThePreviousName() {
 
   MakeFile(QStringLiteral("quorix4.wld"));
   WhenDialogShown(
-      [](QFileDialog* shown) { TypeNameAndReturn(shown, QStringLiteral("quorix4.wld")); });
+      [](ShownDialog* shown) { TypeNameAndReturn(shown, QStringLiteral("quorix4.wld")); });
   QVERIFY(dialog.Execute());
   const QString chosen = QDir::current().absoluteFilePath(QStringLiteral("quorix4.wld"));
   QCOMPARE(dialog.FileName(), chosen);
@@ -210,7 +262,7 @@ void OpenDialogTest::listsLoadDataFilesInAnyLetterCase() {
   QSKIP(
       "Windows' own dialog makes its list itself, out of Qt's reach; Windows matches patterns "
       "in any letter case");
-#endif
+#else
   MakeFile(QStringLiteral("x.wld"));
   MakeFile(QStringLiteral("Y.WLD"));
   MakeFile(QStringLiteral("z.txt"));
@@ -220,34 +272,24 @@ void OpenDialogTest::listsLoadDataFilesInAnyLetterCase() {
   ui::OpenDialog dialog;
   Configure(dialog);
   QStringList listed;
-  WhenDialogShown([&listed](QFileDialog* shown) {
+  WhenDialogShown([&listed](ShownDialog* shown) {
     listed = ListedFiles(shown, 3);  // the two files and the folder
     shown->reject();
   });
   QVERIFY(!dialog.Execute());
   QCOMPARE(listed, (QStringList{QStringLiteral("Y.WLD"), QStringLiteral("x.wld")}));
+#endif
 }
 
 void OpenDialogTest::opensInTheWorkingDirectoryEachTime() {
   ui::OpenDialog dialog;
   Configure(dialog);
-  QString firstStart;
-  WhenDialogShown([&firstStart](QFileDialog* shown) {
-    firstStart = Describe(shown).Directory;
-    PressCancel(shown);
-  });
-  dialog.Execute();
-  QCOMPARE(firstStart, QDir::currentPath());
+  QCOMPARE(StartFolder(dialog), QDir::currentPath());
 
   const testsupport::TempDir elsewhere;
   QVERIFY(QDir::setCurrent(QString::fromStdString(elsewhere.Path())));
-  QString secondStart;
-  WhenDialogShown([&secondStart](QFileDialog* shown) {
-    secondStart = Describe(shown).Directory;
-    PressCancel(shown);
-  });
-  dialog.Execute();
-  QCOMPARE(secondStart, QDir::currentPath());
+  dialog.SetFileName({});
+  QCOMPARE(StartFolder(dialog), QDir::currentPath());
   QVERIFY(QDir::setCurrent(QString::fromStdString(workDir_->Path())));
 }
 
@@ -258,32 +300,33 @@ void OpenDialogTest::opensInTheFolderOfTheFileNamedBefore() {
   ui::OpenDialog dialog;
   Configure(dialog);
   dialog.SetFileName(named);
-  QString start;
-  WhenDialogShown([&start](QFileDialog* shown) {
-    start = Describe(shown).Directory;
-    PressCancel(shown);
-  });
+  QCOMPARE(StartFolder(dialog),
+           QDir::fromNativeSeparators(QString::fromStdString(elsewhere.Path())));
 
+  dialog.SetFileName(named);
+  WhenDialogShown(PressCancel);
   QVERIFY(!dialog.Execute());
-
-  QCOMPARE(start, QDir::fromNativeSeparators(QString::fromStdString(elsewhere.Path())));
   QCOMPARE(dialog.FileName(), named);
 }
 
 // The program keeps no settings, though Qt's dialog records its history when it closes.
+// On Windows there is no Qt dialog object, which kept them in the registry.
 void OpenDialogTest::leavesNoSettingsBehind() {
 #ifdef _WIN32
-  // Qt's file dialog object reads and writes HKEY_CURRENT_USER\Software\QtProject even
-  // around Windows' own dialog, and nothing keeps it from doing so there yet.
-  QSKIP("on Windows, Qt keeps the file dialog's history in the registry");
+  const QString qtKey = QStringLiteral("Software\\QtProject");
+  QVERIFY(testsupport::RemoveUserKey(qtKey));  // what an earlier run in the prefix left
 #endif
   MakeFile(QStringLiteral("quorix4.wld"));
   ui::OpenDialog dialog;
   Configure(dialog);
   WhenDialogShown(
-      [](QFileDialog* shown) { TypeNameAndReturn(shown, QStringLiteral("quorix4.wld")); });
+      [](ShownDialog* shown) { TypeNameAndReturn(shown, QStringLiteral("quorix4.wld")); });
   QVERIFY(dialog.Execute());
 
+#ifdef _WIN32
+  QVERIFY(!testsupport::UserKeyExists(qtKey));
+  return;
+#endif
   QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
   qtSettings.sync();
   QVERIFY2(!QFileInfo::exists(qtSettings.fileName()), qPrintable(qtSettings.fileName()));
