@@ -288,7 +288,7 @@ void Clipboard::emptyClipboardSaysSo() {
   QFETCH(bool, fromMenu);
   QFETCH(Focus, focus);
   Session s;
-  testsupport::Editor& editor = s.editor;
+  testsupport::Editor& editor = s.Editor;
   editor.ClickPylonLabel(3);
   const QStringList marks = testsupport::MarkedTexts(editor);
   if (cleared)
@@ -324,7 +324,7 @@ void Clipboard::emptyClipboardSaysSo() {
   QCOMPARE(testsupport::MarkedTexts(editor), marks);
   QVERIFY(!editor.Document().CanUndo());
   editor.ClickSave();
-  QVERIFY(s.file.Bytes() == s.file.Original());
+  QVERIFY(s.File.Bytes() == s.File.Original());
 }
 
 void Clipboard::copiedGroupPastesIntoAnother() {
@@ -436,7 +436,7 @@ void Clipboard::copyWritesTheSystemsLineEndsAndPasteTakesEither_data() {
 void Clipboard::copyWritesTheSystemsLineEndsAndPasteTakesEither() {
   QFETCH(QString, lineEnd);
   Session s;
-  testsupport::Editor& editor = s.editor;
+  testsupport::Editor& editor = s.Editor;
   editor.ClickPylonLabel(5);
   Press(editor, Focus::WeaponList, Qt::Key_C);
   QCOMPARE(RawClipboard(), "group 4  pylons 5" + SystemLineEnd +
@@ -451,8 +451,8 @@ void Clipboard::copyWritesTheSystemsLineEndsAndPasteTakesEither() {
   expected[4] = Block({{0, 4, 3}, {1, 5, 2}});
   QVERIFY(editor.Answers().Boxes().empty());
   QCOMPARE(Describe(editor.Document().Blocks()), Describe(expected));
-  QCOMPARE(s.file.BlockAt(4), expected[4]);
-  QVERIFY2(s.file.OutsideBlocksUnchanged(), s.file.OutsideBlocksChanges().c_str());
+  QCOMPARE(s.File.BlockAt(4), expected[4]);
+  QVERIFY2(s.File.OutsideBlocksUnchanged(), s.File.OutsideBlocksChanges().c_str());
 }
 
 QWL_TEST_MAIN(Clipboard)
