@@ -60,7 +60,7 @@ QString CatalogueText(const words::Sentence& sentence, std::int64_t count) {
 // Where no catalogue has the sentence, Qt gives its English back; English words a count of one
 // itself, where that differs.
 QString CountedText(const words::Sentence& sentence, std::int64_t count) {
-  const QString text = CatalogueText(sentence, count);
+  QString text = CatalogueText(sentence, count);
   const char* english = words::EnglishFor(sentence, count);
   if (english == sentence.English) return text;
   const QString number = QString::number(count);

@@ -76,7 +76,9 @@ class Answerer : public QObject {
   std::deque<Step> script_;
   std::vector<SeenBox> boxes_;
   std::function<void(ShownFileDialog&)> dialogCheck_;
+#ifdef _WIN32
   void* answeredWindow_ = nullptr;  // Windows' dialog answered last, while it is still up
+#endif
   int dialogsSeen_ = 0;
 };
 
